@@ -1,0 +1,20 @@
+// scripts/gallery: renders every window in its main states to PNG files.
+#include <cstdio>
+
+#include "application.h"
+#include "gallery.h"
+#include "platform_gallery.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: orvel_gallery FOLDER\n");
+    return 2;
+  }
+  orvel::PrepareProcess();
+  orvel::Application app(argc, argv);
+  orvel::InitialiseApplication();
+  orvel::Gallery gallery(QString::fromLocal8Bit(argv[1]));
+  orvel::AddPlatformGallery(gallery);
+  std::printf("gallery: %d pictures\n", gallery.Count());
+  return gallery.Count() > 0 ? 0 : 1;
+}

@@ -1,0 +1,44 @@
+#include "application.h"
+
+#include <QLocale>
+
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QString CurrentExceptionMessage() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QString();
+  }
+}
+
+void ShowException(const QString& message) {
+  Messages().Show(QApplication::activeWindow(), BoxIcon::Error, QStringLiteral("ORVEL"), message);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ShowException(CurrentExceptionMessage());
+  }
+  return false;
+}
+
+void PrepareProcess() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void InitialiseApplication() {
+  QString sep = QLocale::system().decimalPoint();
+  SetDecimalSeparator(sep.isEmpty() ? std::string(".") : sep.toStdString());
+}
+
+}  // namespace orvel

@@ -1,0 +1,28 @@
+#pragma once
+// The application object: an exception that escapes an event handler is shown
+// in a message box with its message and the program goes on.
+#include <QApplication>
+#include <exception>
+
+namespace orvel {
+
+class Application : public QApplication {
+  Q_OBJECT
+ public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Sets up what every run needs before the first window: the rounding policy
+// for crisp HiDPI output, the decimal separator of the system locale.
+// Call PrepareProcess before constructing the application, InitialiseApplication after.
+void PrepareProcess();
+void InitialiseApplication();
+
+// The application's exception display.
+void ShowException(const QString& message);
+// The message of the exception in flight (an empty one for anything that is
+// not a std::exception).
+QString CurrentExceptionMessage();
+
+}  // namespace orvel

@@ -1,0 +1,249 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cmath>
+
+namespace orvel {
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QRect Normalised(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+}
+
+}  // namespace
+
+std::vector<CanvasCall> CanvasRecord::Of(CanvasCall::Op op) const {
+  std::vector<CanvasCall> out;
+  for (const auto& c : calls)
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+const CanvasCall* CanvasRecord::FindText(const QString& text) const {
+  for (const auto& c : calls)
+    if (c.op == CanvasCall::Op::TextOut && c.text == text) return &c;
+  return nullptr;
+}
+
+std::vector<std::pair<QPoint, QPoint>> CanvasRecord::Segments() const {
+  std::vector<std::pair<QPoint, QPoint>> out;
+  for (const auto& c : calls) {
+    if (c.op == CanvasCall::Op::LineTo) out.emplace_back(c.p2, c.p1);
+    if (c.op == CanvasCall::Op::Polyline)
+      for (int i = 1; i < c.points.size(); ++i) out.emplace_back(c.points[i - 1], c.points[i]);
+  }
+  return out;
+}
+
+Canvas::~Canvas() { Flush(); }
+
+void Canvas::SetTarget(QImage* image) {
+  Flush();
+  image_ = image;
+}
+
+void Canvas::Flush() {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+QPainter& Canvas::Painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  return *painter_;
+}
+
+qreal Canvas::StrokeOffset() const {
+  const qreal dpr = image_ ? image_->devicePixelRatio() : 1.0;
+  return 0.5 - 0.5 / dpr;
+}
+
+void Canvas::ApplyPen(QPainter& p) {
+  const int width = std::clamp(Pen.Width, 1, 32);
+  QPen pen(ToQColor(Pen.Color));
+  pen.setWidth(width);
+  // Thin lines leave out their end pixel; wide ones end round, as the
+  // original's geometric pens did.
+  pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+  if (Pen.Style == TPenStyle::psDash) {
+    pen.setDashPattern({18.0 / width, 6.0 / width});
+  } else if (Pen.Style == TPenStyle::psDot) {
+    pen.setDashPattern({3.0 / width, 3.0 / width});
+  }
+  p.setPen(pen);
+  // The gaps of dashed and dotted lines take the background (brush) colour.
+  p.setBackgroundMode(Qt::OpaqueMode);
+  p.setBackground(ToQColor(Brush.Color));
+}
+
+const QFont& Canvas::CurrentQFont() {
+  if (!cachedFontKey_ || !(*cachedFontKey_ == Font)) {
+    cachedFont_ = ToQFont(Font);
+    cachedFontKey_ = Font;
+  }
+  return cachedFont_;
+}
+
+void Canvas::Record(CanvasCall::Op op, QPoint p1, QPoint p2, const QString& text, TColor border,
+                    const QVector<QPoint>* points) {
+  if (!record_) return;
+  CanvasCall c{op, p1, p2, points ? *points : QVector<QPoint>{}, text, border, Pen, Brush, Font};
+  record_->calls.push_back(std::move(c));
+}
+
+void Canvas::MoveTo(int x, int y) {
+  Record(CanvasCall::Op::MoveTo, {x, y});
+  penPos_ = {x, y};
+}
+
+void Canvas::LineTo(int x, int y) {
+  const QPoint from = penPos_, to{x, y};
+  Record(CanvasCall::Op::LineTo, to, from);
+  penPos_ = to;
+  if (!image_ || from == to) return;  // a zero-length line draws nothing
+  QPainter& p = Painter();
+  ApplyPen(p);
+  const qreal o = StrokeOffset();
+  p.drawLine(QPointF(from.x() + o, from.y() + o), QPointF(to.x() + o, to.y() + o));
+}
+
+void Canvas::Polyline(const QPoint* points, int count) {
+  if (count <= 0) return;
+  if (record_) {
+    QVector<QPoint> pts(points, points + count);
+    Record(CanvasCall::Op::Polyline, points[0], points[count - 1], {}, 0, &pts);
+  }
+  penPos_ = points[count - 1];
+  if (!image_ || count < 2) return;
+  // Separate segments in one call: the same pixels as one LineTo each.
+  const qreal o = StrokeOffset();
+  QVarLengthArray<QLineF, 512> lines;
+  for (int i = 1; i < count; ++i) {
+    if (points[i] == points[i - 1]) continue;
+    lines.append(QLineF(points[i - 1].x() + o, points[i - 1].y() + o, points[i].x() + o,
+                        points[i].y() + o));
+  }
+  if (lines.isEmpty()) return;
+  QPainter& p = Painter();
+  ApplyPen(p);
+  p.drawLines(lines.constData(), lines.size());
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Record(CanvasCall::Op::Rectangle, {x1, y1}, {x2, y2});
+  const QRect r = Normalised(x1, y1, x2, y2);
+  if (!image_ || r.isEmpty()) return;
+  QPainter& p = Painter();
+  p.fillRect(r, ToQColor(Brush.Color));
+  ApplyPen(p);
+  p.setBrush(Qt::NoBrush);
+  const qreal o = StrokeOffset();
+  p.drawRect(QRectF(r.x() + o, r.y() + o, r.width() - 1, r.height() - 1));
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Record(CanvasCall::Op::Ellipse, {x1, y1}, {x2, y2});
+  const QRect r = Normalised(x1, y1, x2, y2);
+  if (!image_ || r.isEmpty()) return;
+  QPainter& p = Painter();
+  ApplyPen(p);
+  p.setBrush(ToQColor(Brush.Color));
+  const qreal o = StrokeOffset();
+  p.drawEllipse(QRectF(r.x() + o, r.y() + o, r.width() - 1, r.height() - 1));
+  p.setBrush(Qt::NoBrush);
+}
+
+void Canvas::FillRect(const QRect& r) {
+  Record(CanvasCall::Op::FillRect, r.topLeft(), r.topLeft() + QPoint(r.width(), r.height()));
+  if (!image_ || r.isEmpty()) return;
+  Painter().fillRect(r, ToQColor(Brush.Color));
+}
+
+void Canvas::FloodFill(int x, int y, TColor border) {
+  Record(CanvasCall::Op::FloodFill, {x, y}, {}, {}, border);
+  if (!image_) return;
+  Flush();
+  QImage& img = *image_;
+  if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32 &&
+      img.format() != QImage::Format_ARGB32_Premultiplied)
+    img = img.convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = img.devicePixelRatio();
+  const int w = img.width(), h = img.height();
+  const int sx = static_cast<int>(std::floor(x * dpr)), sy = static_cast<int>(std::floor(y * dpr));
+  if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
+  const QRgb borderRgb = border & 0xFFFFFF;
+  const QRgb fill = 0xFF000000u | (Brush.Color & 0xFFFFFF);
+  auto isBorder = [&](int px, int py) {
+    return (reinterpret_cast<const QRgb*>(img.constScanLine(py))[px] & 0xFFFFFF) == borderRgb;
+  };
+  if (isBorder(sx, sy)) return;
+  std::vector<unsigned char> done(static_cast<size_t>(w) * h, 0);
+  std::vector<QPoint> stack{{sx, sy}};
+  while (!stack.empty()) {
+    QPoint s = stack.back();
+    stack.pop_back();
+    int py = s.y();
+    int lx = s.x();
+    if (done[static_cast<size_t>(py) * w + lx] || isBorder(lx, py)) continue;
+    while (lx > 0 && !isBorder(lx - 1, py) && !done[static_cast<size_t>(py) * w + lx - 1]) --lx;
+    int rx = s.x();
+    while (rx + 1 < w && !isBorder(rx + 1, py) && !done[static_cast<size_t>(py) * w + rx + 1]) ++rx;
+    QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+    for (int px = lx; px <= rx; ++px) {
+      line[px] = fill;
+      done[static_cast<size_t>(py) * w + px] = 1;
+    }
+    for (int ny : {py - 1, py + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int px = lx; px <= rx; ++px) {
+        bool open = !isBorder(px, ny) && !done[static_cast<size_t>(ny) * w + px];
+        if (open && !inRun) stack.push_back({px, ny});
+        inRun = open;
+      }
+    }
+  }
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+  Record(CanvasCall::Op::TextOut, {x, y}, {}, text);
+  const QString shown = MapText(Font, text);
+  const QFont& f = CurrentQFont();
+  QFontMetrics fm(f);
+  const int w = fm.horizontalAdvance(shown);
+  penPos_ = {x + w, y};
+  if (!image_ || text.isEmpty()) return;
+  QPainter& p = Painter();
+  p.fillRect(QRect(x, y, w, fm.height()), ToQColor(Brush.Color));
+  p.setFont(f);
+  p.setPen(ToQColor(Font.Color));
+  p.drawText(QPoint(x, y + fm.ascent()), shown);
+}
+
+int Canvas::TextWidth(const QString& text) {
+  return QFontMetrics(CurrentQFont()).horizontalAdvance(MapText(Font, text));
+}
+
+int Canvas::TextHeight(const QString&) { return QFontMetrics(CurrentQFont()).height(); }
+
+TColor Canvas::Pixel(int x, int y) {
+  if (!image_) return 0;
+  Flush();
+  const qreal dpr = image_->devicePixelRatio();
+  const int px = static_cast<int>(std::floor(x * dpr)), py = static_cast<int>(std::floor(y * dpr));
+  if (px < 0 || py < 0 || px >= image_->width() || py >= image_->height()) return 0;
+  return image_->pixel(px, py) & 0xFFFFFF;
+}
+
+}  // namespace orvel

@@ -1,0 +1,126 @@
+#pragma once
+// The original's drawing canvas on a QImage: pen, brush and font persist from
+// one call to the next (and from one paint to the next), every coordinate is a
+// logical pixel, and the image may carry a device-pixel ratio for crisp output.
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "colors.h"
+#include "fonts.h"
+
+namespace orvel {
+
+enum class TPenStyle { psSolid, psDash, psDot };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = TPenStyle::psSolid;
+  bool operator==(const TPen&) const = default;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  bool operator==(const TBrush&) const = default;
+};
+
+// One canvas call with the state that was in force, for tests.
+struct CanvasCall {
+  enum class Op { MoveTo, LineTo, Polyline, Rectangle, Ellipse, FillRect, FloodFill, TextOut };
+  Op op;
+  QPoint p1;  // MoveTo/LineTo target, first corner, text origin, fill seed
+  QPoint p2;  // second corner; LineTo: its start point
+  QVector<QPoint> points;  // Polyline
+  QString text;            // TextOut, as written (before any Greek mapping)
+  TColor border = 0;       // FloodFill
+  TPen pen;
+  TBrush brush;
+  TFont font;
+};
+
+class CanvasRecord {
+ public:
+  std::vector<CanvasCall> calls;
+  void Clear() { calls.clear(); }
+  // Every call of one kind, in order.
+  std::vector<CanvasCall> Of(CanvasCall::Op op) const;
+  // TextOut calls only, in order.
+  std::vector<CanvasCall> Texts() const { return Of(CanvasCall::Op::TextOut); }
+  // The first TextOut of exactly `text`, if any.
+  const CanvasCall* FindText(const QString& text) const;
+  // Line segments drawn (LineTo and the pieces of every Polyline), as p1 -> p2.
+  std::vector<std::pair<QPoint, QPoint>> Segments() const;
+};
+
+class Canvas {
+ public:
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  Canvas() = default;
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // The image drawn into; its devicePixelRatio maps logical to device pixels.
+  void SetTarget(QImage* image);
+  QImage* Target() const { return image_; }
+  // Ends pending drawing so that the image can be read or shown.
+  void Flush();
+
+  void MoveTo(int x, int y);
+  // A line from the pen position to (x, y); the end pixel is left out.
+  void LineTo(int x, int y);
+  QPoint PenPos() const { return penPos_; }
+  void SetPenPos(QPoint p) { penPos_ = p; }
+  // The same pixels as MoveTo(first) and LineTo for each further point, in
+  // one call; the pen position ends on the last point.
+  void Polyline(const QPoint* points, int count);
+  void Polyline(const QVector<QPoint>& points) { Polyline(points.constData(), points.size()); }
+
+  // Corners in any order; the right column and the bottom row are left out.
+  // Filled with the brush, outlined with the pen.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Fills with the brush, no outline; right column and bottom row left out.
+  void FillRect(const QRect& r);
+  // Fills the area around (x, y) bounded by `border` with the brush colour.
+  void FloodFill(int x, int y, TColor border);
+
+  // Text with its top-left at (x, y) on an opaque box of the brush colour; the
+  // pen position moves to the end of the text.
+  void TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text);
+  int TextHeight(const QString& text);
+
+  // The colour of one logical pixel (its top-left device pixel).
+  TColor Pixel(int x, int y);
+
+  void SetRecorder(CanvasRecord* record) { record_ = record; }
+  CanvasRecord* Recorder() const { return record_; }
+
+ private:
+  QPainter& Painter();
+  void ApplyPen(QPainter& p);
+  void Record(CanvasCall::Op op, QPoint p1, QPoint p2 = {}, const QString& text = {},
+              TColor border = 0, const QVector<QPoint>* points = nullptr);
+  qreal StrokeOffset() const;
+  const QFont& CurrentQFont();
+
+  QImage* image_ = nullptr;
+  std::unique_ptr<QPainter> painter_;
+  QPoint penPos_{0, 0};
+  CanvasRecord* record_ = nullptr;
+  std::optional<TFont> cachedFontKey_;
+  QFont cachedFont_;
+};
+
+}  // namespace orvel

@@ -1,0 +1,58 @@
+#pragma once
+// Numeric entry fields: a key filter on every typed character and a check of
+// the text when the field loses the focus. The value is not taken at exit;
+// the exercise reads the text again when it computes.
+#include <QLineEdit>
+#include <functional>
+
+namespace orvel {
+
+enum class KeyFilter {
+  SignedDecimal,  // 0-9 . - and backspace
+  Digits,         // 0-9 and backspace
+  Count,          // 1-5 and backspace
+  None,           // nothing: the text can only be set by the program
+};
+
+// True when `c` may be typed into a field with this filter (backspace aside).
+bool KeyAllowed(KeyFilter filter, QChar c);
+
+// Installs the filter on any line edit (also the edit part of a combo box):
+// typed characters outside the set, control characters other than
+// backspace, pasting, dropping and the context menu are all discarded.
+void InstallKeyFilter(QLineEdit* edit, KeyFilter filter);
+
+struct ExitRule {
+  QString defaultText = QStringLiteral("0");
+  bool setsSeparator = true;  // sets the process-wide separator to "." first
+  bool converts = true;       // converts the text (and so can warn)
+  std::function<bool(double)> inLimits;  // empty: no limits
+  bool refocusOnNotNumber = true;  // after the not-a-number warning
+  bool refocusOnLimits = true;     // after the out-of-limits warning
+};
+
+// Common rules of the exercise windows' fields.
+ExitRule CoefficientRule();  // "0", -1000 < v < 1000, focus stays where it went after a non-number
+
+class EntryField : public QLineEdit {
+  Q_OBJECT
+ public:
+  EntryField(KeyFilter filter, ExitRule rule, QWidget* parent = nullptr);
+
+  // The exit check; returns true when the text passed. Runs by itself when
+  // the focus moves to another control of the window.
+  bool ExitCheck();
+  const ExitRule& Rule() const { return rule_; }
+  // Runs after each exit check that passed, for windows that react to it.
+  std::function<void()> OnExit;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  KeyFilter filter_;
+  ExitRule rule_;
+  bool checking_ = false;
+};
+
+}  // namespace orvel

@@ -1,0 +1,108 @@
+#include "exercise_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "fonts.h"
+
+namespace orvel {
+namespace {
+std::function<void(ExerciseWindow*)>& ModalHook() {
+  static std::function<void(ExerciseWindow*)> hook;
+  return hook;
+}
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
+    : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
+  setWindowTitle(designCaption);
+  setModal(true);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  surface_->Color = clBlack;
+  surface_->OnPaint = [this] { FormPaint(); };
+  surface_->lower();
+  SetFormFontHeight(-11);
+  resize(outerSize - kFrame);
+}
+
+void ExerciseWindow::SetFormFontHeight(int height) {
+  TFont f;
+  f.Height = height;
+  setFont(ToQFont(f));
+  surface_->GetCanvas()->Font = f;
+}
+
+void ExerciseWindow::SetPlacement(Placement placement, QPoint designPos) {
+  placement_ = placement;
+  designPos_ = designPos;
+}
+
+void ExerciseWindow::SetFixedFrame() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(outerSize_ - kFrame);
+}
+
+void ExerciseWindow::Place() {
+  if (placement_ == Placement::Designed) {
+    move(designPos_);
+    return;
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  move(area.center() - QPoint(outerSize_.width() / 2, outerSize_.height() / 2));
+}
+
+void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
+  ModalHook() = std::move(hook);
+}
+
+void ExerciseWindow::Open() {
+  Place();
+  closing_ = false;
+  show();
+  raise();
+  activateWindow();
+}
+
+int ExerciseWindow::ShowModal() {
+  if (ModalHook()) {
+    ModalHook()(this);
+    return 0;
+  }
+  Place();
+  closing_ = false;
+  return exec();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* e) {
+  if (!closing_) {
+    closing_ = true;
+    FormClose();
+  }
+  QDialog::done(QDialog::Rejected);
+  closing_ = false;
+  e->accept();
+}
+
+void ExerciseWindow::reject() { close(); }
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
+  // The original's windows do not close on Escape; Enter presses no default button.
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void ExerciseWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  surface_->setGeometry(rect());
+}
+
+}  // namespace orvel

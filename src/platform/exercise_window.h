@@ -1,0 +1,74 @@
+#pragma once
+// The base of the exercise windows: created once, shown modally from the main
+// window, hidden (never destroyed) on close, so its state survives to the next
+// opening. Its client area is a persistent Surface that FormPaint draws on.
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+#include "canvas.h"
+#include "colors.h"
+#include "surface.h"
+
+namespace orvel {
+
+class ExerciseWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // The frame the original's outer sizes include: 8 wide, 34 high.
+  static constexpr QSize kFrame{8, 34};
+  enum class Placement { Centred, Designed };
+
+  // `outerSize` is the original's window size including its frame.
+  ExerciseWindow(const QString& designCaption, QSize outerSize = {908, 634},
+                 QWidget* parent = nullptr);
+
+  void SetPlacement(Placement placement, QPoint designPos = {});
+  // Only the system menu and minimise buttons, fixed size.
+  void SetFixedFrame();
+
+  Canvas* GetCanvas() { return surface_->GetCanvas(); }
+  Surface* FormSurface() { return surface_; }
+  TColor Color() const { return surface_->Color; }
+  void SetColor(TColor c) { surface_->Color = c; }
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  // The form font that controls use and the surface starts with.
+  void SetFormFontHeight(int height);
+
+  // Fill with the window colour, run FormPaint, show.
+  void Repaint() { surface_->Repaint(); }
+  void Invalidate() { surface_->Invalidate(); }
+
+  // Shows the window modally (from the main window). Returns when it closes.
+  int ShowModal();
+  // Shows the window as ShowModal does, without the nested loop.
+  void Open();
+  // Closes as the close box does: FormClose runs, the window hides.
+  void Close() { close(); }
+
+  // Replaces the nested loop of ShowModal for every window (tests, gallery);
+  // nullptr restores exec().
+  static void SetModalHook(std::function<void(ExerciseWindow*)> hook);
+
+ protected:
+  virtual void FormPaint() {}
+  virtual void FormClose() {}
+
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void reject() override;
+
+ private:
+  void Place();
+
+  Surface* surface_;
+  QSize outerSize_;
+  Placement placement_ = Placement::Centred;
+  QPoint designPos_;
+  bool closing_ = false;
+};
+
+}  // namespace orvel

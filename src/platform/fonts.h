@@ -1,0 +1,43 @@
+#pragma once
+// Font faces and sizes of the original, mapped to faces every machine has.
+#include <QFont>
+#include <QString>
+
+#include "colors.h"
+
+namespace orvel {
+
+// The face that stands for "MS Sans Serif": narrow enough that texts laid out
+// at fixed coordinates for the original face do not run into their neighbours,
+// with every Czech glyph. Installed by scripts/install-deps (fonts-liberation).
+inline constexpr const char* kSansFamily = "Liberation Sans";
+// The face that draws the Greek letters written in the "Symbol" face.
+inline constexpr const char* kGreekFamily = "DejaVu Sans";
+
+// Points at 96 dpi to the original's (negative) font height and back.
+int PointsToHeight(int points);
+int HeightToPoints(int height);
+
+struct TFont {
+  QString Name = QStringLiteral("MS Sans Serif");
+  // Negative: character (em) height in pixels; positive: cell height.
+  int Height = -11;
+  TColor Color = clBlack;
+  bool Bold = false;
+
+  int Size() const { return HeightToPoints(Height); }
+  void SetSize(int points) { Height = PointsToHeight(points); }
+  bool operator==(const TFont&) const = default;
+};
+
+// The Qt font that draws `font` (pixel sized, so the same at any dpi).
+QFont ToQFont(const TFont& font);
+
+// Letters written in the "Symbol" face show Greek letters; any other face
+// shows the text as it is.
+QString MapText(const TFont& font, const QString& text);
+
+// Makes sure the faces above exist; returns the families that are missing.
+QStringList MissingFontFamilies();
+
+}  // namespace orvel

@@ -1,0 +1,53 @@
+#pragma once
+// Message boxes behind one interface, so tests can replace them and never block.
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace orvel {
+
+enum class BoxIcon { Warning, Error, Information };
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  // A modal box with one OK button; returns when it is confirmed.
+  virtual void Show(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text) = 0;
+};
+
+// The service in force (the real message boxes unless a test replaced them).
+MessageService& Messages();
+// Replaces the service; nullptr puts the real one back.
+void SetMessageService(MessageService* service);
+
+inline const QString kInputWarningText = QStringLiteral("Zadané číslo neodpovídá omezujícím, kritériím");
+inline const QString kInputWarningCaption = QStringLiteral("Chybné zadání");
+
+// The warning of the entry fields.
+void ShowInputWarning(QWidget* owner);
+
+// Records every box instead of showing it, and can run a step when a box
+// would be on screen (to check what the user saw then).
+class RecordingMessages : public MessageService {
+ public:
+  struct Box {
+    BoxIcon icon;
+    QString caption;
+    QString text;
+    QWidget* owner;
+  };
+  std::vector<Box> boxes;
+  void Show(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text) override {
+    boxes.push_back({icon, caption, text, owner});
+  }
+};
+
+// Installs a RecordingMessages for the lifetime of the object.
+class ScopedRecordingMessages : public RecordingMessages {
+ public:
+  ScopedRecordingMessages() { SetMessageService(this); }
+  ~ScopedRecordingMessages() override { SetMessageService(nullptr); }
+};
+
+}  // namespace orvel

@@ -1,0 +1,221 @@
+#include "number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace orvel {
+namespace {
+
+std::string& SeparatorStorage() {
+  static std::string sep = ".";
+  return sep;
+}
+
+// A number as decimal digits: value = 0.d1d2d3... x 10^exponent, like the
+// original's float record. Digits are kept without trailing zeros; no digits
+// means zero.
+struct DecimalRec {
+  bool negative = false;
+  int exponent = 0;
+  std::string digits;
+};
+
+DecimalRec ToDecimal(double value) {
+  DecimalRec rec;
+  rec.negative = std::signbit(value);
+  double mag = std::fabs(value);
+  if (mag == 0.0) {
+    rec.negative = false;
+    return rec;
+  }
+  char buf[64];
+  // 18 significant digits, as many as the original's extended type kept.
+  std::snprintf(buf, sizeof buf, "%.17e", mag);
+  std::string s(buf);
+  auto epos = s.find('e');
+  rec.digits = s.substr(0, 1) + s.substr(2, epos - 2);
+  rec.exponent = std::atoi(s.c_str() + epos + 1) + 1;
+  while (!rec.digits.empty() && rec.digits.back() == '0') rec.digits.pop_back();
+  return rec;
+}
+
+// Keeps `keep` leading digits, rounding half away from zero.
+void RoundTo(DecimalRec& rec, int keep) {
+  if (static_cast<int>(rec.digits.size()) <= keep) return;
+  if (keep < 0) {
+    rec.digits.clear();
+  } else {
+    bool up = rec.digits[keep] >= '5';
+    rec.digits.resize(keep);
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && rec.digits[i] == '9') rec.digits[i--] = '0';
+      if (i >= 0) {
+        ++rec.digits[i];
+      } else {
+        rec.digits.insert(rec.digits.begin(), '1');
+        rec.digits.resize(keep > 0 ? keep : 1);
+        ++rec.exponent;
+      }
+    }
+  }
+  while (!rec.digits.empty() && rec.digits.back() == '0') rec.digits.pop_back();
+  if (rec.digits.empty()) {
+    rec.exponent = 0;
+    rec.negative = false;
+  }
+}
+
+char DigitAt(const DecimalRec& rec, int index) {
+  if (index < 0 || index >= static_cast<int>(rec.digits.size())) return '0';
+  return rec.digits[index];
+}
+
+std::string NonFinite(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+std::string ExponentText(int exp, int minDigits, bool plusSign) {
+  std::string out = "E";
+  if (exp < 0) out += '-';
+  else if (plusSign) out += '+';
+  std::string num = std::to_string(std::abs(exp));
+  while (static_cast<int>(num.size()) < minDigits) num.insert(num.begin(), '0');
+  return out + num;
+}
+
+std::string FormatExponent(double value, int precision, int minExpDigits) {
+  DecimalRec rec = ToDecimal(value);
+  RoundTo(rec, precision);
+  std::string out = rec.negative ? "-" : "";
+  out += DigitAt(rec, 0);
+  if (precision > 1) {
+    out += DecimalSeparator();
+    for (int i = 1; i < precision; ++i) out += DigitAt(rec, i);
+  }
+  int exp = rec.digits.empty() ? 0 : rec.exponent - 1;
+  return out + ExponentText(exp, minExpDigits, true);
+}
+
+}  // namespace
+
+const std::string& DecimalSeparator() { return SeparatorStorage(); }
+
+void SetDecimalSeparator(std::string sep) {
+  if (sep.empty()) sep = ".";
+  SeparatorStorage() = std::move(sep);
+}
+
+std::string FloatToStrF(double value, int precision, int digits) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::clamp(precision, 1, 18);
+  digits = std::clamp(digits, 0, 18);
+  DecimalRec rec = ToDecimal(value);
+  RoundTo(rec, std::min(precision, rec.exponent + digits));
+  if (rec.exponent > precision) return FormatExponent(value, precision, digits);
+  std::string out = rec.negative ? "-" : "";
+  if (rec.exponent <= 0) {
+    out += '0';
+  } else {
+    for (int i = 0; i < rec.exponent; ++i) out += DigitAt(rec, i);
+  }
+  if (digits > 0) {
+    out += DecimalSeparator();
+    for (int j = 0; j < digits; ++j) out += DigitAt(rec, rec.exponent + j);
+  }
+  return out;
+}
+
+std::string FloatToStr(double value) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  constexpr int kPrecision = 15;
+  DecimalRec rec = ToDecimal(value);
+  RoundTo(rec, kPrecision);
+  if (rec.digits.empty()) return "0";
+  std::string out = rec.negative ? "-" : "";
+  const int n = static_cast<int>(rec.digits.size());
+  if (rec.exponent > kPrecision || rec.exponent < -4) {
+    out += rec.digits[0];
+    if (n > 1) out += DecimalSeparator() + rec.digits.substr(1);
+    return out + ExponentText(rec.exponent - 1, 0, false);
+  }
+  if (rec.exponent <= 0) {
+    out += '0' + DecimalSeparator() + std::string(-rec.exponent, '0') + rec.digits;
+    return out;
+  }
+  for (int i = 0; i < rec.exponent; ++i) out += DigitAt(rec, i);
+  if (n > rec.exponent) out += DecimalSeparator() + rec.digits.substr(rec.exponent);
+  return out;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+double StrToFloat(std::string_view text) {
+  const std::string& sep = DecimalSeparator();
+  auto fail = [&]() -> double {
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  };
+  size_t i = 0, n = text.size();
+  auto blank = [&](size_t k) { return text[k] == ' ' || text[k] == '\t'; };
+  while (i < n && blank(i)) ++i;
+  while (n > i && blank(n - 1)) --n;
+  std::string plain;
+  if (i < n && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+  int digitCount = 0;
+  bool seenSep = false;
+  while (i < n) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      plain += c;
+      ++digitCount;
+      ++i;
+    } else if (!seenSep && text.substr(i, sep.size()) == sep) {
+      plain += '.';
+      seenSep = true;
+      i += sep.size();
+    } else {
+      break;
+    }
+  }
+  if (digitCount == 0) return fail();
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    plain += 'e';
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    int expDigits = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+      plain += text[i++];
+      ++expDigits;
+    }
+    if (expDigits == 0) return fail();
+  }
+  if (i != n) return fail();
+  const char* first = plain.data();
+  if (*first == '+') ++first;
+  double result = 0.0;
+  auto [ptr, ec] = std::from_chars(first, plain.data() + plain.size(), result);
+  if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(result)) return fail();
+  return result;
+}
+
+double CStrToFloat(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const char* first = text.data() + i;
+  const char* last = text.data() + text.size();
+  if (first == last || !((*first >= '0' && *first <= '9') || *first == '.')) return 0.0;
+  double result = 0.0;
+  auto [ptr, ec] = std::from_chars(first, last, result, std::chars_format::general);
+  if (ec != std::errc() || !std::isfinite(result)) return 0.0;
+  return negative ? -result : result;
+}
+
+}  // namespace orvel

@@ -1,0 +1,29 @@
+#include "numeric.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orvel {
+
+std::int32_t Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double kMax = 2147483647.0;
+  constexpr double kMin = -2147483648.0;
+  if (v >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (v <= kMin) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+std::int32_t ClampToInt32(std::int64_t v) {
+  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+std::int32_t Div(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0;
+  if (b == -1) return ClampToInt32(-a);
+  return ClampToInt32(a / b);
+}
+
+}  // namespace orvel

@@ -1,0 +1,50 @@
+#pragma once
+// A horizontal scroll bar with the original's event order: on every user
+// action the handler runs while Position still holds the old value; the bar
+// moves after it; the end-of-scroll event that closes each click, key, wheel
+// step or drag runs the handler once more, now reading the final position.
+// An action at a limit still runs the handler. Setting the position from code
+// clamps it and raises no event.
+#include <QScrollBar>
+#include <functional>
+
+namespace orvel {
+
+enum class TScrollCode {
+  scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll
+};
+
+class ScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  explicit ScrollBar(QWidget* parent = nullptr);
+
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  int Position() const { return value(); }
+  void SetMin(int v);
+  void SetMax(int v);
+  void SetPosition(int v);  // clamped, no event
+  void SetSmallChange(int v) { setSingleStep(v); }
+  void SetLargeChange(int v) { setPageStep(v); }
+
+  // The scroll handler: the code of the action and the position it leads to.
+  std::function<void(TScrollCode code, int scrollPos)> OnScroll;
+
+  // Runs one user action as a click, key or wheel step would: the handler,
+  // the move, then the end-of-scroll event. Used by keys and tests alike.
+  void UserAction(QAbstractSlider::SliderAction action);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  void OnAction(int action);
+  void EndScroll();
+  bool actionPending_ = false;
+  bool dragged_ = false;
+};
+
+}  // namespace orvel

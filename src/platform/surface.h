@@ -1,0 +1,59 @@
+#pragma once
+// A widget that owns a persistent image and its canvas. Its own paint only
+// shows the image; "repaint" means: fill with the owner's colour (unless the
+// owner draws its own background), run the owner's paint handler, show.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "canvas.h"
+#include "colors.h"
+
+namespace orvel {
+
+class Surface : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Surface(QWidget* parent = nullptr);
+
+  Canvas* GetCanvas() { return &canvas_; }
+  const QImage& Image();  // flushed
+
+  // The owner's colour, filled before each paint when Erase is true.
+  TColor Color = clBtnFace;
+  bool Erase = true;
+  // The owner's paint handler.
+  std::function<void()> OnPaint;
+  std::function<void()> OnClick;
+
+  // Paints into the image now and shows it; while the widget is hidden the
+  // paint waits for the widget to be shown.
+  void Repaint();
+  // Schedules a paint: it runs when the widget next needs painting.
+  void Invalidate();
+  bool PaintPending() const { return pending_; }
+  int PaintCount() const { return paints_; }
+
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  // Runs the paint into the image; subclasses with their own paint override.
+  virtual void Paint();
+
+ private:
+  void EnsureImage();
+  void PaintNow();
+
+  QImage image_;
+  Canvas canvas_;
+  bool pending_ = true;
+  bool painting_ = false;
+  int paints_ = 0;
+};
+
+}  // namespace orvel

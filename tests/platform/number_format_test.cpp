@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "number_format.h"
+
+using namespace orvel;
+
+namespace {
+// Puts the separator back after each test, since it is process-wide.
+class NumberFormat : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator("."); }
+  void TearDown() override { SetDecimalSeparator("."); }
+};
+}  // namespace
+
+TEST_F(NumberFormat, FixedFormatTable) {
+  struct Case {
+    double value;
+    int precision, digits;
+    const char* text;
+  } cases[] = {
+      {4.0, 6, 1, "4.0"},
+      {20.0, 6, 1, "20.0"},
+      {-5.0, 6, 1, "-5.0"},
+      {90.0, 6, 0, "90"},
+      {-180.0, 6, 0, "-180"},
+      {static_cast<double>(6.3f) * 0.2, 6, 1, "1.3"},  // single-precision scale
+      {0.125, 7, 2, "0.13"},                            // half away from zero
+      {-0.125, 7, 2, "-0.13"},
+      {2.675, 7, 2, "2.67"},  // the binary value lies below the half
+      {0.5, 6, 0, "1"},
+      {0.05, 6, 1, "0.1"},
+      {99.999, 6, 2, "100.00"},
+      {123456.0, 6, 1, "123456.0"},
+      {1234.5678, 6, 2, "1234.57"},
+      {12345.678, 6, 2, "12345.70"},  // six significant digits at most
+      {0.0, 7, 2, "0.00"},
+      {-0.0, 7, 2, "0.00"},    // negative zero prints without its sign
+      {-0.001, 7, 2, "0.00"},  // and so does a value that rounds to zero
+      {1234567.0, 6, 2, "1.23457E+06"},  // integer part longer than the precision
+      {-9999999.0, 6, 1, "-1.00000E+7"},
+      {1e-7, 7, 2, "0.00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FloatToStrF(c.value, c.precision, c.digits), c.text)
+        << c.value << " p" << c.precision << " d" << c.digits;
+}
+
+TEST_F(NumberFormat, NonFiniteValuesHaveTexts) {
+  EXPECT_EQ(FloatToStrF(std::nan(""), 7, 2), "NAN");
+  EXPECT_EQ(FloatToStrF(INFINITY, 7, 2), "INF");
+  EXPECT_EQ(FloatToStrF(-INFINITY, 7, 2), "-INF");
+}
+
+TEST_F(NumberFormat, GeneralFormat) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{0.0, "0"},         {1.5, "1.5"},      {-2.0, "-2"},     {0.1, "0.1"},
+               {1.0 / 3.0, "0.333333333333333"},     {123456789012345.0, "123456789012345"},
+               {1e20, "1E20"},     {1.5e-6, "1.5E-6"}, {0.00001, "0.00001"},
+               {static_cast<double>(0.1f), "0.100000001490116"}};
+  for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
+}
+
+TEST_F(NumberFormat, SeparatorIsUsedEverywhere) {
+  SetDecimalSeparator(",");
+  EXPECT_EQ(FloatToStrF(2.5, 7, 2), "2,50");
+  EXPECT_EQ(FloatToStr(0.25), "0,25");
+  EXPECT_EQ(FloatToStrF(1234567.0, 6, 2), "1,23457E+06");
+  EXPECT_DOUBLE_EQ(StrToFloat("1,5"), 1.5);
+  EXPECT_THROW(StrToFloat("1.5"), EConvertError);
+}
+
+TEST_F(NumberFormat, StrToFloatAcceptsNumbers) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"0", 0.0},    {"12", 12.0},    {"-3.25", -3.25}, {".5", 0.5},   {"5.", 5.0},
+               {" 7 ", 7.0},  {"+2", 2.0},     {"1e3", 1000.0},  {"-1E-2", -0.01}, {"999.99", 999.99}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+TEST_F(NumberFormat, StrToFloatRejectsWhatIsNotANumber) {
+  for (const char* text : {"", "-", ".", "-.", "1.2.3", "1,5", "a", " ", "1e", "1e+", "--1", "1-", "1e999"})
+    EXPECT_THROW(StrToFloat(text), EConvertError) << '"' << text << '"';
+}
+
+TEST_F(NumberFormat, CLibraryConversionReadsALeadingNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"2.5", 2.5}, {"  -1.5x", -1.5}, {"abc", 0.0}, {"", 0.0}, {"-", 0.0},
+               {"1.2.3", 1.2}, {"inf", 0.0}, {"nan", 0.0}, {"1e999", 0.0}, {"7,5", 7.0}};
+  SetDecimalSeparator(",");  // the C conversion always reads "."
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(CStrToFloat(c.text), c.value) << c.text;
+}
