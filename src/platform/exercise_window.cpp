@@ -21,7 +21,7 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   setModal(true);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  surface_->Color = clBlack;
+  SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
   surface_->lower();
   SetFormFontHeight(-11);

@@ -31,7 +31,11 @@ class ExerciseWindow : public QDialog {
   Canvas* GetCanvas() { return surface_->GetCanvas(); }
   Surface* FormSurface() { return surface_; }
   TColor Color() const { return surface_->Color; }
-  void SetColor(TColor c) { surface_->Color = c; }
+  // The window colour; the canvas brush starts with it.
+  void SetColor(TColor c) {
+    surface_->Color = c;
+    surface_->GetCanvas()->Brush.Color = c;
+  }
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   // The form font that controls use and the surface starts with.

@@ -2,6 +2,7 @@
 // Font faces and sizes of the original, mapped to faces every machine has.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "colors.h"
 

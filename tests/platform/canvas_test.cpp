@@ -1,1 +1,156 @@
 #include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "canvas.h"
+
+using namespace orvel;
+
+namespace {
+
+// A white image with a canvas on it, at a chosen device-pixel ratio.
+struct Board {
+  QImage image;
+  Canvas canvas;
+  explicit Board(int w = 60, int h = 40, qreal dpr = 1.0)
+      : image(QSize(w, h) * dpr, QImage::Format_RGB32) {
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    canvas.SetTarget(&image);
+  }
+  TColor At(int x, int y) { return canvas.Pixel(x, y); }
+};
+
+}  // namespace
+
+TEST(Canvas, RectangleLeavesOutRightColumnAndBottomRow) {
+  for (qreal dpr : {1.0, 2.0}) {
+    Board b(60, 40, dpr);
+    b.canvas.Pen.Color = clBlack;
+    b.canvas.Brush.Color = clRed;
+    b.canvas.Rectangle(30, 25, 10, 10);  // corners in any order
+    EXPECT_EQ(b.At(10, 10), clBlack) << dpr;
+    EXPECT_EQ(b.At(29, 24), clBlack) << dpr;
+    EXPECT_EQ(b.At(29, 10), clBlack) << dpr;
+    EXPECT_EQ(b.At(20, 17), clRed) << dpr;
+    EXPECT_EQ(b.At(30, 17), clWhite) << dpr;  // right column left out
+    EXPECT_EQ(b.At(20, 25), clWhite) << dpr;  // bottom row left out
+    EXPECT_EQ(b.At(9, 17), clWhite) << dpr;
+  }
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox) {
+  Board b;
+  b.canvas.Pen.Color = clBlue;
+  b.canvas.Brush.Color = clYellow;
+  b.canvas.Ellipse(10, 10, 30, 30);
+  EXPECT_EQ(b.At(20, 20), clYellow);
+  EXPECT_EQ(b.At(10, 20), clBlue);  // left edge of the outline
+  for (int y = 0; y < 40; ++y) {
+    EXPECT_EQ(b.At(30, y), clWhite) << y;
+    EXPECT_EQ(b.At(9, y), clWhite) << y;
+  }
+  EXPECT_EQ(b.At(11, 11), clWhite);  // the corner of the box is outside the ellipse
+}
+
+TEST(Canvas, LineLeavesOutItsEndPixelAndZeroLengthDrawsNothing) {
+  Board b;
+  b.canvas.Pen.Color = clBlack;
+  b.canvas.MoveTo(5, 5);
+  b.canvas.LineTo(15, 5);
+  EXPECT_EQ(b.At(5, 5), clBlack);
+  EXPECT_EQ(b.At(14, 5), clBlack);
+  EXPECT_EQ(b.At(15, 5), clWhite);
+  EXPECT_EQ(b.canvas.PenPos(), QPoint(15, 5));
+  b.canvas.MoveTo(30, 30);
+  b.canvas.LineTo(30, 30);
+  EXPECT_EQ(b.At(30, 30), clWhite);
+}
+
+TEST(Canvas, PolylineDrawsTheSamePixelsAsLines) {
+  const QVector<QPoint> pts{{41, 20}, {42, 18}, {43, 18}, {44, 30}, {47, 30}, {48, 5}, {48, 5}, {49, 6}};
+  for (qreal dpr : {1.0, 2.0})
+    for (int width : {1, 2, 3})
+      for (TPenStyle style : {TPenStyle::psSolid, TPenStyle::psDot}) {
+        Board lines(60, 40, dpr), poly(60, 40, dpr);
+        for (Board* b : {&lines, &poly}) {
+          b->canvas.Pen = TPen{clRed, width, style};
+          b->canvas.Brush.Color = clAqua;
+        }
+        lines.canvas.MoveTo(pts[0].x(), pts[0].y());
+        for (int i = 1; i < pts.size(); ++i) lines.canvas.LineTo(pts[i].x(), pts[i].y());
+        poly.canvas.Polyline(pts);
+        lines.canvas.Flush();
+        poly.canvas.Flush();
+        EXPECT_EQ(lines.image, poly.image) << "width " << width << " dpr " << dpr;
+        EXPECT_EQ(poly.canvas.PenPos(), pts.back());
+      }
+}
+
+TEST(Canvas, TextOutDrawsOnAnOpaqueBoxAndMovesThePen) {
+  Board b(200, 40);
+  b.canvas.Brush.Color = clNavy;
+  b.canvas.Font.Color = clYellow;
+  const int w = b.canvas.TextWidth(QStringLiteral("Mámě"));
+  const int h = b.canvas.TextHeight(QStringLiteral("Mámě"));
+  ASSERT_GT(w, 0);
+  b.canvas.TextOut(10, 5, QStringLiteral("Mámě"));
+  EXPECT_EQ(b.canvas.PenPos(), QPoint(10 + w, 5));
+  EXPECT_EQ(b.At(10, 5 + h - 1), clNavy);  // bottom-left of the cell, below the baseline
+  EXPECT_EQ(b.At(10 + w, 10), clWhite);     // nothing right of the box
+  EXPECT_EQ(b.At(10, 5 + h), clWhite);      // nothing below it
+  bool yellow = false;
+  for (int x = 10; x < 10 + w && !yellow; ++x)
+    for (int y = 5; y < 5 + h; ++y) yellow |= (b.At(x, y) == clYellow);
+  EXPECT_TRUE(yellow) << "the glyphs are drawn in the font colour";
+}
+
+TEST(Canvas, FloodFillStopsAtTheBorderColour) {
+  Board b;
+  b.canvas.Pen.Color = clRed;
+  b.canvas.MoveTo(10, 10);
+  b.canvas.LineTo(30, 10);
+  b.canvas.LineTo(30, 30);
+  b.canvas.LineTo(10, 30);
+  b.canvas.LineTo(10, 10);
+  // A line of another colour inside does not stop the fill.
+  b.canvas.Pen.Color = clBlue;
+  b.canvas.MoveTo(12, 20);
+  b.canvas.LineTo(28, 20);
+  b.canvas.Brush.Color = clAqua;
+  b.canvas.FloodFill(20, 15, clRed);
+  EXPECT_EQ(b.At(20, 15), clAqua);
+  EXPECT_EQ(b.At(20, 25), clAqua);
+  EXPECT_EQ(b.At(20, 20), clAqua);
+  EXPECT_EQ(b.At(10, 20), clRed);
+  EXPECT_EQ(b.At(5, 5), clWhite);
+  EXPECT_EQ(b.At(35, 20), clWhite);
+  // A seed on the border fills nothing.
+  b.canvas.Brush.Color = clYellow;
+  b.canvas.FloodFill(10, 20, clRed);
+  EXPECT_EQ(b.At(5, 5), clWhite);
+  EXPECT_EQ(b.At(20, 15), clAqua);
+}
+
+TEST(Canvas, StatePersistsAndTheRecorderLogsIt) {
+  Board b;
+  CanvasRecord rec;
+  b.canvas.SetRecorder(&rec);
+  b.canvas.Pen.Width = 3;
+  b.canvas.Pen.Style = TPenStyle::psDash;
+  b.canvas.MoveTo(1, 2);
+  b.canvas.LineTo(20, 2);
+  b.canvas.Font.Name = "Symbol";
+  b.canvas.TextOut(4, 5, "w");
+  b.canvas.Rectangle(0, 0, 5, 5);
+  ASSERT_EQ(rec.calls.size(), 4u);
+  EXPECT_EQ(rec.calls[1].op, CanvasCall::Op::LineTo);
+  EXPECT_EQ(rec.calls[1].p2, QPoint(1, 2));
+  EXPECT_EQ(rec.calls[1].p1, QPoint(20, 2));
+  EXPECT_EQ(rec.calls[1].pen.Width, 3);
+  EXPECT_EQ(rec.calls[1].pen.Style, TPenStyle::psDash);
+  ASSERT_NE(rec.FindText("w"), nullptr);
+  EXPECT_EQ(rec.FindText("w")->font.Name, "Symbol");
+  EXPECT_EQ(rec.calls[3].pen.Width, 3) << "the pen stays as it was set";
+  EXPECT_EQ(rec.Segments().size(), 1u);
+}

@@ -1,1 +1,124 @@
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <stdexcept>
+#include <vector>
+
+#include "application.h"
+#include "exercise_window.h"
+#include "message_box.h"
+
+using namespace orvel;
+
+namespace {
+
+class Probe : public ExerciseWindow {
+ public:
+  Probe() : ExerciseWindow(QStringLiteral("Zkouška")) {}
+  int paints = 0;
+  int closes = 0;
+  int stage = 0;
+  std::vector<TColor> brushAtPaint;
+
+ protected:
+  void FormPaint() override {
+    ++paints;
+    brushAtPaint.push_back(GetCanvas()->Brush.Color);
+    GetCanvas()->Brush.Color = clRed;
+    GetCanvas()->Rectangle(0, 0, 10, 10);
+  }
+  void FormClose() override {
+    ++closes;
+    stage = 0;
+  }
+};
+
+}  // namespace
+
+TEST(ExerciseWindow, ClientAreaIsTheOuterSizeLessTheFrame) {
+  Probe w;
+  EXPECT_EQ(w.size(), QSize(900, 600));
+  ExerciseWindow tall(QStringLiteral("x"), QSize(908, 734));
+  EXPECT_EQ(tall.size(), QSize(900, 700));
+}
+
+TEST(ExerciseWindow, RepaintFillsWithTheWindowColourAndRunsFormPaint) {
+  Probe w;
+  w.Open();
+  w.Repaint();
+  EXPECT_GE(w.paints, 1);
+  EXPECT_EQ(w.GetCanvas()->Pixel(5, 5), clRed);
+  EXPECT_EQ(w.GetCanvas()->Pixel(50, 50), clBlack);
+  // The surface starts with the window colour as its brush and then keeps
+  // whatever the last drawing set.
+  w.Repaint();
+  ASSERT_GE(w.brushAtPaint.size(), 2u);
+  EXPECT_EQ(w.brushAtPaint.front(), clBlack);
+  EXPECT_EQ(w.brushAtPaint.back(), clRed);
+  w.Close();
+}
+
+TEST(ExerciseWindow, EveryWayOfClosingRunsTheCloseHandlerOnceAndOnlyHides) {
+  Probe w;
+  w.Open();
+  w.stage = 2;
+  w.Close();
+  EXPECT_EQ(w.closes, 1);
+  EXPECT_EQ(w.stage, 0);
+  EXPECT_FALSE(w.isVisible());
+  w.Open();
+  QCloseEvent closeBox;
+  QApplication::sendEvent(&w, &closeBox);
+  EXPECT_EQ(w.closes, 2);
+  EXPECT_FALSE(w.isVisible());
+  w.Open();
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible()) << "Escape does not close an exercise";
+  w.Close();
+  EXPECT_EQ(w.closes, 3);
+}
+
+TEST(ExerciseWindow, ModalHookReplacesTheNestedLoop) {
+  Probe w;
+  int shown = 0;
+  ExerciseWindow::SetModalHook([&](ExerciseWindow* win) {
+    ++shown;
+    EXPECT_EQ(win, &w);
+  });
+  w.ShowModal();
+  ExerciseWindow::SetModalHook(nullptr);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(ExerciseWindow, DesignedPlacementKeepsItsPosition) {
+  Probe w;
+  w.SetPlacement(ExerciseWindow::Placement::Designed, QPoint(190, 149));
+  w.Open();
+  EXPECT_EQ(w.pos(), QPoint(190, 149));
+  w.Close();
+}
+
+namespace {
+class Thrower : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("Dělení nulou");
+    return QObject::event(e);
+  }
+};
+}  // namespace
+
+TEST(Application, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+  ScopedRecordingMessages boxes;
+  Thrower t;
+  QEvent e(QEvent::User);
+  QApplication::sendEvent(&t, &e);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Dělení nulou"));
+  EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Error);
+  QEvent again(QEvent::User);
+  QApplication::sendEvent(&t, &again);
+  EXPECT_EQ(boxes.boxes.size(), 2u);
+}

@@ -1,1 +1,55 @@
 #include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "fonts.h"
+
+using namespace orvel;
+
+TEST(Fonts, PointsAndHeights) {
+  EXPECT_EQ(PointsToHeight(8), -11);
+  EXPECT_EQ(PointsToHeight(10), -13);
+  EXPECT_EQ(PointsToHeight(12), -16);
+  EXPECT_EQ(HeightToPoints(-11), 8);
+  EXPECT_EQ(HeightToPoints(-13), 10);
+  TFont f;
+  EXPECT_EQ(f.Size(), 8);
+  f.SetSize(10);
+  EXPECT_EQ(f.Height, -13);
+}
+
+TEST(Fonts, TheFacesAreInstalled) {
+  EXPECT_TRUE(MissingFontFamilies().isEmpty()) << MissingFontFamilies().join(", ").toStdString();
+}
+
+TEST(Fonts, NegativeHeightIsTheEmAndPositiveTheCell) {
+  TFont f;
+  f.Height = -11;
+  EXPECT_EQ(ToQFont(f).pixelSize(), 11);
+  f.Height = 16;
+  const QFontMetrics fm(ToQFont(f));
+  EXPECT_NEAR(fm.ascent() + fm.descent(), 16, 1);
+}
+
+TEST(Fonts, TheSansFaceIsNarrowEnoughForFixedLayouts) {
+  TFont f;  // "MS Sans Serif" 8 pt
+  const QFontMetrics fm(ToQFont(f));
+  EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Přechodová charakteristika")), 140);
+  EXPECT_EQ(QFontInfo(ToQFont(f)).family(), QString::fromLatin1(kSansFamily));
+}
+
+TEST(Fonts, SymbolLettersShowGreek) {
+  TFont symbol;
+  symbol.Name = "Symbol";
+  EXPECT_EQ(MapText(symbol, "w"), QStringLiteral("ω"));
+  EXPECT_EQ(MapText(symbol, "j"), QStringLiteral("φ"));
+  EXPECT_EQ(MapText(symbol, "p"), QStringLiteral("π"));
+  EXPECT_EQ(MapText(symbol, "t"), QStringLiteral("τ"));
+  EXPECT_EQ(MapText(symbol, "J"), QStringLiteral("ϑ"));
+  EXPECT_EQ(MapText(symbol, "2p"), QStringLiteral("2π"));
+  TFont sans;
+  EXPECT_EQ(MapText(sans, "wjp"), QStringLiteral("wjp"));
+  const QFontMetrics fm(ToQFont(symbol));
+  for (QChar c : QStringLiteral("ωφπτϑ")) EXPECT_TRUE(fm.inFont(c)) << int(c.unicode());
+}

@@ -1,1 +1,81 @@
 #include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "scroll_bar.h"
+
+using namespace orvel;
+
+namespace {
+
+struct Event {
+  TScrollCode code;
+  int position;  // what the handler read from Position()
+  bool operator==(const Event&) const = default;
+};
+
+struct Fixture {
+  ScrollBar bar;
+  std::vector<Event> events;
+  Fixture(int max, int pos) {
+    bar.SetMax(max);
+    bar.SetPosition(pos);
+    bar.setGeometry(0, 0, 89, 17);
+    bar.OnScroll = [this](TScrollCode code, int) { events.push_back({code, bar.Position()}); };
+  }
+};
+
+}  // namespace
+
+TEST(ScrollBar, HandlerReadsTheOldPositionThenTheEndOfScrollReadsTheNewOne) {
+  Fixture f(10, 4);
+  f.bar.UserAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(f.events, (std::vector<Event>{{TScrollCode::scLineDown, 4}, {TScrollCode::scEndScroll, 5}}));
+  EXPECT_EQ(f.bar.Position(), 5);
+}
+
+TEST(ScrollBar, AnActionAtALimitStillRunsTheHandler) {
+  Fixture f(10, 10);
+  f.bar.UserAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(f.events, (std::vector<Event>{{TScrollCode::scLineDown, 10}, {TScrollCode::scEndScroll, 10}}));
+  Fixture g(10, 0);
+  g.bar.UserAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(g.events, (std::vector<Event>{{TScrollCode::scPageUp, 0}, {TScrollCode::scEndScroll, 0}}));
+}
+
+TEST(ScrollBar, SettingThePositionFromCodeClampsAndRaisesNoEvent) {
+  Fixture f(7, 0);
+  f.bar.SetPosition(45);
+  EXPECT_EQ(f.bar.Position(), 7);
+  f.bar.SetPosition(-3);
+  EXPECT_EQ(f.bar.Position(), 0);
+  f.bar.SetMax(100);
+  f.bar.SetPosition(45);
+  EXPECT_EQ(f.bar.Position(), 45);
+  EXPECT_TRUE(f.events.empty());
+}
+
+TEST(ScrollBar, KeysMoveTheUsualWay) {
+  Fixture f(10, 5);
+  f.bar.show();
+  QTest::keyClick(&f.bar, Qt::Key_Right);
+  EXPECT_EQ(f.bar.Position(), 6);
+  QTest::keyClick(&f.bar, Qt::Key_Left);
+  QTest::keyClick(&f.bar, Qt::Key_Left);
+  EXPECT_EQ(f.bar.Position(), 4);
+  QTest::keyClick(&f.bar, Qt::Key_End);
+  EXPECT_EQ(f.bar.Position(), 10);
+  ASSERT_FALSE(f.events.empty());
+  EXPECT_EQ(f.events.back(), (Event{TScrollCode::scEndScroll, 10}));
+  EXPECT_EQ(f.events.size(), 8u) << "one action and one end of scroll per key";
+}
+
+TEST(ScrollBar, AClickOnTheArrowRunsActionAndEndOfScroll) {
+  Fixture f(10, 3);
+  f.bar.show();
+  QTest::mouseClick(&f.bar, Qt::LeftButton, {}, QPoint(f.bar.width() - 4, f.bar.height() / 2));
+  ASSERT_EQ(f.events.size(), 2u);
+  EXPECT_EQ(f.events[0], (Event{TScrollCode::scLineDown, 3}));
+  EXPECT_EQ(f.events[1], (Event{TScrollCode::scEndScroll, 4}));
+}
