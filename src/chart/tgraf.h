@@ -1,0 +1,102 @@
+#pragma once
+// TGraf: the program's own chart control. Up to three integer curves of 421
+// drawn samples each, scaled to the control's height, with axes, ticks, dashed
+// frame, dotted grid, captions, tick labels and a bold title; curve 1 may be
+// drawn as stems instead. Exercises write Data and the ShowLine flags directly
+// and call Repaint; every property setter stores its value and invalidates.
+#include <QString>
+#include <cstdint>
+
+#include "colors.h"
+#include "surface.h"
+
+class QEvent;
+
+namespace orvel {
+
+class TGraf : public Surface {
+  Q_OBJECT
+ public:
+  static constexpr int kDataSize = 1500;
+
+  explicit TGraf(QWidget* parent = nullptr);
+  ~TGraf() override;
+
+  // Three curves of 500 samples: curve 1 at 0, curve 2 at 500, curve 3 at 1000.
+  // Only relative indices 0..420 of each are ever drawn.
+  std::int32_t Data[kDataSize] = {};
+  bool ShowLine1 = false;
+  bool ShowLine2 = false;
+  bool ShowLine3 = false;
+
+  bool DecimalX() const { return FDecimalX; }
+  void NastavDecimalX(bool value);
+  bool DecimalY() const { return FDecimalY; }
+  void NastavDecimalY(bool value);
+  std::int32_t YMaxChange() const { return FYMaxChange; }
+  void NastavYMaxChange(std::int32_t value);
+  bool Neprekreslovat() const { return FNeprekreslovat; }
+  void NastavNeprekreslovat(bool value);
+  bool ZeroPoints() const { return FZeroPoints; }
+  void NastavZeroPoints(bool value);
+  bool SpecOsaX() const { return FSpecOsaX; }
+  void NastavSpecOsaX(bool value);
+  bool SpecOsaY() const { return FSpecOsaY; }
+  void NastavSpecOsaY(bool value);
+  bool CarovyGraf() const { return FCarovyGraf; }
+  void NastavCarovyGraf(bool value);
+  TColor BarvaPozadi() const { return FBarvaPozadi; }
+  void NastavBarvuPozadi(TColor value);
+  TColor BarvaCary1() const { return FBarvaCary1; }
+  void NastavBarvuCary1(TColor value);
+  TColor BarvaCary2() const { return FBarvaCary2; }
+  void NastavBarvuCary2(TColor value);
+  TColor BarvaCary3() const { return FBarvaCary3; }
+  void NastavBarvuCary3(TColor value);
+  QString PopisX() const { return FPopisX; }
+  void NastavPopisX(const QString& value);
+  QString PopisY() const { return FPopisY; }
+  void NastavPopisY(const QString& value);
+  QString NazevGrafu() const { return FNazevGrafu; }
+  void NastavNazevGrafu(const QString& value);
+  float MeritkoX() const { return FMeritkoX; }
+  void NastavMeritkoX(float value);
+  float MeritkoY() const { return FMeritkoY; }
+  void NastavMeritkoY(float value);
+  std::int32_t TypOs() const { return FTypOs; }
+  void NastavTypOs(std::int32_t value);
+
+  // Draws curve 1 at once over whatever the chart shows (no background, axes
+  // or labels), scaled from curve 1 alone; the animation calls it per tick.
+  void KresliData();
+
+  // Repaint() paints now, Invalidate() schedules a paint; OnClick reports a
+  // click. All three come from Surface.
+
+ protected:
+  // The full drawing.
+  void Paint() override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  bool FDecimalX = false;
+  bool FDecimalY = false;
+  std::int32_t FYMaxChange = 0;
+  bool FNeprekreslovat = false;
+  bool FZeroPoints = false;
+  bool FSpecOsaX = false;
+  bool FSpecOsaY = false;
+  bool FCarovyGraf = false;
+  TColor FBarvaPozadi = clAqua;
+  TColor FBarvaCary1 = clRed;
+  TColor FBarvaCary2 = clBlue;
+  TColor FBarvaCary3 = clYellow;
+  QString FPopisX;
+  QString FPopisY;
+  QString FNazevGrafu;
+  float FMeritkoX = 0.0f;
+  float FMeritkoY = 0.0f;
+  std::int32_t FTypOs = 0;
+};
+
+}  // namespace orvel
