@@ -1,0 +1,498 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <cstring>
+#include <string>
+
+#include "continuous_model.h"
+
+using namespace orvel;
+
+namespace {
+
+// The model on a buffer that starts full of garbage, so that every sample a
+// run relies on is proven to be written.
+class ModelTest : public ::testing::Test {
+ protected:
+  ModelTest() { data.fill(777); }
+  std::int32_t Curve(int offset, int r) const { return data[offset + r]; }
+
+  std::array<std::int32_t, kChartData> data{};
+  ContinuousParameters params;
+  ContinuousModel model{params, ChartData(data)};
+};
+
+// An independent reference: classic Runge-Kutta with 200 steps per sample on
+// the state (y, y'), sampled every `sampleStep` seconds.
+using State = std::array<double, 2>;
+std::array<double, kRunSamples> Integrate(State x, double sampleStep,
+                                          const std::function<State(const State&)>& f) {
+  const auto along = [](const State& a, double h, const State& d) {
+    return State{a[0] + h * d[0], a[1] + h * d[1]};
+  };
+  std::array<double, kRunSamples> out{};
+  const double h = sampleStep / 200;
+  out[0] = x[0];
+  for (int r = 1; r < kRunSamples; ++r) {
+    for (int i = 0; i < 200; ++i) {
+      const State k1 = f(x), k2 = f(along(x, h / 2, k1)), k3 = f(along(x, h / 2, k2)),
+                  k4 = f(along(x, h, k3));
+      for (int j = 0; j < 2; ++j) x[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+    }
+    out[r] = x[0];
+  }
+  return out;
+}
+
+// m y'' + B y' + D y = F: the step (F = 1) starts at rest; the unit impulse
+// leaves the mass at y = 0 with the velocity 1/m.
+std::array<double, kRunSamples> SecondOrderReference(double m, double B, double D, Excitation e) {
+  const double u = e == Excitation::Step ? 1.0 : 0.0;
+  return Integrate({0.0, e == Excitation::Step ? 0.0 : 1.0 / m}, 0.1, [=](const State& x) {
+    return State{x[1], (u - B * x[1] - D * x[0]) / m};
+  });
+}
+
+// B y' + D y = F: the unit impulse starts the response at 1/B.
+std::array<double, kRunSamples> FirstOrderReference(double B, double D, Excitation e) {
+  const double u = e == Excitation::Step ? 1.0 : 0.0;
+  return Integrate({e == Excitation::Step ? 0.0 : 1.0 / B, 0.0}, 0.05,
+                   [=](const State& x) { return State{(u - D * x[0]) / B, 0.0}; });
+}
+
+void SetPositions(ContinuousModel& model, int mode, std::initializer_list<std::pair<int, int>> bars) {
+  for (const auto& [bar, position] : bars) ASSERT_TRUE(model.ParameterFromPosition(mode, bar, position));
+}
+
+}  // namespace
+
+// ---- Parameters ----
+
+struct MapCase {
+  int mode, bar, position;
+  float expected;
+};
+
+TEST_F(ModelTest, BarPositionsMapToParameters) {
+  const MapCase cases[] = {
+      {1, 1, 100, 1.00f}, {1, 2, 7, 1.0f},    {1, 3, 0, 0.5f},   {1, 4, 13, 0.13f},
+      {2, 1, 6, 0.8f},    {2, 2, 20, 40.0f},  {2, 3, 0, 100.0f}, {2, 4, 90, 100.0f},
+      {3, 1, 38, 4.0f},   {3, 2, 0, 0.2f},    {4, 1, 7, 1.0f},   {4, 2, 18, 2.0f},
+      {4, 4, 19, 2.0f},   {1, 1, 29, 0.29f},
+  };
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " bar " << c.bar << " pos " << c.position);
+    const std::optional<float> v = model.ParameterFromPosition(c.mode, c.bar, c.position);
+    ASSERT_TRUE(v);
+    EXPECT_FLOAT_EQ(*v, c.expected);
+    EXPECT_EQ(params.*(ParameterFor(c.mode, c.bar)->field), *v);
+  }
+}
+
+TEST_F(ModelTest, DefaultPositionsGiveTheDefaultValues) {
+  const ContinuousParameters defaults;
+  for (int mode = 1; mode <= 4; ++mode) {
+    for (int bar = 1; bar <= 4; ++bar) {
+      const auto map = ParameterFor(mode, bar);
+      if (!map) continue;
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " bar " << bar);
+      EXPECT_FLOAT_EQ(*model.ParameterFromPosition(mode, bar, map->defaultPosition),
+                      defaults.*(map->field));
+    }
+  }
+}
+
+TEST_F(ModelTest, BarsWithoutAParameterChangeNothing) {
+  const ContinuousParameters before = params;
+  for (const auto& [mode, bar] : {std::pair{3, 3}, {3, 4}, {4, 3}, {0, 1}, {5, 1}}) {
+    EXPECT_FALSE(model.ParameterFromPosition(mode, bar, 5)) << mode << "/" << bar;
+  }
+  EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);
+}
+
+TEST_F(ModelTest, FirstAndSecondOrderSpringsAreSeparateValues) {
+  model.ParameterFromPosition(3, 1, 38);
+  EXPECT_FLOAT_EQ(params.D1, 4.0f);
+  EXPECT_FLOAT_EQ(params.D2, 0.3f);
+}
+
+TEST_F(ModelTest, ResetRestoresDefaultsAndClearsTheRunState) {
+  SetPositions(model, 2, {{1, 6}, {3, 0}});
+  SetPositions(model, 4, {{1, 20}});
+  model.PrepareRun(4, Excitation::Step);
+  model.FSamplesShown = 1;
+  model.ResetParameters();
+  const ContinuousParameters defaults;
+  EXPECT_EQ(std::memcmp(&defaults, &params, sizeof params), 0);
+  EXPECT_FALSE(model.FRunning);
+  EXPECT_EQ(model.FDampingCase, kNoCase);
+  EXPECT_EQ(model.FSamplesShown, 0);
+}
+
+// ---- Mode 1: tank ----
+
+TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  EXPECT_EQ(Curve(kCurve2, 0), 0);
+  EXPECT_EQ(Curve(kCurve2, 1), 3);
+  EXPECT_EQ(Curve(kCurve2, 420), 99);
+  EXPECT_EQ(Curve(kCurve2, 400), 99);
+  for (int r = 0; r < kRunSamples; ++r) {
+    EXPECT_EQ(Curve(kCurve1, r), Curve(kCurve2, r));
+    EXPECT_LT(Curve(kCurve2, r), 100);
+    if (r > 0) {
+      EXPECT_GE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
+    }
+  }
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika hydraulického systému");
+  EXPECT_STREQ(s.PopisX, "t[s]");
+  EXPECT_STREQ(s.PopisY, "y[m]");
+  EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
+  EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
+  EXPECT_EQ(s.YMaxChange, 100);
+  EXPECT_TRUE(model.FRunning);
+  EXPECT_EQ(model.FTick, 0);
+}
+
+TEST_F(ModelTest, TankDrainsFromItsInitialLevel) {
+  SetPositions(model, 1, {{1, 50}, {4, 0}});
+  model.PrepareRun(1, Excitation::Step);
+  EXPECT_EQ(Curve(kCurve2, 0), 50);
+  // Euler steps of 0.05 s on y' = -y / (R S): y_r = 0.5 (1 - 0.05 / 1.5)^r in
+  // centimetres, truncated.
+  for (int r = 1; r < kRunSamples; ++r) {
+    const double exact = 50.0 * std::pow(1.0 - 0.05 / 1.5, r);
+    ASSERT_LE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
+    ASSERT_LE(Curve(kCurve2, r), exact + 1e-3) << r;
+    ASSERT_GT(Curve(kCurve2, r), exact - 1.0 - 1e-3) << r;
+  }
+  EXPECT_EQ(Curve(kCurve2, 420), 0);
+}
+
+TEST_F(ModelTest, EmptyTankWithNoInflowStaysEmpty) {
+  SetPositions(model, 1, {{4, 0}});
+  model.PrepareRun(1, Excitation::Step);
+  for (int r = 0; r < kRunSamples; ++r) {
+    ASSERT_EQ(Curve(kCurve1, r), 0);
+    ASSERT_EQ(Curve(kCurve2, r), 0);
+  }
+}
+
+TEST_F(ModelTest, StoredLevelTruncatesLikeItsSingleValue) {
+  // 0.29 in single precision lies just below 0.29.
+  SetPositions(model, 1, {{1, 29}});
+  model.PrepareRun(1, Excitation::Step);
+  EXPECT_EQ(Curve(kCurve2, 0), 28);
+}
+
+// ---- Mode 2: thermal ----
+
+TEST_F(ModelTest, ThermalWithDefaultsHeatsTowardEightyDegrees) {
+  const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
+  EXPECT_EQ(Curve(kCurve2, 0), 20);
+  EXPECT_EQ(Curve(kCurve2, 1), 20);
+  EXPECT_EQ(Curve(kCurve2, 2), 21);
+  EXPECT_EQ(Curve(kCurve2, 3), 22);
+  EXPECT_EQ(Curve(kCurve2, 420), 79);
+  // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within a degree.
+  for (int r = 0; r < kRunSamples; ++r) {
+    EXPECT_NEAR(Curve(kCurve2, r), 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0)), 1.0);
+  }
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika tepelného systému");
+  EXPECT_STREQ(s.PopisY, "T[°C]");
+  EXPECT_FLOAT_EQ(s.MeritkoX, 630.0f);  // 420 steps of 1.5 s
+  EXPECT_FLOAT_EQ(s.MeritkoY, 100.0f);
+  EXPECT_EQ(s.YMaxChange, 100);
+}
+
+TEST_F(ModelTest, ThermalStartsAtItsInitialTemperature) {
+  SetPositions(model, 2, {{2, 20}, {3, 0}, {4, 90}});
+  model.PrepareRun(2, Excitation::Step);
+  EXPECT_EQ(Curve(kCurve2, 0), 40);
+  EXPECT_EQ(Curve(kCurve1, 0), 40);
+  // Steady state 40 + 100 / 100 = 41 °C.
+  EXPECT_EQ(Curve(kCurve2, 420), 40);
+  EXPECT_GT(Curve(kCurve2, 20), 40 - 1);
+}
+
+// ---- Mode 3: first-order mechanical ----
+
+struct FirstOrderCase {
+  int dPos, bPos;
+  Excitation e;
+};
+
+TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
+  const FirstOrderCase cases[] = {
+      {18, 18, Excitation::Step}, {18, 18, Excitation::Impulse}, {38, 0, Excitation::Step},
+      {38, 0, Excitation::Impulse}, {0, 18, Excitation::Step},  {0, 18, Excitation::Impulse},
+  };
+  for (const FirstOrderCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "D pos " << c.dPos << " B pos " << c.bPos
+                                    << (c.e == Excitation::Step ? " step" : " impulse"));
+    SetPositions(model, 3, {{1, c.dPos}, {2, c.bPos}});
+    model.PrepareRun(3, c.e);
+    const auto ref = FirstOrderReference(params.B1, params.D1, c.e);
+    EXPECT_EQ(model.FResponse[0], 0.0f);
+    EXPECT_EQ(Curve(kCurve2, 0), 0);
+    for (int r = 1; r < kRunSamples; ++r) {
+      ASSERT_NEAR(model.FResponse[r], ref[r], 1e-5 * std::max(1.0, std::abs(ref[r]))) << r;
+      ASSERT_EQ(Curve(kCurve2, r), static_cast<int>(100.0 * model.FResponse[r])) << r;
+    }
+  }
+}
+
+TEST_F(ModelTest, FirstOrderStepIsScaledToItsFinalValue) {
+  SetPositions(model, 3, {{1, 8}});  // D = 1
+  const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému");
+  EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
+  EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
+  EXPECT_EQ(s.YMaxChange, 100);
+}
+
+TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
+  // B smaller than D: the peak 1/B lies far above the step's final value 1/D.
+  SetPositions(model, 3, {{1, 38}, {2, 3}});  // D = 4, B = 0.5
+  const RunChartSettings s = model.PrepareRun(3, Excitation::Impulse);
+  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému");
+  const float peak = *std::max_element(model.FResponse.begin(), model.FResponse.end());
+  EXPECT_EQ(peak, model.FResponse[1]);
+  EXPECT_FLOAT_EQ(s.MeritkoY, peak);
+  EXPECT_EQ(s.YMaxChange, static_cast<int>(100.0 * peak));
+  EXPECT_GT(s.YMaxChange, 100 / 4);
+  // The whole reveal shows the response uncut.
+  while (!model.RevealStep(s.YMaxChange)) {
+  }
+  for (int r = 0; r < kRunSamples; ++r) ASSERT_EQ(Curve(kCurve1, r), Curve(kCurve2, r)) << r;
+}
+
+// ---- Mode 4: second-order mechanical ----
+
+struct SecondOrderCase {
+  int dPos, bPos, mPos;
+  int expectedCase;
+};
+
+TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
+  const SecondOrderCase cases[] = {
+      {7, 18, 9, kCritical},     // D = 1, B = 2, m = 1: ζ exactly 1
+      {37, 18, 0, kOverdamped},  // D = 4, B = 2, m = 0.1
+      {0, 18, 0, kOverdamped},   // the defaults of D and m with B = 2
+      {0, 0, 0, kUnderdamped},   // the defaults
+      {37, 0, 19, kUnderdamped}, // D = 4, B = 0.2, m = 2: lightly damped
+  };
+  for (const SecondOrderCase& c : cases) {
+    for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
+      SCOPED_TRACE(testing::Message() << c.dPos << "/" << c.bPos << "/" << c.mPos
+                                      << (e == Excitation::Step ? " step" : " impulse"));
+      SetPositions(model, 4, {{1, c.dPos}, {2, c.bPos}, {4, c.mPos}});
+      model.PrepareRun(4, e);
+      EXPECT_EQ(model.FDampingCase, c.expectedCase);
+      const auto ref = SecondOrderReference(params.m2, params.B2, params.D2, e);
+      EXPECT_EQ(model.FResponse[0], 0.0f);
+      for (int r = 1; r < kRunSamples; ++r) {
+        ASSERT_NEAR(model.FResponse[r], ref[r], 2e-5 * std::max(1.0, std::abs(ref[r]))) << r;
+        ASSERT_EQ(Curve(kCurve2, r), static_cast<int>(150.0 * model.FResponse[r])) << r;
+      }
+    }
+  }
+}
+
+TEST_F(ModelTest, CriticalDampingNeedsExactlyOne) {
+  SetPositions(model, 4, {{1, 7}, {2, 18}, {4, 9}});
+  model.PrepareRun(4, Excitation::Step);
+  EXPECT_EQ(model.FZeta, 1.0f);
+  EXPECT_EQ(model.FDampingCase, kCritical);
+  // D = 1, B = 2, m = 1.1: ζ just below 1 is underdamped.
+  SetPositions(model, 4, {{4, 10}});
+  model.PrepareRun(4, Excitation::Step);
+  EXPECT_LT(model.FZeta, 1.0f);
+  EXPECT_EQ(model.FDampingCase, kUnderdamped);
+  EXPECT_FLOAT_EQ(model.FRootFactor, std::sqrt(1.0f - model.FZeta * model.FZeta));
+}
+
+TEST_F(ModelTest, OverdampedTimeConstantsAreOrdered) {
+  SetPositions(model, 4, {{1, 37}, {2, 18}, {4, 0}});
+  model.PrepareRun(4, Excitation::Step);
+  EXPECT_GT(model.FT1, model.FT2);
+  EXPECT_NEAR(double(model.FT1) * model.FT2, double(model.FT0) * model.FT0, 1e-6);
+  EXPECT_FLOAT_EQ(model.FGain, 0.25f);
+}
+
+TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsPositivePeak) {
+  SetPositions(model, 4, {{1, 37}, {2, 0}, {4, 19}});
+  const RunChartSettings s = model.PrepareRun(4, Excitation::Impulse);
+  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2.řádu");
+  const auto [lo, hi] = std::minmax_element(model.FResponse.begin(), model.FResponse.end());
+  EXPECT_LT(*lo, 0.0f);
+  EXPECT_LT(*std::min_element(data.begin() + kCurve2, data.begin() + kCurve2 + kRunSamples), 0);
+  EXPECT_FLOAT_EQ(s.MeritkoY, *hi);
+  EXPECT_EQ(s.YMaxChange, static_cast<int>(150.0 * *hi));
+  EXPECT_FLOAT_EQ(s.MeritkoX, 42.0f);
+  EXPECT_STREQ(s.PopisY, "y[m]");
+}
+
+TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
+  const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2.řádu");
+  EXPECT_FLOAT_EQ(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()));
+  EXPECT_EQ(s.YMaxChange, static_cast<int>(150.0 * s.MeritkoY));
+}
+
+TEST_F(ModelTest, SampleZeroOfEveryRunIsItsInitialOutput) {
+  SetPositions(model, 1, {{1, 37}});
+  SetPositions(model, 2, {{2, 13}});
+  const std::pair<int, int> expected[] = {{1, 37}, {2, 33}, {3, 0}, {4, 0}};
+  for (const auto& [mode, sample0] : expected) {
+    for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
+      data.fill(-5);
+      model.PrepareRun(mode, e);
+      EXPECT_EQ(Curve(kCurve1, 0), sample0) << mode;
+      EXPECT_EQ(Curve(kCurve2, 0), sample0) << mode;
+      // Curve 3 belongs to the sample responses and is left alone.
+      EXPECT_EQ(Curve(kCurve3, 0), -5);
+    }
+  }
+}
+
+TEST(Excitation, OnlyTheSecondEntryIsTheImpulse) {
+  EXPECT_EQ(ExcitationFromIndex(-1), Excitation::Step);
+  EXPECT_EQ(ExcitationFromIndex(0), Excitation::Step);
+  EXPECT_EQ(ExcitationFromIndex(1), Excitation::Impulse);
+}
+
+// ---- Reveal ----
+
+TEST_F(ModelTest, RevealShowsTwoMoreSamplesThanTicksDone) {
+  const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
+  ASSERT_FALSE(model.RevealStep(s.YMaxChange));
+  EXPECT_EQ(model.FTick, 1);
+  EXPECT_EQ(Curve(kCurve1, 0), 20);
+  EXPECT_EQ(Curve(kCurve1, 1), 20);
+  EXPECT_EQ(Curve(kCurve1, 2), 0);
+  for (int tick = 1; tick < 100; ++tick) model.RevealStep(s.YMaxChange);
+  for (int i = 0; i < kRunSamples; ++i) {
+    ASSERT_EQ(Curve(kCurve1, i), i <= 100 ? Curve(kCurve2, i) : 0) << i;
+  }
+}
+
+TEST_F(ModelTest, RunHas421TicksAndStaysRunningAfterTheLast) {
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  int ticks = 0;
+  bool ended = false;
+  while (!ended) {
+    ended = model.RevealStep(s.YMaxChange);
+    ++ticks;
+    if (ticks == 420) {
+      // The tick with p = 419 has shown every sample.
+      for (int i = 0; i < kRunSamples; ++i) ASSERT_EQ(Curve(kCurve1, i), Curve(kCurve2, i));
+      EXPECT_FALSE(ended);
+    }
+    ASSERT_LE(ticks, 421);
+  }
+  EXPECT_EQ(ticks, 421);
+  EXPECT_EQ(model.FTick, 421);
+  EXPECT_TRUE(model.FRunning);
+  // A stray tick after the end reads and writes nothing beyond the run.
+  EXPECT_TRUE(model.RevealStep(s.YMaxChange));
+  EXPECT_EQ(model.FTick, 421);
+  model.Stop();
+  EXPECT_FALSE(model.FRunning);
+  EXPECT_EQ(Curve(kCurve2, 420), 99);
+}
+
+TEST_F(ModelTest, RevealNeverShowsASampleAboveTheFullScale) {
+  // D = 0.2, B = 0.2: the step's final value 5 m is 500 on the chart, its full
+  // scale trunc((1 / 0.2f) · 100) = 499, so the last samples are held at the frame.
+  SetPositions(model, 3, {{1, 0}, {2, 0}});
+  const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
+  EXPECT_EQ(s.YMaxChange, 499);
+  bool cut = false;
+  while (!model.RevealStep(s.YMaxChange)) {
+    for (int i = 0; i < kRunSamples; ++i) ASSERT_LE(Curve(kCurve1, i), s.YMaxChange);
+  }
+  for (int i = 0; i < kRunSamples; ++i) {
+    ASSERT_EQ(Curve(kCurve1, i), std::min(Curve(kCurve2, i), 499));
+    cut = cut || Curve(kCurve2, i) > 499;
+  }
+  EXPECT_TRUE(cut);
+}
+
+TEST_F(ModelTest, PreparingAgainRestartsAtTickZero) {
+  RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  for (int i = 0; i < 50; ++i) model.RevealStep(s.YMaxChange);
+  SetPositions(model, 1, {{4, 0}});
+  s = model.PrepareRun(1, Excitation::Step);
+  EXPECT_EQ(model.FTick, 0);
+  EXPECT_TRUE(model.FRunning);
+  EXPECT_EQ(Curve(kCurve1, 10), 0);  // recomputed: nothing flows in
+}
+
+// ---- Sample responses ----
+
+TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
+  model.PrepareRun(4, Excitation::Impulse);
+  const auto response = model.FResponse;
+  const int damping = model.FDampingCase;
+  const ContinuousParameters before = params;
+
+  const std::optional<SampleChartSettings> s = model.RequestSamples(false);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->ShowLines);
+  EXPECT_FLOAT_EQ(s->MeritkoX, 42.0f);  // 420 steps of 0.1 s
+  EXPECT_FLOAT_EQ(s->MeritkoY, 1.3f);
+  EXPECT_EQ(s->YMaxChange, 200);
+  EXPECT_EQ(model.FSamplesShown, 1);
+
+  const struct {
+    int offset;
+    double m, B, D;
+  } sets[] = {{kCurve1, 0.1, 2, 1}, {kCurve2, 1, 2, 1}, {kCurve3, 2, 1, 1}};
+  for (const auto& set : sets) {
+    const auto ref = SecondOrderReference(set.m, set.B, set.D, Excitation::Step);
+    EXPECT_EQ(Curve(set.offset, 0), 0);
+    for (int r = 1; r < kRunSamples; ++r) {
+      ASSERT_NEAR(Curve(set.offset, r), 150.0 * ref[r], 1.0) << set.offset << " " << r;
+    }
+  }
+  // The overshoot of the underdamped curve stays under the 1.3 m of the scale.
+  const int top = *std::max_element(data.begin() + kCurve3, data.begin() + kCurve3 + kRunSamples);
+  EXPECT_GT(top, 150);
+  EXPECT_LT(top, 200);
+  EXPECT_EQ(model.FResponse, response);
+  EXPECT_EQ(model.FDampingCase, damping);
+  EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);
+}
+
+TEST_F(ModelTest, SecondSampleRequestClearsTheCurvesAndScales) {
+  model.RequestSamples(false);
+  const std::optional<SampleChartSettings> s = model.RequestSamples(false);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->ShowLines);
+  EXPECT_EQ(s->MeritkoX, 0.0f);
+  EXPECT_EQ(s->MeritkoY, 0.0f);
+  EXPECT_FALSE(s->YMaxChange);
+  EXPECT_EQ(model.FSamplesShown, 0);
+  for (const int offset : {kCurve1, kCurve2, kCurve3}) {
+    for (int r = 0; r < kRunSamples; ++r) ASSERT_EQ(Curve(offset, r), 0);
+    EXPECT_EQ(Curve(offset, kRunSamples), 777);  // beyond the drawn samples: untouched
+  }
+  // And a third builds them again.
+  ASSERT_TRUE(model.RequestSamples(false)->ShowLines);
+  EXPECT_EQ(model.FSamplesShown, 1);
+}
+
+TEST_F(ModelTest, SampleRequestWhileTheTimerRunsDoesNothing) {
+  model.PrepareRun(1, Excitation::Step);
+  const auto before = data;
+  EXPECT_FALSE(model.RequestSamples(true));
+  EXPECT_EQ(model.FSamplesShown, 0);
+  EXPECT_EQ(data, before);
+  model.RequestSamples(false);
+  EXPECT_FALSE(model.RequestSamples(true));
+  EXPECT_EQ(model.FSamplesShown, 1);
+}
