@@ -4,6 +4,7 @@
 // stems. No Qt here, so all of it is testable alone.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace orvel::graf {
 
@@ -84,10 +85,43 @@ struct StemSet {
 // m = (H - 1) div 2 to m - c, c = (m - 20) * Data[i] div F.
 void CurveStems(const std::int32_t* data, int height, std::int64_t fullScale, StemSet& out);
 
-// Positions of the axes, ticks, frame, grid and labels of one layout.
 struct Line {
   GrafPoint from;
   GrafPoint to;
+  bool operator==(const Line&) const = default;
 };
+
+// The axis layout a TypOs value paints: 2 for 2, 1 for everything else.
+int EffectiveLayout(std::int32_t typOs);
+
+// The lines of one axis layout, in drawing order: the ticks and the Y axis
+// (width 3, solid), the frame path (width 1, dashed), the grid (width 1, dotted).
+struct LayoutLines {
+  std::array<Line, 10> ticks{};
+  int tickCount = 0;
+  Line yAxis{};
+  std::array<GrafPoint, 5> frame{};
+  int frameCount = 0;
+  std::array<Line, 6> grid{};
+  int gridCount = 0;
+};
+LayoutLines AxisLines(int layout, int width, int height);
+
+// The X axis from (35, H div 2) to (W - 35, H div 2).
+Line XAxis(int width, int height);
+
+// The tick labels of one layout, in drawing order: the Y labels (for k = 1, 2:
+// +k then -k), then the X labels. Texts in fixed notation, precision 6, with
+// no decimal place when the Decimal flag is set and one otherwise.
+struct TickLabel {
+  GrafPoint at;
+  std::string text;
+};
+struct TickLabels {
+  std::array<TickLabel, 10> labels{};
+  int count = 0;
+};
+TickLabels AxisLabels(int layout, int width, int height, float meritkoX, float meritkoY,
+                      bool decimalX, bool decimalY);
 
 }  // namespace orvel::graf

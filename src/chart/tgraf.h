@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "colors.h"
+#include "graf_geometry.h"
 #include "surface.h"
 
 class QEvent;
+class QResizeEvent;
 
 namespace orvel {
 
@@ -76,9 +78,19 @@ class TGraf : public Surface {
  protected:
   // The full drawing.
   void Paint() override;
+  void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
+  // Resizes the control to its width class.
+  void SnapWidth();
+  // Traces curve 0, 1 or 2 in its colour with the current pen width.
+  void TraceCurve(int curve, float scale);
+
+  int paintDepth_ = 0;
+  graf::CurveTrace trace_;
+  graf::StemSet stems_;
+
   bool FDecimalX = false;
   bool FDecimalY = false;
   std::int32_t FYMaxChange = 0;
