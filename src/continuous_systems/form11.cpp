@@ -1,0 +1,250 @@
+#include "form11.h"
+
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kEditLeft[11] = {88, 168, 240, 312, 384, 456, 528, 600, 672, 744, 816};
+
+}  // namespace
+
+TForm11::TForm11(QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Routh - Shurovo algebraické kritérium stability"), {908, 634},
+                     parent) {
+  SetPlacement(Placement::Centred);
+  SetColor(clBlack);
+  // The canvas brush starts with the window colour: every text stands on black.
+  GetCanvas()->Brush.Color = clBlack;
+
+  ScrollBar1 = new ScrollBar(this);
+  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setGeometry(392, 40, 81, 17);
+  ScrollBar1->SetMin(0);
+  ScrollBar1->SetMax(kStabilityMaxDegree);
+  ScrollBar1->SetPosition(0);
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+
+  TFont editFont;
+  editFont.Height = -13;
+  for (int i = 0; i < 11; ++i) {
+    auto* edit = new EntryField(KeyFilter::SignedDecimal, CoefficientRule(), this);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+    edit->setGeometry(kEditLeft[i], 104, 41, 24);
+    edit->setFont(ToQFont(editFont));
+    edit->setText(QStringLiteral("0"));
+    edit->hide();
+    edits_[i] = edit;
+  }
+  Edit1 = edits_[0];
+  Edit2 = edits_[1];
+  Edit3 = edits_[2];
+  Edit4 = edits_[3];
+  Edit5 = edits_[4];
+  Edit6 = edits_[5];
+  Edit7 = edits_[6];
+  Edit8 = edits_[7];
+  Edit9 = edits_[8];
+  Edit10 = edits_[9];
+  Edit11 = edits_[10];
+
+  Button1 = new QPushButton(QStringLiteral("Potvrdit"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(32, 520, 97, 41);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(768, 520, 97, 41);
+  Button2->setAutoDefault(false);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TForm11::SetUpForMode(int mode) {
+  Mode = mode;
+  SetCaption(Mode == 2 ? QStringLiteral("Test stability diskrétních systémů - Juryho test")
+                       : QStringLiteral("Test stability spojitých systémů - Routh-Shurovo kritérium"));
+}
+
+QString TForm11::PowerPrefix() const {
+  return Mode == 2 ? QStringLiteral("z^") : QStringLiteral("p^");
+}
+
+void TForm11::SetFieldsEnabled(bool enabled) {
+  for (int k = 0; k <= FDegree; ++k) FieldOfPower(k)->setEnabled(enabled);
+}
+
+void TForm11::ResetFields() {
+  for (int k = 0; k <= FDegree; ++k) FieldOfPower(k)->setText(QStringLiteral("0"));
+  for (EntryField* edit : edits_) edit->hide();
+}
+
+void TForm11::ScrollBar1Scroll(TScrollCode, int) {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBlack;
+  c->Rectangle(485, 40, 585, 60);
+  // The bar moves after this handler; the end-of-scroll event brings the final degree.
+  FDegree = ScrollBar1->Position();
+  c->TextOut(485, 40, Str(IntToStr(FDegree)));
+  FormSurface()->update();
+}
+
+bool TForm11::ReadCoefficients() {
+  StabilityCoefficients read{};
+  for (int k = FDegree; k >= 0; --k) {
+    EntryField* edit = FieldOfPower(k);
+    const QString text = edit->text();
+    const QString power = PowerPrefix() + QString::number(k);
+    QString problem;
+    try {
+      const double v = StrToFloat(text.toStdString());
+      if (edit->Rule().inLimits && !edit->Rule().inLimits(v))
+        problem = QStringLiteral("Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
+                                 "rozsah −1000 < a < 1000.")
+                      .arg(power, text);
+      else
+        read[k] = static_cast<float>(v);
+    } catch (const EConvertError&) {
+      problem = text.isEmpty()
+                    ? QStringLiteral("Koeficient u mocniny %1 není zadán.").arg(power)
+                    : QStringLiteral("Koeficient u mocniny %1 není číslo (zadáno „%2“).")
+                          .arg(power, text);
+    }
+    if (!problem.isEmpty()) {
+      Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
+                      problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+      return false;
+    }
+  }
+  FCoefficients = read;
+  return true;
+}
+
+void TForm11::Button1Click() {
+  if (Stage == 0) {
+    ScrollBar1->hide();
+    for (int k = 0; k <= FDegree; ++k) FieldOfPower(k)->show();
+    FieldOfPower(FDegree)->setFocus(Qt::OtherFocusReason);
+  } else if (Stage == 1) {
+    // Nothing is evaluated until every coefficient is a number within its
+    // limits; the student corrects the field and confirms again.
+    if (!ReadCoefficients()) return;
+    Button1->hide();
+    SetFieldsEnabled(false);
+    FRows = {};
+    FUnstable = false;
+    FStable = false;
+    const StabilityResult result =
+        Mode == 2 ? JuryTest(FCoefficients, FDegree) : RouthSchurTest(FCoefficients, FDegree);
+    FRows = result.Rows;
+    FStable = result.Stable;
+    FUnstable = !result.Stable;
+  } else {
+    return;
+  }
+  ++Stage;
+  Repaint();
+}
+
+void TForm11::Button2Click() {
+  switch (Stage) {
+    case 0:
+      FDegree = 0;
+      ScrollBar1->SetPosition(0);
+      Close();
+      return;
+    case 1:
+      ScrollBar1->show();
+      ResetFields();
+      Stage = 0;
+      break;
+    default:
+      FUnstable = false;
+      FStable = false;
+      Button1->show();
+      SetFieldsEnabled(true);
+      Stage = 1;
+      break;
+  }
+  Repaint();
+}
+
+void TForm11::FormClose() {
+  SetFieldsEnabled(true);
+  ResetFields();
+  Button1->show();
+  ScrollBar1->show();
+  ScrollBar1->SetPosition(0);
+  FUnstable = false;
+  FStable = false;
+  FDegree = 0;
+  Stage = 0;
+  Repaint();
+}
+
+void TForm11::FormPaint() {
+  Canvas* c = GetCanvas();
+  c->Font.Name = QStringLiteral("MS Sans Serif");
+  c->Font.Color = clYellow;
+  if (Stage == 0) {
+    c->Font.SetSize(10);
+    c->Font.Bold = true;
+    c->TextOut(50, 40, QStringLiteral("Zadej stupeň charakteristického polynomu n:"));
+    c->Font.Bold = false;
+    c->TextOut(485, 40, Str(IntToStr(FDegree)));
+    c->Font.SetSize(8);
+    return;
+  }
+  PaintPolynomial();
+  if (Stage == 2) PaintResult();
+}
+
+void TForm11::PaintPolynomial() {
+  Canvas* c = GetCanvas();
+  const QString v = PowerPrefix();
+  c->Font.SetSize(10);
+  c->Font.Bold = true;
+  c->TextOut(50, 70, QStringLiteral("Charakteristický polynom a"));
+  c->TextOut(237, 73, QStringLiteral("n"));
+  c->Font.SetSize(8);
+  for (int k = 0; k <= FDegree; ++k) {
+    // Edit1 stands 8 pixels left of the even spacing of the others.
+    const int x = k == 10 ? 130 : 858 - 72 * k;
+    c->TextOut(x, 108, v);
+    c->TextOut(x + 14, 108, Str(IntToStr(k)));
+  }
+  for (int k = 1; k <= FDegree; ++k) c->TextOut(879 - 72 * k, 108, QStringLiteral("+"));
+}
+
+void TForm11::PaintResult() {
+  Canvas* c = GetCanvas();
+  const QString v = PowerPrefix();
+  c->Font.Bold = true;
+  c->Font.SetSize(10);
+  if (FUnstable) c->TextOut(100, 550, QStringLiteral("Zadaný systém NENÍ stabilní"));
+  if (FStable) c->TextOut(100, 550, QStringLiteral("Zadaný systém JE stabilní"));
+  c->TextOut(400, 170, Mode == 2 ? QStringLiteral("Výpis lichých řádků")
+                                 : QStringLiteral("Výpis redukovaných řádků"));
+  c->Font.SetSize(8);
+  for (int k = 0; k < kStabilityMaxDegree; ++k)
+    c->TextOut(800 - 70 * k, 190, v + Str(IntToStr(k)));
+  for (int d = FDegree - 1; d >= 0; --d) {
+    const StabilityRow& row = FRows[d];
+    if (Mode == 2) {
+      for (int k = 0; k <= d; ++k)
+        c->TextOut(800 - 70 * k, 490 - 40 * d, Str(FloatToStrF(row[k], 6, 2)));
+    } else if (d >= 2) {
+      for (int k = 0; k < kStabilityMaxDegree; ++k)
+        if (row[k] != 0.0f)
+          c->TextOut(800 - 70 * k, 490 - 40 * (d - 2), Str(FloatToStrF(row[k], 6, 2)));
+    }
+  }
+}
+
+}  // namespace orvel
