@@ -1,0 +1,2 @@
+orvel_test(test_stability_model stability_model_test.cpp)
+target_link_libraries(test_stability_model PRIVATE orvel_stability_model)
