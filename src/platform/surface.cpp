@@ -20,7 +20,9 @@ void Surface::EnsureImage() {
   canvas_.Flush();
   QImage next(device, QImage::Format_RGB32);
   next.setDevicePixelRatio(dpr);
-  next.fill(QColor(0, 0, 0));
+  // A surface that paints over its old picture (Erase false) starts from the
+  // owner's colour, not from black.
+  next.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
   image_ = std::move(next);
   canvas_.SetTarget(&image_);
   pending_ = true;

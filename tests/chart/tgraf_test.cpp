@@ -1,0 +1,468 @@
+#include "tgraf.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <limits>
+#include <memory>
+
+#include "canvas.h"
+#include "graf_drawing.h"
+#include "graf_geometry.h"
+#include "number_format.h"
+
+using namespace orvel;
+using Op = CanvasCall::Op;
+
+namespace {
+
+// A shown chart on a parent window, with a recorder on its canvas.
+struct ChartFixture : ::testing::Test {
+  QWidget parent;
+  TGraf* chart = nullptr;
+  CanvasRecord rec;
+
+  void SetUp() override {
+    SetDecimalSeparator(".");
+    parent.resize(900, 600);
+    chart = new TGraf(&parent);
+    chart->setGeometry(10, 10, 500, 345);
+    parent.show();
+    chart->GetCanvas()->SetRecorder(&rec);
+  }
+  void Paint() {
+    rec.Clear();
+    chart->Repaint();
+  }
+  std::vector<CanvasCall> Lines() const { return rec.Of(Op::LineTo); }
+};
+
+}  // namespace
+
+TEST_F(ChartFixture, ConstructionValues) {
+  TGraf g;
+  EXPECT_FALSE(g.DecimalX());
+  EXPECT_FALSE(g.DecimalY());
+  EXPECT_EQ(g.YMaxChange(), 0);
+  EXPECT_FALSE(g.Neprekreslovat());
+  EXPECT_FALSE(g.ZeroPoints());
+  EXPECT_FALSE(g.SpecOsaX());
+  EXPECT_FALSE(g.SpecOsaY());
+  EXPECT_FALSE(g.CarovyGraf());
+  EXPECT_EQ(g.BarvaPozadi(), RGB(0, 255, 255));
+  EXPECT_EQ(g.BarvaCary1(), clRed);
+  EXPECT_EQ(g.BarvaCary2(), clBlue);
+  EXPECT_EQ(g.BarvaCary3(), clYellow);
+  EXPECT_TRUE(g.PopisX().isEmpty());
+  EXPECT_TRUE(g.PopisY().isEmpty());
+  EXPECT_TRUE(g.NazevGrafu().isEmpty());
+  EXPECT_EQ(g.MeritkoX(), 0.0f);
+  EXPECT_EQ(g.MeritkoY(), 0.0f);
+  EXPECT_EQ(g.TypOs(), 0);
+  EXPECT_FALSE(g.ShowLine1 || g.ShowLine2 || g.ShowLine3);
+  for (std::int32_t v : g.Data) ASSERT_EQ(v, 0);
+  EXPECT_FALSE(g.Erase);
+  // The canvas font is the platform default, not the widget's own font.
+  const TFont& f = g.GetCanvas()->Font;
+  EXPECT_EQ(f.Name, "MS Sans Serif");
+  EXPECT_EQ(f.Size(), 8);
+  EXPECT_EQ(f.Color, clBlack);
+  EXPECT_FALSE(f.Bold);
+}
+
+TEST_F(ChartFixture, EverySetterStoresAndInvalidates) {
+  struct Case {
+    const char* name;
+    std::function<void(TGraf&)> set;
+    std::function<bool(const TGraf&)> stored;
+  } cases[] = {
+      {"DecimalX", [](TGraf& g) { g.NastavDecimalX(true); }, [](const TGraf& g) { return g.DecimalX(); }},
+      {"DecimalY", [](TGraf& g) { g.NastavDecimalY(true); }, [](const TGraf& g) { return g.DecimalY(); }},
+      {"YMaxChange", [](TGraf& g) { g.NastavYMaxChange(200); }, [](const TGraf& g) { return g.YMaxChange() == 200; }},
+      {"Neprekreslovat", [](TGraf& g) { g.NastavNeprekreslovat(true); }, [](const TGraf& g) { return g.Neprekreslovat(); }},
+      {"ZeroPoints", [](TGraf& g) { g.NastavZeroPoints(true); }, [](const TGraf& g) { return g.ZeroPoints(); }},
+      {"SpecOsaX", [](TGraf& g) { g.NastavSpecOsaX(true); }, [](const TGraf& g) { return g.SpecOsaX(); }},
+      {"SpecOsaY", [](TGraf& g) { g.NastavSpecOsaY(true); }, [](const TGraf& g) { return g.SpecOsaY(); }},
+      {"CarovyGraf", [](TGraf& g) { g.NastavCarovyGraf(true); }, [](const TGraf& g) { return g.CarovyGraf(); }},
+      {"BarvaPozadi", [](TGraf& g) { g.NastavBarvuPozadi(cl3DLight); }, [](const TGraf& g) { return g.BarvaPozadi() == cl3DLight; }},
+      {"BarvaCary1", [](TGraf& g) { g.NastavBarvuCary1(clGreen); }, [](const TGraf& g) { return g.BarvaCary1() == clGreen; }},
+      {"BarvaCary2", [](TGraf& g) { g.NastavBarvuCary2(clGreen); }, [](const TGraf& g) { return g.BarvaCary2() == clGreen; }},
+      {"BarvaCary3", [](TGraf& g) { g.NastavBarvuCary3(clFuchsia); }, [](const TGraf& g) { return g.BarvaCary3() == clFuchsia; }},
+      {"PopisX", [](TGraf& g) { g.NastavPopisX("t [s]"); }, [](const TGraf& g) { return g.PopisX() == "t [s]"; }},
+      {"PopisY", [](TGraf& g) { g.NastavPopisY("g(k)"); }, [](const TGraf& g) { return g.PopisY() == "g(k)"; }},
+      {"NazevGrafu", [](TGraf& g) { g.NastavNazevGrafu(QStringLiteral("Přechodová charakteristika")); },
+       [](const TGraf& g) { return g.NazevGrafu() == QStringLiteral("Přechodová charakteristika"); }},
+      {"MeritkoX", [](TGraf& g) { g.NastavMeritkoX(6.3f); }, [](const TGraf& g) { return g.MeritkoX() == 6.3f; }},
+      {"MeritkoY", [](TGraf& g) { g.NastavMeritkoY(-2.5f); }, [](const TGraf& g) { return g.MeritkoY() == -2.5f; }},
+      {"TypOs", [](TGraf& g) { g.NastavTypOs(2); }, [](const TGraf& g) { return g.TypOs() == 2; }},
+  };
+  chart->NastavTypOs(1);
+  for (const Case& c : cases) {
+    Paint();
+    ASSERT_FALSE(chart->PaintPending()) << c.name;
+    const int paints = chart->PaintCount();
+    c.set(*chart);
+    EXPECT_TRUE(c.stored(*chart)) << c.name;
+    EXPECT_TRUE(chart->PaintPending()) << c.name;
+    EXPECT_EQ(chart->PaintCount(), paints) << c.name << ": a setter only schedules the paint";
+  }
+  // Writing Data or a flag schedules nothing.
+  Paint();
+  chart->Data[3] = 77;
+  chart->ShowLine2 = true;
+  EXPECT_FALSE(chart->PaintPending());
+}
+
+TEST_F(ChartFixture, FullPaintOrderAndPens) {
+  chart->NastavTypOs(1);
+  chart->NastavBarvuPozadi(cl3DLight);
+  chart->NastavPopisX("t [s]");
+  chart->NastavPopisY("y");
+  chart->NastavNazevGrafu("Titulek");
+  chart->NastavMeritkoX(20);
+  chart->NastavMeritkoY(10);
+  for (int i = 0; i <= 420; ++i) chart->Data[500 + i] = i;
+  chart->ShowLine2 = true;
+  Paint();
+
+  ASSERT_FALSE(rec.calls.empty());
+  const CanvasCall& bg = rec.calls.front();
+  EXPECT_EQ(bg.op, Op::Rectangle);
+  EXPECT_EQ(bg.p1, QPoint(0, 0));
+  EXPECT_EQ(bg.p2, QPoint(499, 344));
+  EXPECT_EQ(bg.brush.Color, cl3DLight);
+  EXPECT_EQ(bg.pen, (TPen{clBlack, 2, TPenStyle::psSolid}));
+
+  const auto lines = Lines();
+  // 9 ticks and the Y axis, 3 frame sides, 6 grid lines, the X axis.
+  ASSERT_EQ(lines.size(), 20u);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(lines[k].pen, (TPen{clBlack, 3, TPenStyle::psSolid})) << k;
+  EXPECT_EQ(lines[0].p2, QPoint(124, 169));
+  EXPECT_EQ(lines[9].p2, QPoint(40, 20));  // Y axis
+  EXPECT_EQ(lines[9].p1, QPoint(40, 325));
+  for (int k = 10; k < 13; ++k) EXPECT_EQ(lines[k].pen, (TPen{clBlack, 1, TPenStyle::psDash})) << k;
+  EXPECT_EQ(lines[12].p1, QPoint(40, 325));
+  for (int k = 13; k < 19; ++k) EXPECT_EQ(lines[k].pen, (TPen{clBlack, 1, TPenStyle::psDot})) << k;
+  EXPECT_EQ(lines[19].p2, QPoint(35, 172));
+  EXPECT_EQ(lines[19].p1, QPoint(465, 172));
+  EXPECT_EQ(lines[19].pen, (TPen{clBlack, 2, TPenStyle::psSolid}));
+
+  const auto polys = rec.Of(Op::Polyline);
+  ASSERT_FALSE(polys.empty());
+  for (const auto& p : polys) EXPECT_EQ(p.pen, (TPen{clBlue, 2, TPenStyle::psSolid}));
+  // Curve 2 reaches the top frame line at its largest sample.
+  EXPECT_EQ(polys.back().points.back(), QPoint(461, 20));
+
+  // Texts after every line, in their order: X caption, Y caption, nine labels, title.
+  const auto texts = rec.Texts();
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts[0].text, "t [s]");
+  EXPECT_EQ(texts[0].p1, QPoint(450, 152));
+  EXPECT_EQ(texts[1].text, "y");
+  EXPECT_EQ(texts[1].p1, QPoint(10, 35));
+  EXPECT_EQ(texts[2].text, "5.0");
+  EXPECT_EQ(texts[10].text, "20.0");
+  EXPECT_EQ(texts[10].p1, QPoint(431, 182));
+  EXPECT_EQ(texts[11].text, "Titulek");
+  EXPECT_EQ(texts[11].p1, QPoint(50, 2));
+  EXPECT_TRUE(texts[11].font.Bold);
+  EXPECT_EQ(texts[11].font.Size(), 10);
+  for (int k = 0; k < 11; ++k) EXPECT_FALSE(texts[k].font.Bold) << k;
+  for (const auto& t : texts) EXPECT_EQ(t.brush.Color, cl3DLight);
+  // The order of the kinds of call: background, lines, curves, texts.
+  int lastLine = -1, firstPoly = -1, lastPoly = -1, firstText = -1;
+  for (int k = 0; k < static_cast<int>(rec.calls.size()); ++k) {
+    const Op op = rec.calls[k].op;
+    if (op == Op::LineTo) lastLine = k;
+    if (op == Op::Polyline && firstPoly < 0) firstPoly = k;
+    if (op == Op::Polyline) lastPoly = k;
+    if (op == Op::TextOut && firstText < 0) firstText = k;
+  }
+  EXPECT_LT(lastLine, firstPoly);
+  EXPECT_LT(lastPoly, firstText);
+  EXPECT_FALSE(chart->GetCanvas()->Font.Bold);
+}
+
+TEST_F(ChartFixture, CurvesInTheirOrderAndColours) {
+  chart->NastavTypOs(1);
+  chart->NastavBarvuCary3(clFuchsia);
+  chart->Data[10] = 100;
+  chart->Data[500 + 10] = -50;
+  chart->Data[1000 + 10] = 25;
+  chart->ShowLine1 = chart->ShowLine3 = true;
+  Paint();
+  const auto polys = rec.Of(Op::Polyline);
+  ASSERT_FALSE(polys.empty());
+  EXPECT_EQ(polys.front().pen.Color, clRed);
+  EXPECT_EQ(polys.back().pen.Color, clFuchsia);
+  for (const auto& p : polys) EXPECT_NE(p.pen.Color, clBlue);
+  // Curve 2 does not take part in the scale: 100 is the full scale.
+  const int top = graf::SampleRow(345, graf::PolylineScale(345, 100), 100);
+  EXPECT_EQ(top, 20);
+  bool reachesTop = false;
+  for (const auto& s : rec.Segments()) reachesTop |= s.second == QPoint(51, 20);
+  EXPECT_TRUE(reachesTop);
+}
+
+TEST_F(ChartFixture, SecondLayoutWithGreekCaptions) {
+  chart->setGeometry(10, 10, 350, 225);
+  chart->NastavTypOs(2);
+  chart->NastavSpecOsaX(true);
+  chart->NastavSpecOsaY(true);
+  chart->NastavCarovyGraf(true);
+  Paint();
+  const auto lines = Lines();
+  // 8 ticks and the Y axis at width 3, then a closed frame of 4 dashed sides.
+  ASSERT_GE(lines.size(), 13u);
+  EXPECT_EQ(lines[8].p2, QPoint(175, 15));
+  EXPECT_EQ(lines[8].pen.Width, 3);
+  EXPECT_EQ(lines[12].p1, QPoint(40, 20));
+  EXPECT_EQ(lines[12].pen.Style, TPenStyle::psDash);
+
+  const CanvasCall* w = rec.FindText("w");
+  const CanvasCall* rad = rec.FindText("[rad/s]");
+  const CanvasCall* j = rec.FindText("j");
+  const CanvasCall* deg = rec.FindText(QStringLiteral("[°]"));
+  ASSERT_TRUE(w && rad && j && deg);
+  EXPECT_EQ(w->font.Name, "Symbol");
+  EXPECT_EQ(w->p1, QPoint(290, 92));
+  EXPECT_EQ(rad->font.Name, "MS Sans Serif");
+  EXPECT_EQ(rad->p1, QPoint(300, 92));
+  EXPECT_EQ(j->font.Name, "Symbol");
+  EXPECT_EQ(j->p1, QPoint(180, 25));
+  EXPECT_EQ(deg->font.Name, "MS Sans Serif");
+  EXPECT_EQ(deg->p1, QPoint(190, 25));
+  EXPECT_EQ(chart->GetCanvas()->Font.Name, "MS Sans Serif");
+}
+
+TEST_F(ChartFixture, SpecOsaYNeedsTheSecondLayout) {
+  chart->NastavTypOs(1);
+  chart->NastavSpecOsaY(true);
+  chart->NastavPopisY("c[-]");
+  Paint();
+  EXPECT_EQ(rec.FindText("j"), nullptr);
+  ASSERT_NE(rec.FindText("c[-]"), nullptr);
+  EXPECT_EQ(rec.FindText("c[-]")->p1, QPoint(10, 35));
+}
+
+TEST_F(ChartFixture, CaptionsAreEightPointOnlyAtTheFirstPaint) {
+  chart->NastavTypOs(1);
+  chart->NastavPopisX("k");
+  chart->NastavPopisY("g(k)");
+  chart->NastavNazevGrafu("T");
+  Paint();
+  EXPECT_EQ(rec.FindText("k")->font.Size(), 8);
+  EXPECT_EQ(rec.FindText("g(k)")->font.Size(), 8);
+  EXPECT_EQ(rec.FindText("0.0")->font.Size(), 10);
+  EXPECT_EQ(rec.FindText("T")->font.Size(), 10);
+  Paint();
+  EXPECT_EQ(rec.FindText("k")->font.Size(), 10);
+  EXPECT_EQ(rec.FindText("g(k)")->font.Size(), 10);
+}
+
+TEST_F(ChartFixture, StemsOfCurveOneWithoutAFlag) {
+  chart->NastavTypOs(1);
+  chart->NastavCarovyGraf(true);
+  chart->Data[0] = 1;
+  chart->Data[38] = -1;
+  chart->Data[420] = 2;
+  chart->Data[421] = 5;  // never drawn
+  chart->Data[500 + 5] = 9;  // curve 2 is never drawn as stems
+  Paint();
+  EXPECT_TRUE(rec.Of(Op::Polyline).empty());
+  std::vector<std::pair<QPoint, QPoint>> stems;
+  for (const auto& l : Lines())
+    if (l.pen.Color == clRed) stems.emplace_back(l.p2, l.p1);
+  // F = 1 with no flag set: (m - 20) * value pixels, m = 172.
+  ASSERT_EQ(stems.size(), 3u);
+  EXPECT_EQ(stems[0], std::make_pair(QPoint(40, 172), QPoint(40, 20)));
+  EXPECT_EQ(stems[1], std::make_pair(QPoint(78, 172), QPoint(78, 324)));
+  EXPECT_EQ(stems[2].first, QPoint(460, 172));
+  EXPECT_EQ(stems[2].second.y(), 172 - 304);
+  for (const auto& l : Lines()) {
+    if (l.pen.Color == clRed) {
+      EXPECT_EQ(l.pen.Width, 2);
+    }
+  }
+  // Stems with the full scale of the flagged curves.
+  chart->ShowLine1 = true;
+  Paint();
+  stems.clear();
+  for (const auto& l : Lines())
+    if (l.pen.Color == clRed) stems.emplace_back(l.p2, l.p1);
+  ASSERT_EQ(stems.size(), 3u);
+  EXPECT_EQ(stems[0].second, QPoint(40, 172 - 76));
+  EXPECT_EQ(stems[2].second, QPoint(460, 20));
+}
+
+TEST_F(ChartFixture, NeprekreslovatKeepsTheOldPicture) {
+  chart->NastavTypOs(1);
+  chart->NastavNeprekreslovat(true);
+  chart->ShowLine1 = true;
+  chart->Data[100] = 100;  // a peak at x = 141 reaching row 20
+  Paint();
+  EXPECT_TRUE(rec.Of(Op::Rectangle).empty());
+  const TColor peak = chart->GetCanvas()->Pixel(141, 40);
+  EXPECT_EQ(peak, clRed);
+  chart->Data[100] = 0;
+  chart->Data[200] = -100;
+  Paint();
+  EXPECT_EQ(chart->GetCanvas()->Pixel(141, 40), clRed);  // still there
+  EXPECT_EQ(chart->GetCanvas()->Pixel(241, 300), clRed);
+  EXPECT_FALSE(rec.Texts().empty());  // labels drawn again on top
+
+  chart->NastavNeprekreslovat(false);
+  Paint();
+  EXPECT_EQ(chart->GetCanvas()->Pixel(141, 40), chart->BarvaPozadi());
+}
+
+TEST_F(ChartFixture, OtherAxisTypesPaintAsTheFirstAndOnceMore) {
+  ASSERT_EQ(chart->TypOs(), 0);
+  Paint();
+  EXPECT_EQ(chart->TypOs(), 1);
+  EXPECT_TRUE(chart->PaintPending());
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines()[9].p1, QPoint(40, 325));  // the layout-1 Y axis
+  chart->NastavTypOs(7);
+  Paint();
+  EXPECT_EQ(chart->TypOs(), 1);
+  // The scheduled paint runs when events are processed.
+  const int paints = chart->PaintCount();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chart->PaintCount(), paints + 1);
+  EXPECT_FALSE(chart->PaintPending());
+}
+
+TEST_F(ChartFixture, WidthSnapsToItsClassAndThePictureFollows) {
+  chart->setGeometry(10, 10, 600, 345);
+  chart->NastavTypOs(1);
+  chart->ShowLine1 = true;
+  for (int i = 0; i <= 420; ++i) chart->Data[i] = 50;
+  Paint();
+  EXPECT_EQ(chart->width(), 500);
+  EXPECT_EQ(chart->Image().width(), 500);
+  // The resize painted the whole chart at the new width: its frame stands at 460.
+  bool frameAt460 = false;
+  for (const auto& l : Lines()) frameAt460 |= l.pen.Style == TPenStyle::psDash && l.p1.x() == 460;
+  EXPECT_TRUE(frameAt460);
+  EXPECT_EQ(chart->GetCanvas()->Pixel(460, 30), clBlack);
+  EXPECT_EQ(chart->GetCanvas()->Pixel(100, 100), chart->BarvaPozadi());
+
+  chart->setGeometry(10, 10, 276, 177);
+  Paint();
+  EXPECT_EQ(chart->width(), 350);
+  chart->setGeometry(10, 10, 275, 177);
+  Paint();
+  EXPECT_EQ(chart->width(), 275);
+}
+
+TEST_F(ChartFixture, ResizeInvalidatesAndPaintsAtOnce) {
+  chart->NastavTypOs(1);
+  Paint();
+  const int paints = chart->PaintCount();
+  rec.Clear();
+  chart->setGeometry(10, 10, 455, 369);
+  EXPECT_EQ(chart->PaintCount(), paints + 1);
+  EXPECT_FALSE(chart->PaintPending());
+  ASSERT_FALSE(rec.Of(Op::Rectangle).empty());
+  EXPECT_EQ(rec.Of(Op::Rectangle).front().p2, QPoint(454, 368));
+}
+
+TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
+  chart->setGeometry(10, 10, 455, 369);
+  chart->NastavTypOs(1);
+  chart->NastavZeroPoints(true);
+  chart->NastavYMaxChange(200);
+  chart->NastavCarovyGraf(true);  // ignored by KresliData
+  Paint();
+  chart->NastavCarovyGraf(false);
+  chart->Data[0] = 10;
+  chart->Data[1] = 200;
+  chart->Data[500 + 1] = 999;  // curve 2 plays no part
+  rec.Clear();
+  chart->KresliData();
+  EXPECT_TRUE(rec.Of(Op::Rectangle).empty());
+  EXPECT_TRUE(rec.Texts().empty());
+  EXPECT_TRUE(rec.Of(Op::LineTo).empty());
+  const auto segs = rec.Segments();
+  // Index 0 -> 1 twice (the lone first segment and the trace), nothing more:
+  // the zeros from index 2 on are left out.
+  ASSERT_EQ(segs.size(), 2u);
+  const int top = 184 - 200 * graf::PolylineScale(369, 200) / 100;
+  EXPECT_EQ(segs[0].second, QPoint(42, top));
+  for (const auto& p : rec.Of(Op::Polyline)) {
+    EXPECT_EQ(p.pen.Color, clRed);
+    EXPECT_EQ(p.pen.Width, 2);  // left by the last paint
+  }
+
+  // With no fixed scale KresliData scales from curve 1 even when its flag is off.
+  chart->NastavYMaxChange(0);
+  chart->ShowLine1 = false;
+  rec.Clear();
+  chart->KresliData();
+  ASSERT_FALSE(rec.Segments().empty());
+  EXPECT_EQ(rec.Segments()[0].second, QPoint(42, 20));
+  EXPECT_EQ(chart->GetCanvas()->Pixel(41, 30), clRed);
+}
+
+TEST_F(ChartFixture, ExtremeSamplesStayInsideTheDrawingRange) {
+  chart->NastavTypOs(1);
+  chart->NastavYMaxChange(1);
+  chart->ShowLine1 = chart->ShowLine2 = chart->ShowLine3 = true;
+  for (int i = 0; i < TGraf::kDataSize; ++i)
+    chart->Data[i] = (i % 2) ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+  Paint();
+  chart->NastavCarovyGraf(true);
+  chart->NastavYMaxChange(0);
+  Paint();
+  chart->KresliData();
+  for (const auto& s : rec.Segments()) {
+    for (const QPoint& p : {s.first, s.second}) {
+      EXPECT_LE(std::abs(p.y()), graf::kFarPixel);
+    }
+  }
+  EXPECT_FALSE(rec.Segments().empty());
+}
+
+TEST_F(ChartFixture, ClickReachesOnClick) {
+  int clicks = 0;
+  chart->OnClick = [&] { ++clicks; };
+  QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(clicks, 1);
+}
+
+// The chart draws each run in one Polyline call; the pixels must be those of
+// one MoveTo/LineTo per segment.
+TEST(ChartDrawing, BatchedTraceGivesThePixelsOfSingleSegments) {
+  std::int32_t data[graf::kDataSize] = {};
+  for (int i = 0; i <= 420; ++i) data[i] = ((i * 37) % 23 - 11) * 17 + (i % 50 == 0 ? 900 : 0);
+  for (int i = 60; i < 70; ++i) data[i] = 0;  // a gap with ZeroPoints
+  data[200] = 100000;                          // far above the chart
+  for (qreal dpr : {1.0, 2.0}) {
+    for (int cls = 1; cls <= 5; ++cls) {
+      graf::TraceSettings s{cls, true, 369, graf::PolylineScale(369, 400)};
+      graf::CurveTrace trace;
+      graf::TraceCurve(data, 0, s, trace);
+      QImage a(QSize(500, 369) * dpr, QImage::Format_RGB32), b = a;
+      a.setDevicePixelRatio(dpr);
+      b.setDevicePixelRatio(dpr);
+      a.fill(Qt::white);
+      b.fill(Qt::white);
+      for (QImage* img : {&a, &b}) {
+        Canvas c;
+        c.SetTarget(img);
+        c.Pen.Width = 2;
+        c.Pen.Color = clRed;
+        c.Brush.Color = cl3DLight;
+        if (img == &a) DrawTrace(c, trace); else DrawTraceSegments(c, trace);
+        c.Flush();
+      }
+      EXPECT_TRUE(a == b) << "class " << cls << " dpr " << dpr;
+      int red = 0;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) red += (a.pixel(x, y) & 0xFFFFFF) == clRed;
+      EXPECT_GT(red, 400) << "class " << cls;
+    }
+  }
+}
