@@ -1,6 +1,7 @@
 // scripts/gallery: renders every window in its main states to PNG files.
 #include <cstdio>
 
+#include "app_gallery.h"
 #include "application.h"
 #include "gallery.h"
 #include "platform_gallery.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   orvel::InitialiseApplication();
   orvel::Gallery gallery(QString::fromLocal8Bit(argv[1]));
   orvel::AddPlatformGallery(gallery);
+  orvel::AddAppGallery(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }

@@ -1,13 +1,8 @@
-#include <QMainWindow>
-
 #include "application.h"
+#include "startup.h"
 
 int main(int argc, char** argv) {
   orvel::PrepareProcess();
   orvel::Application app(argc, argv);
-  orvel::InitialiseApplication();
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("ORVEL - Virtual lab"));
-  window.showMaximized();
-  return app.exec();
+  return orvel::RunProgram(app);
 }

@@ -1,0 +1,90 @@
+#include "app_gallery.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "startup.h"
+
+namespace orvel {
+namespace {
+
+struct OpenMenu {
+  QMenu* menu;
+  QMenu* submenu;  // opened beside it, or nullptr
+};
+
+// The window with the menu (and a submenu) drawn where they pop up.
+QImage WindowWithMenu(TForm1& form, const OpenMenu& open) {
+  QMenuBar* bar = form.menuBar();
+  const QRect item = bar->actionGeometry(open.menu->menuAction());
+  open.menu->popup(bar->mapToGlobal(item.bottomLeft()));
+  ProcessEvents();
+  if (open.submenu) {
+    const QRect sub = open.menu->actionGeometry(open.submenu->menuAction());
+    open.menu->setActiveAction(open.submenu->menuAction());
+    open.submenu->popup(open.menu->mapToGlobal(sub.topRight()));
+    ProcessEvents();
+  }
+  QImage image = form.grab().toImage();
+  QPainter p(&image);
+  for (QMenu* m : {open.menu, open.submenu}) {
+    if (!m) continue;
+    p.drawImage(form.mapFromGlobal(m->mapToGlobal(QPoint(0, 0))), m->grab().toImage());
+  }
+  p.end();
+  if (open.submenu) open.submenu->hide();
+  open.menu->hide();
+  ProcessEvents();
+  return image;
+}
+
+}  // namespace
+
+void AddAppGallery(Gallery& gallery) {
+  std::unique_ptr<Program> program = CreateProgram();
+  TForm1& form = *program->Form1;
+  form.ShowMaximisedAtStart();
+  gallery.Save(&form, QStringLiteral("app-main-maximised"));
+  form.showNormal();
+  form.resize(kMainOuterSize - ExerciseWindow::kFrame);
+  gallery.Save(&form, QStringLiteral("app-main-restored"));
+
+  const struct {
+    const char* name;
+    OpenMenu open;
+  } menus[] = {
+      {"app-menu-1-spojite-signaly", {form.Spojitsignly1, form.Periodick1}},
+      {"app-menu-1-spojite-signaly-neperiodicke", {form.Spojitsignly1, form.Neperiodick1}},
+      {"app-menu-2-spojite-systemy", {form.Spojitsystmy1, nullptr}},
+      {"app-menu-3-pridavne-spojite", {form.PdavnfunkceSpojitsystmy1, nullptr}},
+      {"app-menu-4-diskretni-signaly", {form.Diskrtnsignly1, form.Periodick2}},
+      {"app-menu-4-diskretni-signaly-neperiodicke", {form.Diskrtnsignly1, form.Neperiodick2}},
+      {"app-menu-5-diskretni-systemy", {form.Diskrtnsystmy1, nullptr}},
+      {"app-menu-6-pridavne-diskretni", {form.Pdavnfunkcediskrtnsystmy1, nullptr}},
+      {"app-menu-7-napoveda", {form.Npovda1, nullptr}},
+  };
+  for (const auto& m : menus) gallery.Save(WindowWithMenu(form, m.open), QString::fromLatin1(m.name));
+
+  form.Npovdaprogramu1Click();
+  if (HelpWindow* help = form.Help.Window()) {
+    gallery.Save(help, QStringLiteral("app-help-index"));
+    help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/ovladani.html")));
+    gallery.Save(help, QStringLiteral("app-help-ovladani"));
+    help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/neexistujici.html")));
+    gallery.Save(help, QStringLiteral("app-help-missing-page"));
+    help->close();
+  }
+
+  for (ExerciseWindow* window : program->Windows.Created) {
+    auto* placeholder = dynamic_cast<PlaceholderWindow*>(window);
+    if (!placeholder || window->objectName() != u"Form2") continue;
+    placeholder->SetUpForMode(1);
+    placeholder->Open();
+    gallery.Save(placeholder, QStringLiteral("app-placeholder-form2"));
+    placeholder->Close();
+  }
+  form.close();
+}
+
+}  // namespace orvel

@@ -1,0 +1,50 @@
+#pragma once
+// The twelve exercise windows: which class stands behind each and their
+// creation in start-up order. When an exercise is finished, its line below
+// names its class instead of PlaceholderWindow (and its header is included).
+#include <QWidget>
+#include <vector>
+
+#include "placeholder_window.h"
+
+namespace orvel {
+
+using Form5Class = PlaceholderWindow;
+using Form6Class = PlaceholderWindow;
+using Form8Class = PlaceholderWindow;
+using Form10Class = PlaceholderWindow;
+using Form14Class = PlaceholderWindow;
+using Form3Class = PlaceholderWindow;
+using Form2Class = PlaceholderWindow;
+using Form4Class = PlaceholderWindow;
+using Form7Class = PlaceholderWindow;
+using Form9Class = PlaceholderWindow;
+using Form11Class = PlaceholderWindow;
+using Form13Class = PlaceholderWindow;
+
+struct ExerciseWindows {
+  Form5Class* Form5 = nullptr;
+  Form6Class* Form6 = nullptr;
+  Form8Class* Form8 = nullptr;
+  Form10Class* Form10 = nullptr;
+  Form14Class* Form14 = nullptr;
+  Form3Class* Form3 = nullptr;
+  Form2Class* Form2 = nullptr;
+  Form4Class* Form4 = nullptr;
+  Form7Class* Form7 = nullptr;
+  Form9Class* Form9 = nullptr;
+  Form11Class* Form11 = nullptr;
+  Form13Class* Form13 = nullptr;
+  // Every window, in the order it was created.
+  std::vector<ExerciseWindow*> Created;
+};
+
+// The design of a window that is still a placeholder, by its object name
+// ("Form2" ... "Form14").
+WindowDesign PlaceholderDesign(const QString& name);
+
+// Creates the exercise windows hidden, in start-up order, owned by the main
+// window, so that they live until the program ends.
+ExerciseWindows CreateExerciseWindows(QWidget* mainWindow);
+
+}  // namespace orvel

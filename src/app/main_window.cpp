@@ -1,0 +1,263 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "application.h"
+#include "fonts.h"
+
+namespace orvel {
+namespace {
+
+QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
+
+void SetBackground(QWidget* w, TColor c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ToQColor(c));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QImage BackgroundPicture() {
+  QImage image(QStringLiteral(":/background.jpg"));
+  if (image.isNull()) {
+    image = QImage(1280, 1024, QImage::Format_RGB32);
+    image.fill(Qt::black);
+  }
+  return image;
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kMainCaption);
+  SetBackground(this, clBtnFace);
+
+  // The picture sits 22 rows above the client area, so only rows 22..899 of
+  // it can be seen; the area scrolls when the window is smaller.
+  ScrollBox = new QScrollArea(this);
+  ScrollBox->setFrameShape(QFrame::NoFrame);
+  ScrollBox->setWidgetResizable(false);
+  auto* client = new QWidget;
+  SetBackground(client, clBtnFace);
+  client->resize(kPictureRect.right() + 1, kPictureRect.bottom() + 1);
+  Image1 = new QLabel(client);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setGeometry(kPictureRect);
+  Image1->setPixmap(QPixmap::fromImage(BackgroundPicture()));
+  ScrollBox->setWidget(client);
+  SetBackground(ScrollBox->viewport(), clBtnFace);
+  setCentralWidget(ScrollBox);
+
+  BuildMenu();
+  setMinimumSize(kMainMinimumOuterSize - ExerciseWindow::kFrame);
+  resize(kMainOuterSize - ExerciseWindow::kFrame);
+}
+
+QMenu* TForm1::Submenu(QMenu* parent, const QString& caption, const char* name) {
+  QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->setFont(menuBar()->font());
+  // "Spojité systémy" has two separators in a row; keep both.
+  menu->setSeparatorsCollapsible(false);
+  return menu;
+}
+
+QAction* TForm1::Command(QMenu* menu, const QString& caption, const char* name,
+                         void (TForm1::*handler)()) {
+  QAction* action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  // A throw must not unwind through Qt's signal delivery: show it here and go on.
+  connect(action, &QAction::triggered, this, [this, handler] {
+    try {
+      (this->*handler)();
+    } catch (...) {
+      ShowException(CurrentExceptionMessage());
+    }
+  });
+  return action;
+}
+
+void TForm1::BuildMenu() {
+  // The narrow face of the program's texts, at the size of a classic menu, so
+  // that the whole bar fits the restored window.
+  QFont menuFont(QString::fromLatin1(kSansFamily));
+  menuFont.setPixelSize(12);
+  menuBar()->setFont(menuFont);
+  Spojitsignly1 = Submenu(nullptr, QStringLiteral("Spojité signály"), "Spojitsignly1");
+  Periodick1 = Submenu(Spojitsignly1, QStringLiteral("Periodické"), "Periodick1");
+  Prochzenvzorovchsignl1 = Command(Periodick1, QStringLiteral("Procházení vzorových signálů"),
+                                   "Prochzenvzorovchsignl1", &TForm1::Prochzenvzorovchsignl1Click);
+  Vytvoenvlastnhosignlu2 =
+      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu - trigonometrický tvar"),
+              "Vytvoenvlastnhosignlu2", &TForm1::Vytvoenvlastnhosignlu2Click);
+  Vytvoenvlastnhosignluexponencilntvar1 =
+      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu - exponenciální tvar"),
+              "Vytvoenvlastnhosignluexponencilntvar1", &TForm1::Vytvoenvlastnhosignluexponencilntvar1Click);
+  Spojitsignly1->addSeparator();
+  Neperiodick1 = Submenu(Spojitsignly1, QStringLiteral("Neperiodické"), "Neperiodick1");
+  Prochzenvzorovchsignl2 = Command(Neperiodick1, QStringLiteral("Procházení vzorových signálů"),
+                                   "Prochzenvzorovchsignl2", &TForm1::Prochzenvzorovchsignl2Click);
+
+  Spojitsystmy1 = Submenu(nullptr, QStringLiteral("Spojité systémy"), "Spojitsystmy1");
+  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1.řád"), "Hydraulicksystm1",
+                             &TForm1::Hydraulicksystm1Click);
+  Spojitsystmy1->addSeparator();
+  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém       1.řád"), "Tepelnsystm1",
+                         &TForm1::Tepelnsystm1Click);
+  Spojitsystmy1->addSeparator();
+  Mechsystm1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  1.řád"), "Mechsystm1",
+                       &TForm1::Mechsystm1Click);
+  Spojitsystmy1->addSeparator();
+  Spojitsystmy1->addSeparator();
+  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  2. řád"), "Mechanicksystm2d1",
+                              &TForm1::Mechanicksystm2d1Click);
+
+  PdavnfunkceSpojitsystmy1 =
+      Submenu(nullptr, QStringLiteral("Přídavné funkce - Spojité systémy"), "PdavnfunkceSpojitsystmy1");
+  RouthShurovokritstability1 =
+      Command(PdavnfunkceSpojitsystmy1, QStringLiteral("Routh-Shurovo krit. stability"),
+              "RouthShurovokritstability1", &TForm1::RouthShurovokritstability1Click);
+
+  Diskrtnsignly1 = Submenu(nullptr, QStringLiteral("Diskrétní signály"), "Diskrtnsignly1");
+  Periodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Periodické"), "Periodick2");
+  Prochzenvzorovchsignl3 = Command(Periodick2, QStringLiteral("Procházení vzorových signálů"),
+                                   "Prochzenvzorovchsignl3", &TForm1::Prochzenvzorovchsignl3Click);
+  DiskrtnFourierovaadaDF1 = Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada - DFŘ"),
+                                    "DiskrtnFourierovaadaDF1", &TForm1::DiskrtnFourierovaadaDF1Click);
+  Diskrtnsignly1->addSeparator();
+  Neperiodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Neperiodické"), "Neperiodick2");
+  Prochzenvzorovchsignl4 = Command(Neperiodick2, QStringLiteral("Procházení vzorových signálů"),
+                                   "Prochzenvzorovchsignl4", &TForm1::Prochzenvzorovchsignl4Click);
+  DiskrtnFourierovatransformaceDFT1 =
+      Command(Neperiodick2, QStringLiteral("Diskrétní Fourierova transformace - DFT"),
+              "DiskrtnFourierovatransformaceDFT1", &TForm1::DiskrtnFourierovatransformaceDFT1Click);
+
+  Diskrtnsystmy1 = Submenu(nullptr, QStringLiteral("Diskrétní systémy"), "Diskrtnsystmy1");
+  Spoensrokem1 =
+      Command(Diskrtnsystmy1, QStringLiteral("Spoření s úrokem"), "Spoensrokem1", &TForm1::Spoensrokem1Click);
+  Diskrtnsystmy1->addSeparator();
+  Skladvrobk1 =
+      Command(Diskrtnsystmy1, QStringLiteral("Vývoj populace"), "Skladvrobk1", &TForm1::Skladvrobk1Click);
+  Diskrtnsystmy1->addSeparator();
+  Skladvrobk2 =
+      Command(Diskrtnsystmy1, QStringLiteral("Sklad výrobků"), "Skladvrobk2", &TForm1::Skladvrobk2Click);
+
+  Pdavnfunkcediskrtnsystmy1 =
+      Submenu(nullptr, QStringLiteral("Přídavné funkce - diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
+  Dlenpolynom1 = Command(Pdavnfunkcediskrtnsystmy1, QStringLiteral("Výpočet diskrétní impulsní charakteristiky"),
+                         "Dlenpolynom1", &TForm1::Dlenpolynom1Click);
+  Pdavnfunkcediskrtnsystmy1->addSeparator();
+  Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QStringLiteral("Juryho test stability"),
+                                 "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
+
+  Npovda1 = Submenu(nullptr, QStringLiteral("&Nápověda"), "Npovda1");
+  Npovdaprogramu1 =
+      Command(Npovda1, QStringLiteral("Nápověda programu"), "Npovdaprogramu1", &TForm1::Npovdaprogramu1Click);
+
+  Konec1 = Command(nullptr, QStringLiteral("Konec"), "Konec1", &TForm1::Konec1Click);
+}
+
+void TForm1::ShowMaximisedAtStart() {
+  const QSize size = kMainOuterSize - ExerciseWindow::kFrame;
+  resize(size);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kMainOuterSize.width() / 2, kMainOuterSize.height() / 2));
+  }
+  showMaximized();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  e->accept();
+  emit Closed();
+}
+
+void TForm1::Prochzenvzorovchsignl1Click() { Windows->Form10->ShowModal(); }
+
+void TForm1::Vytvoenvlastnhosignlu2Click() { Windows->Form5->ShowModal(); }
+
+void TForm1::Vytvoenvlastnhosignluexponencilntvar1Click() { Windows->Form14->ShowModal(); }
+
+void TForm1::Prochzenvzorovchsignl2Click() {
+  // The chooser hands its choice to the plot, which opens even when nothing was chosen.
+  Windows->Form6->ShowModal();
+  Windows->Form8->ShowModal();
+}
+
+void TForm1::Hydraulicksystm1Click() {
+  Windows->Form2->SetUpForMode(1);
+  Windows->Form2->ShowModal();
+}
+
+void TForm1::Tepelnsystm1Click() {
+  Windows->Form2->SetUpForMode(2);
+  Windows->Form2->ShowModal();
+}
+
+void TForm1::Mechsystm1Click() {
+  Windows->Form2->SetUpForMode(3);
+  Windows->Form2->ShowModal();
+}
+
+void TForm1::Mechanicksystm2d1Click() {
+  Windows->Form2->SetUpForMode(4);
+  Windows->Form2->ShowModal();
+}
+
+void TForm1::RouthShurovokritstability1Click() {
+  Windows->Form11->SetUpForMode(1);
+  Windows->Form11->ShowModal();
+}
+
+void TForm1::Prochzenvzorovchsignl3Click() { Windows->Form7->ShowModal(); }
+
+void TForm1::DiskrtnFourierovaadaDF1Click() {
+  Windows->Form9->Mode = 1;
+  Windows->Form9->ShowModal();
+}
+
+void TForm1::Prochzenvzorovchsignl4Click() { Windows->Form13->ShowModal(); }
+
+void TForm1::DiskrtnFourierovatransformaceDFT1Click() {
+  Windows->Form9->Mode = 2;
+  Windows->Form9->ShowModal();
+}
+
+void TForm1::ShowForm4(int mode, const QString& caption) {
+  Windows->Form4->Mode = mode;
+  Windows->Form4->SetCaption(caption);
+  Windows->Form4->ShowModal();
+}
+
+void TForm1::Spoensrokem1Click() { ShowForm4(1, QStringLiteral("Spoření s úrokem - diskrétní systém 1. řádu")); }
+
+void TForm1::Skladvrobk1Click() { ShowForm4(2, QStringLiteral("Vývoj populace - diskrétní systém 1. řádu")); }
+
+void TForm1::Skladvrobk2Click() { ShowForm4(3, QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu")); }
+
+void TForm1::Dlenpolynom1Click() { Windows->Form3->ShowModal(); }
+
+void TForm1::Juryhoteststability2Click() {
+  Windows->Form11->SetUpForMode(2);
+  Windows->Form11->ShowModal();
+}
+
+void TForm1::Npovdaprogramu1Click() {
+  Help.HelpFile = kHelpFile;
+  Help.HelpContext(kHelpContents);
+}
+
+void TForm1::Konec1Click() { close(); }
+
+}  // namespace orvel

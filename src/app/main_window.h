@@ -1,0 +1,113 @@
+#pragma once
+// TForm1, the main window: the background picture, the menu bar and the
+// commands that set up an exercise window and show it modally.
+#include <QMainWindow>
+#include <functional>
+
+#include "exercise_windows.h"
+#include "help_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+namespace orvel {
+
+inline const QString kMainCaption = QStringLiteral("ORVEL - Virtual lab");
+// The designed size when restored and the minimum, both outer sizes.
+inline constexpr QSize kMainOuterSize{889, 829};
+inline constexpr QSize kMainMinimumOuterSize{123, 147};
+// The picture control: its place and size on the client area.
+inline constexpr QRect kPictureRect{0, -22, 1280, 900};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The exercise windows the commands open; set once, right after start-up
+  // created them.
+  void SetExerciseWindows(ExerciseWindows* windows) { Windows = windows; }
+  ExerciseWindows* Windows = nullptr;
+
+  // Restored geometry centred on the screen, then maximised.
+  void ShowMaximisedAtStart();
+
+  QScrollArea* ScrollBox;
+  QLabel* Image1;
+  HelpViewer Help;
+
+  // Menu bar, in order.
+  QMenu* Spojitsignly1;
+  QMenu* Periodick1;
+  QAction* Prochzenvzorovchsignl1;
+  QAction* Vytvoenvlastnhosignlu2;
+  QAction* Vytvoenvlastnhosignluexponencilntvar1;
+  QMenu* Neperiodick1;
+  QAction* Prochzenvzorovchsignl2;
+  QMenu* Spojitsystmy1;
+  QAction* Hydraulicksystm1;
+  QAction* Tepelnsystm1;
+  QAction* Mechsystm1;
+  QAction* Mechanicksystm2d1;
+  QMenu* PdavnfunkceSpojitsystmy1;
+  QAction* RouthShurovokritstability1;
+  QMenu* Diskrtnsignly1;
+  QMenu* Periodick2;
+  QAction* Prochzenvzorovchsignl3;
+  QAction* DiskrtnFourierovaadaDF1;
+  QMenu* Neperiodick2;
+  QAction* Prochzenvzorovchsignl4;
+  QAction* DiskrtnFourierovatransformaceDFT1;
+  QMenu* Diskrtnsystmy1;
+  QAction* Spoensrokem1;
+  QAction* Skladvrobk1;
+  QAction* Skladvrobk2;
+  QMenu* Pdavnfunkcediskrtnsystmy1;
+  QAction* Dlenpolynom1;
+  QAction* Juryhoteststability2;
+  QMenu* Npovda1;
+  QAction* Npovdaprogramu1;
+  QAction* Konec1;
+
+  void Prochzenvzorovchsignl1Click();
+  void Vytvoenvlastnhosignlu2Click();
+  void Vytvoenvlastnhosignluexponencilntvar1Click();
+  void Prochzenvzorovchsignl2Click();
+  void Hydraulicksystm1Click();
+  void Tepelnsystm1Click();
+  void Mechsystm1Click();
+  void Mechanicksystm2d1Click();
+  void RouthShurovokritstability1Click();
+  void Prochzenvzorovchsignl3Click();
+  void DiskrtnFourierovaadaDF1Click();
+  void Prochzenvzorovchsignl4Click();
+  void DiskrtnFourierovatransformaceDFT1Click();
+  void Spoensrokem1Click();
+  void Skladvrobk1Click();
+  void Skladvrobk2Click();
+  void Dlenpolynom1Click();
+  void Juryhoteststability2Click();
+  void Npovdaprogramu1Click();
+  void Konec1Click();
+
+ signals:
+  // The main window has closed: the program ends.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildMenu();
+  QAction* Command(QMenu* menu, const QString& caption, const char* name, void (TForm1::*handler)());
+  QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
+  void ShowForm4(int mode, const QString& caption);
+};
+
+// The background picture as decoded from the program's resources
+// (1280 x 1024; a black field if it cannot be decoded).
+QImage BackgroundPicture();
+
+}  // namespace orvel

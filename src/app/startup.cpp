@@ -1,0 +1,38 @@
+#include "startup.h"
+
+#include "application.h"
+
+namespace orvel {
+
+std::unique_ptr<Program> CreateProgram() {
+  auto program = std::make_unique<Program>();
+  program->Form1 = std::make_unique<TForm1>();
+  program->Windows = CreateExerciseWindows(program->Form1.get());
+  program->Form1->SetExerciseWindows(&program->Windows);
+  return program;
+}
+
+int RunGuarded(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (...) {
+    QString message = CurrentExceptionMessage();
+    // A thrown object without a message still deserves a sentence.
+    if (message.isEmpty()) message = QStringLiteral("Program nelze spustit: nastala neznámá chyba.");
+    ShowException(message);
+  }
+  return 1;
+}
+
+int RunProgram(QApplication& app) {
+  return RunGuarded([&app] {
+    InitialiseApplication();
+    std::unique_ptr<Program> program = CreateProgram();
+    // Closing the main window ends the program, whatever else is open.
+    QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);
+    program->Form1->ShowMaximisedAtStart();
+    return app.exec();
+  });
+}
+
+}  // namespace orvel
