@@ -3,6 +3,7 @@
 
 #include "app_gallery.h"
 #include "application.h"
+#include "chart_gallery.h"
 #include "gallery.h"
 #include "platform_gallery.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   orvel::InitialiseApplication();
   orvel::Gallery gallery(QString::fromLocal8Bit(argv[1]));
   orvel::AddPlatformGallery(gallery);
+  orvel::AddChartGallery(gallery);
   orvel::AddAppGallery(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
