@@ -25,4 +25,10 @@ struct ContinuousParameters {
   float m2 = 0.1f;  // mass [kg]
 };
 
+// The one parameter set of the program, kept for as long as it runs.
+inline ContinuousParameters& SystemParameters() {
+  static ContinuousParameters parameters;
+  return parameters;
+}
+
 }  // namespace orvel

@@ -1,0 +1,301 @@
+#include "form2.h"
+
+#include <QLineEdit>
+
+#include "colors.h"
+#include "entry_field.h"
+#include "fonts.h"
+#include "number_format.h"
+
+#ifdef ORVEL_HAVE_SYSTEM_PICTURES
+#include "system_pictures.h"
+#else
+namespace orvel {
+namespace {
+// Until the pictures are built in, the window shows its black background only.
+void PaintSystemPicture(Canvas& c, int, const ContinuousParameters&, int w, int h) {
+  c.Pen.Color = clBlack;
+  c.Brush.Color = clBlack;
+  c.Rectangle(0, 0, w - 1, h - 1);
+}
+void DrawStartPicture(Canvas&, const ContinuousParameters&) {}
+void DrawTickPicture(Canvas&, int, int, const std::int32_t*, const float*) {}
+}  // namespace
+}  // namespace orvel
+#endif
+
+namespace orvel {
+namespace {
+
+const char* const kCaptions[4] = {
+    "Spojité systémy 1. řádu - Hydraulický systém",
+    "Spojité systémy 1. řádu - Tepelný systém",
+    "Spojité systémy 1. řádu - Mechanický systém",
+    "Spojité systémy 2. řádu - Mechanický systém",
+};
+
+// Value cell of each bar: its top row (the cell is 30 rows high) and the row of its text.
+constexpr int kCellTop[4] = {5, 35, 70, 100};
+constexpr int kTextTop[4] = {10, 40, 75, 105};
+
+const QString kSamplesCaption = QStringLiteral("Vzorové průběhy");
+const QString kStep = QStringLiteral("Skokem");
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(416, top, 129, 49);
+  TFont font;
+  font.Height = -13;
+  font.Bold = true;
+  button->setFont(ToQFont(font));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Spojité systémy 1. řádu"), {908, 634}, parent),
+      Graf1(new TGraf(this)),
+      model_(params, ChartData(Graf1->Data)) {
+  SetPlacement(Placement::Designed, {190, 149});
+  SetColor(cl3DLight);
+
+  Graf1->setGeometry(432, 208, 455, 369);
+  Graf1->NastavYMaxChange(200);
+  Graf1->NastavZeroPoints(true);
+  Graf1->NastavBarvuPozadi(cl3DLight);
+  Graf1->NastavBarvuCary1(clRed);
+  Graf1->NastavBarvuCary2(clBlue);
+  Graf1->NastavBarvuCary3(clFuchsia);
+  Graf1->NastavPopisX(QStringLiteral("t [s]"));
+  Graf1->NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
+  Graf1->NastavTypOs(1);
+
+  ScrollBar* bars[4];
+  for (int i = 0; i < 4; ++i) {
+    bars[i] = new ScrollBar(this);
+    bars[i]->setGeometry(240, 8 + 32 * i, 89, 17);
+    bars[i]->SetMin(0);
+    bars[i]->SetMax(100);
+    bars[i]->SetPosition(0);
+  }
+  ScrollBar1 = bars[0];
+  ScrollBar2 = bars[1];
+  ScrollBar3 = bars[2];
+  ScrollBar4 = bars[3];
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
+  ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+  ScrollBar4->OnScroll = [this](TScrollCode code, int pos) { ScrollBar4Scroll(code, pos); };
+
+  Button1 = MakeButton(this, QStringLiteral("Spustit simulaci"), 8);
+  Button2 = MakeButton(this, QStringLiteral("Ukončit simulaci"), 72);
+  Button3 = MakeButton(this, kSamplesCaption, 136);
+  Button3->hide();
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+  // The excitation can only be picked from the list: nothing typed reaches it.
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setGeometry(240, 72, 97, 21);
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setCompleter(nullptr);
+  ComboBox1->addItems({kStep, QStringLiteral("Impulsem")});
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox1->setEditText(kStep);
+  InstallKeyFilter(ComboBox1->lineEdit(), KeyFilter::None);
+  // Backspace and Delete edit nothing either: no typing changes the text.
+  ComboBox1->lineEdit()->setReadOnly(true);
+  ComboBox1->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+ScrollBar* TForm2::Bar(int bar) const {
+  ScrollBar* const bars[4] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4};
+  return bars[bar - 1];
+}
+
+void TForm2::SetUpForMode(int mode) {
+  // Maxima and positions are those of each bar's parameter in this mode; a
+  // bar without one keeps its maximum, and its position stays where the last
+  // closing put it.
+  for (int bar = 1; bar <= 4; ++bar) {
+    if (const auto map = ParameterFor(mode, bar)) Bar(bar)->SetMax(map->maxPosition);
+  }
+  if (mode >= 1 && mode <= 4) SetCaption(QString::fromUtf8(kCaptions[mode - 1]));
+  for (int bar = 1; bar <= 4; ++bar) {
+    const auto map = ParameterFor(mode, bar);
+    if (map && map->defaultPosition != 0) Bar(bar)->SetPosition(map->defaultPosition);
+  }
+  Mode = mode;
+  switch (mode) {
+    case 1:
+    case 2:
+      ScrollBar3->show();
+      ScrollBar4->show();
+      ComboBox1->hide();
+      break;
+    case 3:
+      ComboBox1->show();
+      break;
+    case 4:
+      Button3->show();
+      ScrollBar4->show();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm2::PaintVisibility() {
+  if (Mode == 3) {
+    ComboBox1->show();
+    ScrollBar3->hide();
+    ScrollBar4->hide();
+  } else if (Mode == 4) {
+    ScrollBar3->hide();
+    ComboBox1->show();
+  }
+}
+
+void TForm2::FormPaint() {
+  PaintVisibility();
+  PaintSystemPicture(*GetCanvas(), Mode, model_.Params(), FormSurface()->ClientWidth(),
+                     FormSurface()->ClientHeight());
+}
+
+void TForm2::ShowBarValue(int bar) {
+  Canvas& c = *GetCanvas();
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Rectangle(340, kCellTop[bar - 1], 400, kCellTop[bar - 1] + 30);
+  const std::optional<float> value = model_.ParameterFromPosition(Mode, bar, Bar(bar)->Position());
+  // The font is the one the last paint left.
+  c.TextOut(350, kTextTop[bar - 1],
+            value ? QString::fromStdString(FloatToStrF(*value, 7, 2)) : QString());
+  FormSurface()->update();
+}
+
+void TForm2::ScrollBar1Scroll(TScrollCode, int) { ShowBarValue(1); }
+void TForm2::ScrollBar2Scroll(TScrollCode, int) { ShowBarValue(2); }
+void TForm2::ScrollBar3Scroll(TScrollCode, int) { ShowBarValue(3); }
+void TForm2::ScrollBar4Scroll(TScrollCode, int) { ShowBarValue(4); }
+
+void TForm2::ApplyRunSettings(const RunChartSettings& s) {
+  Graf1->NastavNazevGrafu(QString::fromUtf8(s.NazevGrafu));
+  Graf1->NastavPopisX(QString::fromUtf8(s.PopisX));
+  Graf1->NastavPopisY(QString::fromUtf8(s.PopisY));
+  Graf1->NastavMeritkoX(s.MeritkoX);
+  Graf1->NastavMeritkoY(s.MeritkoY);
+  Graf1->NastavYMaxChange(s.YMaxChange);
+}
+
+void TForm2::Button1Click() {
+  if (Mode < 1 || Mode > 4) return;  // not set up: there is no system to run
+  for (int bar = 1; bar <= 4; ++bar) Bar(bar)->hide();
+  Timer1->setInterval(50);
+  ApplyRunSettings(model_.PrepareRun(Mode, ExcitationFromIndex(ComboBox1->currentIndex())));
+  if (Mode == 1 && model_.Params().q1 > 0) {
+    DrawStartPicture(*GetCanvas(), model_.Params());
+    FormSurface()->update();
+  }
+  if (Mode == 3 || Mode == 4) ComboBox1->setEnabled(false);
+  Timer1->start();
+}
+
+void TForm2::Timer1Timer() {
+  if (model_.Finished()) {  // a tick already queued when the run ended
+    Timer1->stop();
+    return;
+  }
+  const int p = model_.FTick;
+  const bool ended = model_.RevealStep(Graf1->YMaxChange());
+  DrawTickPicture(*GetCanvas(), Mode, p, Graf1->Data, model_.FResponse.data());
+  FormSurface()->update();
+  Graf1->KresliData();
+  if (ended) {
+    ClearExcitation();
+    Timer1->stop();
+  }
+}
+
+void TForm2::ClearExcitation() {
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox1->setEditText(QString());
+}
+
+void TForm2::StopSequence() {
+  Timer1->stop();
+  if (Mode == 1 || Mode == 2) {
+    ScrollBar3->show();
+    ScrollBar4->show();
+  } else if (Mode == 3 || Mode == 4) {
+    ClearExcitation();
+    ComboBox1->setEnabled(true);
+    ComboBox1->setEditText(kStep);
+    if (Mode == 4) ScrollBar4->show();
+  }
+  ScrollBar1->show();
+  ScrollBar2->show();
+  Graf1->ShowLine1 = false;
+  Repaint();
+  Graf1->Repaint();
+  model_.Stop();
+}
+
+void TForm2::Button2Click() {
+  if (!model_.FRunning) {
+    Close();
+    model_.ResetParameters();
+    return;
+  }
+  StopSequence();
+}
+
+void TForm2::SetSampleControlsEnabled(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4,
+                                                    ComboBox1, Button1, Button2}) {
+    w->setEnabled(enabled);
+  }
+}
+
+void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
+  if (s.YMaxChange) Graf1->NastavYMaxChange(*s.YMaxChange);
+  Graf1->ShowLine1 = s.ShowLines;
+  Graf1->ShowLine2 = s.ShowLines;
+  Graf1->ShowLine3 = s.ShowLines;
+  Graf1->NastavMeritkoX(s.MeritkoX);
+  Graf1->NastavMeritkoY(s.MeritkoY);
+  Graf1->Repaint();
+}
+
+void TForm2::Button3Click() {
+  if (Timer1->isActive()) return;
+  const bool show = model_.FSamplesShown == 0;
+  if (show) {
+    SetSampleControlsEnabled(false);
+    Button3->setText(QStringLiteral("Zrušit"));
+  }
+  if (const std::optional<SampleChartSettings> s = model_.RequestSamples(false)) {
+    ApplySampleSettings(*s);
+  }
+  if (!show) {
+    SetSampleControlsEnabled(true);
+    Button3->setText(kSamplesCaption);
+  }
+}
+
+void TForm2::FormClose() {
+  for (int bar = 1; bar <= 4; ++bar) Bar(bar)->SetPosition(0);
+  if (model_.FRunning) StopSequence();
+  Timer1->stop();
+  ClearExcitation();
+}
+
+}  // namespace orvel

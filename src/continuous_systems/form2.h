@@ -1,0 +1,74 @@
+#pragma once
+// The continuous-systems window: a tank (Mode 1), a heated pot (2), a spring
+// with a damper (3) and with a mass (4). The scroll bars set the parameters,
+// "Spustit simulaci" computes the whole response and a 50 ms timer reveals it
+// in Graf1 while the picture moves; Mode 4 adds three sample responses.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "continuous_model.h"
+#include "continuous_params.h"
+#include "exercise_window.h"
+#include "scroll_bar.h"
+#include "tgraf.h"
+
+namespace orvel {
+
+class TForm2 : public ExerciseWindow {
+  Q_OBJECT
+ public:
+  // On the program's own parameter set, which outlives the window.
+  explicit TForm2(QWidget* parent = nullptr) : TForm2(SystemParameters(), parent) {}
+  // On a set of the caller's (tests).
+  explicit TForm2(ContinuousParameters& params, QWidget* parent = nullptr);
+
+  // The main window's set-up before the modal show: maxima, caption,
+  // positions, Mode, visibility.
+  void SetUpForMode(int mode);
+
+  int Mode = 0;
+  ContinuousModel& Model() { return model_; }
+  const ContinuousModel& Model() const { return model_; }
+
+  TGraf* Graf1;
+  ScrollBar* ScrollBar1;
+  ScrollBar* ScrollBar2;
+  ScrollBar* ScrollBar3;
+  ScrollBar* ScrollBar4;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QComboBox* ComboBox1;
+  QTimer* Timer1;
+
+  void ScrollBar1Scroll(TScrollCode code, int scrollPos);
+  void ScrollBar2Scroll(TScrollCode code, int scrollPos);
+  void ScrollBar3Scroll(TScrollCode code, int scrollPos);
+  void ScrollBar4Scroll(TScrollCode code, int scrollPos);
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Timer1Timer();
+
+ protected:
+  void FormPaint() override;
+  void FormClose() override;
+
+ private:
+  ScrollBar* Bar(int bar) const;
+  // Writes the value of one bar's parameter into its cell.
+  void ShowBarValue(int bar);
+  void ApplyRunSettings(const RunChartSettings& s);
+  void ApplySampleSettings(const SampleChartSettings& s);
+  void StopSequence();
+  // Modes 3 and 4 re-apply these on every paint.
+  void PaintVisibility();
+  // No item selected: the edit part is empty.
+  void ClearExcitation();
+  void SetSampleControlsEnabled(bool enabled);
+
+  ContinuousModel model_;
+};
+
+}  // namespace orvel

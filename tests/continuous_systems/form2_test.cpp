@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "form2.h"
+#include "gallery.h"
+
+using namespace orvel;
+
+namespace {
+
+// Each test has its own window and parameter set, opened as the main window
+// opens it: set-up, show, first paint.
+class Form2Test : public ::testing::Test {
+ protected:
+  void Open(int mode) {
+    w.SetUpForMode(mode);
+    w.Open();
+    ProcessEvents();
+  }
+  void CloseBox() {
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+  }
+  // Every tick of a run, driven directly.
+  void RunToEnd() {
+    for (int i = 0; i < kRunSamples && w.Timer1->isActive(); ++i) w.Timer1Timer();
+  }
+  std::array<int, 4> Maxima() const {
+    return {w.ScrollBar1->Max(), w.ScrollBar2->Max(), w.ScrollBar3->Max(), w.ScrollBar4->Max()};
+  }
+  std::array<int, 4> Positions() const {
+    return {w.ScrollBar1->Position(), w.ScrollBar2->Position(), w.ScrollBar3->Position(),
+            w.ScrollBar4->Position()};
+  }
+  std::array<bool, 4> BarsVisible() const {
+    return {w.ScrollBar1->isVisible(), w.ScrollBar2->isVisible(), w.ScrollBar3->isVisible(),
+            w.ScrollBar4->isVisible()};
+  }
+  void TearDown() override {
+    if (w.isVisible()) w.Close();
+  }
+
+  ContinuousParameters params;
+  TForm2 w{params};
+};
+
+}  // namespace
+
+TEST_F(Form2Test, DesignValues) {
+  EXPECT_EQ(w.Caption(), QStringLiteral("Spojité systémy 1. řádu"));
+  EXPECT_EQ(w.size(), QSize(900, 600));
+  EXPECT_EQ(w.Color(), cl3DLight);
+  EXPECT_EQ(w.Graf1->geometry(), QRect(432, 208, 455, 369));
+  EXPECT_EQ(w.Graf1->YMaxChange(), 200);
+  EXPECT_TRUE(w.Graf1->ZeroPoints());
+  EXPECT_EQ(w.Graf1->BarvaPozadi(), cl3DLight);
+  EXPECT_EQ(w.Graf1->BarvaCary3(), clFuchsia);
+  EXPECT_EQ(w.Graf1->PopisX(), QStringLiteral("t [s]"));
+  EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Přechodová charakteristika"));
+  EXPECT_EQ(w.Graf1->TypOs(), 1);
+  const int tops[4] = {8, 40, 72, 104};
+  for (int i = 0; i < 4; ++i) {
+    ScrollBar* bar = std::array{w.ScrollBar1, w.ScrollBar2, w.ScrollBar3, w.ScrollBar4}[i];
+    EXPECT_EQ(bar->geometry(), QRect(240, tops[i], 89, 17));
+    EXPECT_EQ(bar->Max(), 100);
+    EXPECT_EQ(bar->Position(), 0);
+  }
+  TFont buttonFont;
+  buttonFont.Height = -13;
+  buttonFont.Bold = true;
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {w.Button1, "Spustit simulaci"}, {w.Button2, "Ukončit simulaci"}, {w.Button3, "Vzorové průběhy"}};
+  int top = 8;
+  for (const auto& [button, caption] : buttons) {
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(button->geometry(), QRect(416, top, 129, 49));
+    EXPECT_EQ(button->font(), ToQFont(buttonFont));
+    top += 64;
+  }
+  EXPECT_EQ(w.ComboBox1->geometry(), QRect(240, 72, 97, 21));
+  EXPECT_EQ(w.ComboBox1->count(), 2);
+  EXPECT_EQ(w.ComboBox1->itemText(1), QStringLiteral("Impulsem"));
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
+  EXPECT_FALSE(w.Timer1->isActive());
+  EXPECT_EQ(w.Timer1->timerType(), Qt::PreciseTimer);
+
+  Open(1);
+  EXPECT_EQ(w.pos(), QPoint(190, 149));
+  EXPECT_FALSE(w.Button3->isVisible());
+  EXPECT_FALSE(w.ComboBox1->isVisible());
+}
+
+struct SetUpCase {
+  int mode;
+  std::array<int, 4> maxima;
+  const char* caption;
+  std::array<int, 4> positions;
+  std::array<bool, 4> bars;
+  bool combo;
+};
+
+TEST_F(Form2Test, SetUpPerModeAfterAnotherMode) {
+  // Bars 3 and 4 keep the maxima of the mode opened before where a mode leaves them.
+  const SetUpCase cases[] = {
+      {1, {100, 7, 45, 20}, "Spojité systémy 1. řádu - Hydraulický systém", {0, 0, 45, 20},
+       {true, true, true, true}, false},
+      {3, {38, 18, 45, 20}, "Spojité systémy 1. řádu - Mechanický systém", {18, 18, 0, 0},
+       {true, true, false, false}, true},
+      {2, {6, 20, 50, 90}, "Spojité systémy 1. řádu - Tepelný systém", {0, 0, 50, 0},
+       {true, true, true, true}, false},
+      {4, {37, 18, 50, 19}, "Spojité systémy 2. řádu - Mechanický systém", {0, 0, 0, 0},
+       {true, true, false, true}, true},
+      {1, {100, 7, 45, 20}, "Spojité systémy 1. řádu - Hydraulický systém", {0, 0, 45, 20},
+       {true, true, true, true}, false},
+  };
+  for (const SetUpCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    Open(c.mode);
+    EXPECT_EQ(w.Mode, c.mode);
+    EXPECT_EQ(Maxima(), c.maxima);
+    EXPECT_EQ(w.Caption(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(Positions(), c.positions);
+    EXPECT_EQ(BarsVisible(), c.bars);
+    EXPECT_EQ(w.ComboBox1->isVisible(), c.combo);
+    EXPECT_TRUE(w.ComboBox1->isEnabled());
+    // Once a mode-4 opening has shown it, the samples button stays.
+    EXPECT_EQ(w.Button3->isVisible(), c.mode == 4 || &c == &cases[4]);
+    CloseBox();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Positions(), (std::array<int, 4>{0, 0, 0, 0}));
+  }
+}
+
+TEST_F(Form2Test, ParameterKeepsItsValueOverAClosingWhileTheBarReturnsToItsSetUp) {
+  Open(3);
+  w.ScrollBar1->UserAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_FLOAT_EQ(params.D1, 4.0f);
+  CloseBox();
+  Open(3);
+  EXPECT_EQ(w.ScrollBar1->Position(), 18);
+  EXPECT_FLOAT_EQ(params.D1, 4.0f);
+  // The next run uses the value shown, not the bar's position.
+  w.Button1Click();
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 0.25f);
+}
+
+TEST_F(Form2Test, ScrollEventShowsTheValueOfThePositionItReads) {
+  Open(3);
+  Canvas& c = *w.GetCanvas();
+  const TFont paintFont = c.Font;
+  CanvasRecord rec;
+  c.SetRecorder(&rec);
+  w.ScrollBar2->UserAction(QAbstractSlider::SliderSingleStepSub);
+  c.SetRecorder(nullptr);
+  // The action reads the old position, the end of scroll the new one.
+  const auto texts = rec.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, QStringLiteral("2.00"));
+  EXPECT_EQ(texts[1].text, QStringLiteral("1.90"));
+  for (const CanvasCall& t : texts) {
+    EXPECT_EQ(t.p1, QPoint(350, 40));
+    EXPECT_EQ(t.font, paintFont);
+    EXPECT_EQ(t.brush.Color, clBlack);
+  }
+  const auto cells = rec.Of(CanvasCall::Op::Rectangle);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].p1, QPoint(340, 35));
+  EXPECT_EQ(cells[0].p2, QPoint(400, 65));
+  EXPECT_EQ(cells[0].pen.Color, clBlack);
+  EXPECT_FLOAT_EQ(params.B1, 1.9f);
+  EXPECT_FLOAT_EQ(params.D1, 2.0f);  // mode 3 keeps its own spring
+  EXPECT_FLOAT_EQ(params.D2, 0.3f);
+}
+
+TEST_F(Form2Test, ValuesUseTheFixedFormatWithTwoDecimals) {
+  Open(2);
+  CanvasRecord rec;
+  w.GetCanvas()->SetRecorder(&rec);
+  w.ScrollBar3->UserAction(QAbstractSlider::SliderToMaximum);
+  w.ScrollBar4->UserAction(QAbstractSlider::SliderPageStepAdd);
+  w.GetCanvas()->SetRecorder(nullptr);
+  std::vector<QString> shown;
+  for (const CanvasCall& t : rec.Texts()) shown.push_back(t.text);
+  EXPECT_EQ(shown, (std::vector<QString>{"600.00", "600.00", "10.00", "11.00"}));
+}
+
+TEST_F(Form2Test, StopWithNoRunClosesAndRestoresTheDefaults) {
+  Open(2);
+  w.ScrollBar3->UserAction(QAbstractSlider::SliderToMinimum);
+  w.ScrollBar3->UserAction(QAbstractSlider::SliderToMinimum);
+  ASSERT_FLOAT_EQ(params.P, 100.0f);
+  w.Button2Click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FLOAT_EQ(params.P, 600.0f);
+  EXPECT_EQ(Positions(), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_FALSE(w.Model().FRunning);
+}
+
+TEST_F(Form2Test, StartHidesTheBarsAndStartsTheFiftyMillisecondTick) {
+  Open(3);
+  w.ComboBox1->setCurrentIndex(1);
+  w.Button1Click();
+  EXPECT_EQ(BarsVisible(), (std::array<bool, 4>{false, false, false, false}));
+  EXPECT_TRUE(w.Timer1->isActive());
+  EXPECT_EQ(w.Timer1->interval(), 50);
+  EXPECT_FALSE(w.ComboBox1->isEnabled());
+  EXPECT_TRUE(w.Model().FRunning);
+  EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Impulsní charakteristika mechanického systému"));
+  EXPECT_EQ(w.Graf1->PopisY(), QStringLiteral("y[m]"));
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 21.0f);
+  EXPECT_EQ(w.Graf1->YMaxChange(), static_cast<int>(100.0 * w.Model().FResponse[1]));
+}
+
+TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
+  Open(1);
+  w.Button1Click();
+  for (int i = 0; i < 30; ++i) w.Timer1Timer();
+  ASSERT_EQ(w.Model().FTick, 30);
+  w.Button1Click();
+  EXPECT_EQ(w.Model().FTick, 0);
+  EXPECT_TRUE(w.Timer1->isActive());
+  w.Timer1Timer();
+  EXPECT_EQ(w.Graf1->Data[2], 0);  // only samples 0 and 1 are revealed again
+  EXPECT_EQ(w.Graf1->Data[1], 3);
+}
+
+TEST_F(Form2Test, TickDrawsCurveOneOverTheChart) {
+  Open(2);
+  w.Button1Click();
+  CanvasRecord rec;
+  w.Graf1->GetCanvas()->SetRecorder(&rec);
+  w.Timer1Timer();
+  w.Graf1->GetCanvas()->SetRecorder(nullptr);
+  EXPECT_FALSE(rec.Segments().empty());
+  EXPECT_TRUE(rec.Texts().empty());  // no axes or labels
+  EXPECT_EQ(rec.calls.back().pen.Color, clRed);
+}
+
+TEST_F(Form2Test, LastTickEndsTheRunButKeepsItPrepared) {
+  Open(4);
+  w.Button1Click();
+  RunToEnd();
+  EXPECT_EQ(w.Model().FTick, 421);
+  EXPECT_FALSE(w.Timer1->isActive());
+  EXPECT_TRUE(w.Model().FRunning);
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_TRUE(w.ComboBox1->currentText().isEmpty());
+  EXPECT_FALSE(w.ComboBox1->isEnabled());
+  w.Repaint();  // a paint of mode 4 shows the box again, still disabled
+  EXPECT_TRUE(w.ComboBox1->isVisible());
+  EXPECT_EQ(BarsVisible(), (std::array<bool, 4>{false, false, false, false}));
+  for (int i = 0; i < kRunSamples; ++i) ASSERT_EQ(w.Graf1->Data[i], w.Graf1->Data[500 + i]);
+
+  w.Button2Click();  // the stop sequence, the window stays open
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.Model().FRunning);
+  EXPECT_EQ(BarsVisible(), (std::array<bool, 4>{true, true, false, true}));
+  EXPECT_TRUE(w.ComboBox1->isEnabled());
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_FALSE(w.Graf1->ShowLine1);
+  // The chart keeps the last run's title and samples.
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika mechanického systému 2.řádu"));
+  EXPECT_NE(w.Graf1->Data[500 + 100], 0);
+}
+
+TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
+  Open(4);
+  w.Button1Click();
+  w.Timer1Timer();
+  w.Button3Click();
+  EXPECT_EQ(w.Model().FSamplesShown, 0);
+  EXPECT_EQ(w.Button3->text(), QStringLiteral("Vzorové průběhy"));
+  EXPECT_FALSE(w.Graf1->ShowLine2);
+
+  RunToEnd();
+  w.Button3Click();
+  EXPECT_EQ(w.Model().FSamplesShown, 1);
+  EXPECT_EQ(w.Button3->text(), QStringLiteral("Zrušit"));
+  EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf1->ShowLine2 && w.Graf1->ShowLine3);
+  EXPECT_EQ(w.Graf1->YMaxChange(), 200);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 42.0f);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.3f);
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika mechanického systému 2.řádu"));
+  for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar1, w.ScrollBar4, w.ComboBox1,
+                                                    w.Button1, w.Button2}) {
+    EXPECT_FALSE(c->isEnabled());
+  }
+  EXPECT_TRUE(w.Button3->isEnabled());
+
+  w.Button3Click();
+  EXPECT_EQ(w.Model().FSamplesShown, 0);
+  EXPECT_EQ(w.Button3->text(), QStringLiteral("Vzorové průběhy"));
+  EXPECT_FALSE(w.Graf1->ShowLine1 || w.Graf1->ShowLine2 || w.Graf1->ShowLine3);
+  EXPECT_EQ(w.Graf1->MeritkoX(), 0.0f);
+  EXPECT_EQ(w.Graf1->Data[1000 + 100], 0);
+  EXPECT_TRUE(w.Button1->isEnabled() && w.Button2->isEnabled() && w.ComboBox1->isEnabled());
+  // Enabling shows nothing: the finished run still hides its bars.
+  EXPECT_FALSE(w.ScrollBar1->isVisible());
+}
+
+TEST_F(Form2Test, SamplesStayShownOverAClosing) {
+  Open(4);
+  w.Button3Click();
+  CloseBox();
+  Open(1);
+  EXPECT_EQ(w.Model().FSamplesShown, 1);
+  EXPECT_FALSE(w.Button1->isEnabled());
+  EXPECT_TRUE(w.Button3->isVisible());
+  w.Button3Click();
+  EXPECT_TRUE(w.Button1->isEnabled());
+  EXPECT_EQ(w.Model().FSamplesShown, 0);
+}
+
+TEST_F(Form2Test, ClosingDuringARunStopsItAndEmptiesTheExcitation) {
+  Open(3);
+  w.ComboBox1->setCurrentIndex(1);
+  w.Button1Click();
+  w.Timer1Timer();
+  CloseBox();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(w.Timer1->isActive());
+  EXPECT_FALSE(w.Model().FRunning);
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_TRUE(w.ComboBox1->currentText().isEmpty());
+  EXPECT_TRUE(w.ComboBox1->isEnabled());
+  EXPECT_TRUE(w.ScrollBar1->isVisibleTo(&w));
+  EXPECT_FALSE(w.Graf1->ShowLine1);
+  EXPECT_EQ(Positions(), (std::array<int, 4>{0, 0, 0, 0}));
+  // The parameters are kept, and an empty box means the step.
+  Open(3);
+  w.Button1Click();
+  EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Přechodová charakteristika mechanického systému"));
+}
+
+TEST_F(Form2Test, ExcitationCanOnlyBePickedFromTheList) {
+  Open(3);
+  QLineEdit* edit = w.ComboBox1->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "Impulsem x");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
+  EXPECT_EQ(w.ComboBox1->count(), 2);
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  w.ComboBox1->setCurrentIndex(1);
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Impulsem"));
+}
