@@ -6,6 +6,7 @@
 #include "chart_gallery.h"
 #include "gallery.h"
 #include "platform_gallery.h"
+#include "stability_gallery.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   orvel::AddPlatformGallery(gallery);
   orvel::AddChartGallery(gallery);
   orvel::AddAppGallery(gallery);
+  orvel::AddStabilityGallery(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }
