@@ -1,0 +1,179 @@
+// Start-up's windows, the main window's look and lifetime, and exceptions in
+// handlers.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <stdexcept>
+
+#include "app_fixture.h"
+#include "canvas.h"
+#include "gallery.h"
+
+namespace orvel {
+namespace {
+
+TEST_F(AppTest, WindowsAreCreatedOnceInStartUpOrderAndStartHidden) {
+  QStringList names;
+  for (ExerciseWindow* w : program->Windows.Created) {
+    names << w->objectName();
+    EXPECT_FALSE(w->isVisible());
+    // Owned by the main window, which therefore existed first; they live as long as it does.
+    EXPECT_EQ(w->parentWidget(), form);
+    EXPECT_TRUE(w->isWindow());
+  }
+  EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+  EXPECT_EQ(names, QStringList({"Form5", "Form6", "Form8", "Form10", "Form14", "Form3", "Form2", "Form4",
+                                "Form7", "Form9", "Form11", "Form13"}));
+  EXPECT_EQ(form->Windows, &program->Windows);
+}
+
+TEST_F(AppTest, MainWindowDesign) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL - Virtual lab"));
+  EXPECT_EQ(form->minimumSize(), QSize(123, 147) - ExerciseWindow::kFrame);
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor::fromRgb(clBtnFace));
+  EXPECT_EQ(form->Image1->geometry(), QRect(0, -22, 1280, 900));
+  EXPECT_FALSE(form->Image1->hasScaledContents());
+  EXPECT_EQ(form->centralWidget(), form->ScrollBox);
+}
+
+TEST_F(AppTest, StartsMaximisedAndRestoresToTheDesignedSize) {
+  form->ShowMaximisedAtStart();
+  ProcessEvents();
+  EXPECT_TRUE(form->isMaximized());
+  form->showNormal();
+  ProcessEvents();
+  EXPECT_FALSE(form->isMaximized());
+  EXPECT_EQ(form->size(), QSize(889, 829) - ExerciseWindow::kFrame);
+  form->close();
+}
+
+TEST_F(AppTest, BackgroundPictureIsDecodedWithItsEmblemOnBlack) {
+  const QImage image = BackgroundPicture();
+  ASSERT_EQ(image.size(), QSize(1280, 1024));
+  const QColor black = image.pixelColor(10, 300);
+  EXPECT_LT(black.red() + black.green() + black.blue(), 30);
+  // The emblem: the red square at the top left, a grey one beside it.
+  const QColor red = image.pixelColor(50, 56);
+  EXPECT_GT(red.red(), 150);
+  EXPECT_LT(red.green(), 80);
+  const QColor grey = image.pixelColor(86, 56);
+  EXPECT_GT(grey.red(), 100);
+  EXPECT_NEAR(grey.red(), grey.green(), 12);
+  EXPECT_NEAR(grey.green(), grey.blue(), 12);
+  // The shown picture is this one, unscaled.
+  EXPECT_EQ(form->Image1->pixmap().size(), QSize(1280, 1024));
+}
+
+TEST_F(AppTest, ClientAreaScrollsWhenSmallerThanThePicture) {
+  form->show();
+  form->resize(400, 300);
+  ProcessEvents();
+  EXPECT_GT(form->ScrollBox->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(form->ScrollBox->verticalScrollBar()->maximum(), 0);
+  form->close();
+}
+
+TEST_F(AppTest, KonecWhileMaximisedEndsTheProgramWithoutAQuestion) {
+  QSignalSpy closed(form, &TForm1::Closed);
+  form->ShowMaximisedAtStart();
+  ProcessEvents();
+  form->Konec1->trigger();
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(AppTest, TheCloseBoxEndsTheProgramToo) {
+  QSignalSpy closed(form, &TForm1::Closed);
+  form->show();
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(AppTest, AnExceptionInAMenuHandlerIsShownAndTheProgramGoesOn) {
+  onShow = [](ExerciseWindow*) { throw std::runtime_error("Okno se nepodařilo otevřít."); };
+  form->show();
+  form->Hydraulicksystm1->trigger();
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Okno se nepodařilo otevřít."));
+  EXPECT_EQ(messages.boxes[0].icon, BoxIcon::Error);
+  EXPECT_TRUE(form->isVisible());
+
+  onShow = nullptr;
+  form->Spoensrokem1->trigger();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].window, QStringLiteral("Form4"));
+  EXPECT_EQ(messages.boxes.size(), 1u);
+  form->close();
+}
+
+// An event handler elsewhere (not a menu command) that throws.
+class ThrowingObject : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("Chyba v obsluze události.");
+    return QObject::event(e);
+  }
+};
+
+TEST_F(AppTest, AnExceptionInAnyEventHandlerIsShownByTheApplication) {
+  ThrowingObject object;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&object, &event);
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Chyba v obsluze události."));
+}
+
+struct DesignCase {
+  const char* name;
+  QSize outer;
+  const char* caption;
+};
+
+TEST_F(AppTest, ExerciseWindowsHaveTheirDesignCaptionAndSize) {
+  const DesignCase cases[] = {
+      {"Form5", {908, 634},
+       "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných signálů"},
+      {"Form6", {908, 634}, "Volba vzorového signálu"},
+      {"Form8", {908, 734}, "Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů"},
+      {"Form10", {908, 634}, "Výběr signálu pro aproximaci"},
+      {"Form14", {908, 634}, "Vytvoření signálu zadáváním složek v exponenciálním tvaru"},
+      {"Form3", {908, 634}, "Dělení polynomů"},
+      {"Form2", {908, 634}, "Spojité systémy 1. řádu"},
+      {"Form4", {908, 634}, "Diskrétní systémy"},
+      {"Form7", {908, 634}, "Diskrétní signály - periodické"},
+      {"Form9", {908, 651}, "Diskrétní Fourierova řada - DFŘ"},
+      {"Form11", {908, 634}, "Routh - Shurovo algebraické kritérium stability"},
+      {"Form13", {908, 634}, "Diskrétní signály - neperiodické"},
+  };
+  for (const DesignCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* window = form->findChild<ExerciseWindow*>(QString::fromLatin1(c.name));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(window->size(), c.outer - ExerciseWindow::kFrame);
+  }
+}
+
+TEST_F(AppTest, PlaceholderSaysTheExerciseIsBeingPreparedAndCloses) {
+  PlaceholderWindow* window = program->Windows.Form11;
+  window->SetUpForMode(2);
+  EXPECT_EQ(window->Mode, 2);
+  CanvasRecord record;
+  window->GetCanvas()->SetRecorder(&record);
+  window->Open();
+  window->Repaint();
+  EXPECT_NE(record.FindText(kPreparedNote), nullptr);
+  EXPECT_NE(record.FindText(QStringLiteral("Test stability diskrétních systémů - Juryho test")), nullptr);
+  window->GetCanvas()->SetRecorder(nullptr);
+  EXPECT_TRUE(window->isVisible());
+  window->Button1->click();
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace orvel
