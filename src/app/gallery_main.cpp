@@ -7,6 +7,7 @@
 #include "gallery.h"
 #include "platform_gallery.h"
 #include "stability_gallery.h"
+#include "systems_gallery.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   orvel::AddChartGallery(gallery);
   orvel::AddAppGallery(gallery);
   orvel::AddStabilityGallery(gallery);
+  orvel::AddContinuousSystemsGallery(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }
