@@ -64,7 +64,8 @@ void AddAppGallery(Gallery& gallery) {
       {"app-menu-6-pridavne-diskretni", {form.Pdavnfunkcediskrtnsystmy1, nullptr}},
       {"app-menu-7-napoveda", {form.Npovda1, nullptr}},
   };
-  for (const auto& m : menus) gallery.Save(WindowWithMenu(form, m.open), QString::fromLatin1(m.name));
+  for (const auto& m : menus)
+    gallery.Save(WindowWithMenu(form, m.open), QString::fromLatin1(m.name));
 
   form.Npovdaprogramu1Click();
   if (HelpWindow* help = form.Help.Window()) {

@@ -28,13 +28,15 @@ WindowDesign PlaceholderDesign(const QString& name) {
   WindowDesign d;
   if (name == u"Form5") {
     d.Caption = QStringLiteral(
-        "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných signálů");
+        "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných "
+        "signálů");
     d.FixedFrame = true;
   } else if (name == u"Form6") {
     d.Caption = QStringLiteral("Volba vzorového signálu");
     d.FixedFrame = true;
   } else if (name == u"Form8") {
-    d.Caption = QStringLiteral("Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů");
+    d.Caption =
+        QStringLiteral("Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů");
     d.OuterSize = {908, 734};
   } else if (name == u"Form10") {
     d.Caption = QStringLiteral("Výběr signálu pro aproximaci");

@@ -14,7 +14,9 @@ namespace {
 
 const QString kHelpRoot = QStringLiteral("qrc:/help/");
 
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString Escaped(const QString& text) {
+  return text.toHtmlEscaped();
+}
 
 QString NoticeHtml(const QString& title, const QString& text) {
   return QStringLiteral(
@@ -40,13 +42,13 @@ QString HelpPageOfContext(int context) {
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
   setOpenExternalLinks(false);
   setSearchPaths({QStringLiteral(":/help")});
-  document()->setDefaultStyleSheet(QStringLiteral(
-      "body { font-family: '%1'; font-size: 14px; color: #1a1a1a; }"
-      "h1 { font-size: 22px; color: #8a0f1a; }"
-      "h2 { font-size: 17px; color: #8a0f1a; margin-top: 14px; }"
-      "a { color: #0b4f9c; }"
-      "td, th { padding: 3px 8px; }")
-                                           .arg(QString::fromLatin1(kSansFamily)));
+  document()->setDefaultStyleSheet(
+      QStringLiteral("body { font-family: '%1'; font-size: 14px; color: #1a1a1a; }"
+                     "h1 { font-size: 22px; color: #8a0f1a; }"
+                     "h2 { font-size: 17px; color: #8a0f1a; margin-top: 14px; }"
+                     "a { color: #0b4f9c; }"
+                     "td, th { padding: 3px 8px; }")
+          .arg(QString::fromLatin1(kSansFamily)));
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -80,7 +82,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(buttons);
   layout->addWidget(Browser, 1);
 
-  connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowPage(QStringLiteral("index.html")); });
+  connect(ContentsButton, &QPushButton::clicked, this,
+          [this] { ShowPage(QStringLiteral("index.html")); });
   connect(BackButton, &QPushButton::clicked, Browser, &QTextBrowser::backward);
   connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);

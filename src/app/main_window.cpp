@@ -17,7 +17,9 @@
 namespace orvel {
 namespace {
 
-QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
+QColor ToQColor(TColor c) {
+  return QColor::fromRgb(c);
+}
 
 void SetBackground(QWidget* w, TColor c) {
   QPalette pal = w->palette();
@@ -101,30 +103,30 @@ void TForm1::BuildMenu() {
   Vytvoenvlastnhosignlu2 =
       Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu - trigonometrický tvar"),
               "Vytvoenvlastnhosignlu2", &TForm1::Vytvoenvlastnhosignlu2Click);
-  Vytvoenvlastnhosignluexponencilntvar1 =
-      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu - exponenciální tvar"),
-              "Vytvoenvlastnhosignluexponencilntvar1", &TForm1::Vytvoenvlastnhosignluexponencilntvar1Click);
+  Vytvoenvlastnhosignluexponencilntvar1 = Command(
+      Periodick1, QStringLiteral("Vytvoření vlastního signálu - exponenciální tvar"),
+      "Vytvoenvlastnhosignluexponencilntvar1", &TForm1::Vytvoenvlastnhosignluexponencilntvar1Click);
   Spojitsignly1->addSeparator();
   Neperiodick1 = Submenu(Spojitsignly1, QStringLiteral("Neperiodické"), "Neperiodick1");
   Prochzenvzorovchsignl2 = Command(Neperiodick1, QStringLiteral("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl2", &TForm1::Prochzenvzorovchsignl2Click);
 
   Spojitsystmy1 = Submenu(nullptr, QStringLiteral("Spojité systémy"), "Spojitsystmy1");
-  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1.řád"), "Hydraulicksystm1",
-                             &TForm1::Hydraulicksystm1Click);
+  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1.řád"),
+                             "Hydraulicksystm1", &TForm1::Hydraulicksystm1Click);
   Spojitsystmy1->addSeparator();
-  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém       1.řád"), "Tepelnsystm1",
-                         &TForm1::Tepelnsystm1Click);
+  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém       1.řád"),
+                         "Tepelnsystm1", &TForm1::Tepelnsystm1Click);
   Spojitsystmy1->addSeparator();
   Mechsystm1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  1.řád"), "Mechsystm1",
                        &TForm1::Mechsystm1Click);
   Spojitsystmy1->addSeparator();
   Spojitsystmy1->addSeparator();
-  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  2. řád"), "Mechanicksystm2d1",
-                              &TForm1::Mechanicksystm2d1Click);
+  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  2. řád"),
+                              "Mechanicksystm2d1", &TForm1::Mechanicksystm2d1Click);
 
-  PdavnfunkceSpojitsystmy1 =
-      Submenu(nullptr, QStringLiteral("Přídavné funkce - Spojité systémy"), "PdavnfunkceSpojitsystmy1");
+  PdavnfunkceSpojitsystmy1 = Submenu(nullptr, QStringLiteral("Přídavné funkce - Spojité systémy"),
+                                     "PdavnfunkceSpojitsystmy1");
   RouthShurovokritstability1 =
       Command(PdavnfunkceSpojitsystmy1, QStringLiteral("Routh-Shurovo krit. stability"),
               "RouthShurovokritstability1", &TForm1::RouthShurovokritstability1Click);
@@ -133,8 +135,9 @@ void TForm1::BuildMenu() {
   Periodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Periodické"), "Periodick2");
   Prochzenvzorovchsignl3 = Command(Periodick2, QStringLiteral("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl3", &TForm1::Prochzenvzorovchsignl3Click);
-  DiskrtnFourierovaadaDF1 = Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada - DFŘ"),
-                                    "DiskrtnFourierovaadaDF1", &TForm1::DiskrtnFourierovaadaDF1Click);
+  DiskrtnFourierovaadaDF1 =
+      Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada - DFŘ"),
+              "DiskrtnFourierovaadaDF1", &TForm1::DiskrtnFourierovaadaDF1Click);
   Diskrtnsignly1->addSeparator();
   Neperiodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Neperiodické"), "Neperiodick2");
   Prochzenvzorovchsignl4 = Command(Neperiodick2, QStringLiteral("Procházení vzorových signálů"),
@@ -144,26 +147,27 @@ void TForm1::BuildMenu() {
               "DiskrtnFourierovatransformaceDFT1", &TForm1::DiskrtnFourierovatransformaceDFT1Click);
 
   Diskrtnsystmy1 = Submenu(nullptr, QStringLiteral("Diskrétní systémy"), "Diskrtnsystmy1");
-  Spoensrokem1 =
-      Command(Diskrtnsystmy1, QStringLiteral("Spoření s úrokem"), "Spoensrokem1", &TForm1::Spoensrokem1Click);
+  Spoensrokem1 = Command(Diskrtnsystmy1, QStringLiteral("Spoření s úrokem"), "Spoensrokem1",
+                         &TForm1::Spoensrokem1Click);
   Diskrtnsystmy1->addSeparator();
-  Skladvrobk1 =
-      Command(Diskrtnsystmy1, QStringLiteral("Vývoj populace"), "Skladvrobk1", &TForm1::Skladvrobk1Click);
+  Skladvrobk1 = Command(Diskrtnsystmy1, QStringLiteral("Vývoj populace"), "Skladvrobk1",
+                        &TForm1::Skladvrobk1Click);
   Diskrtnsystmy1->addSeparator();
-  Skladvrobk2 =
-      Command(Diskrtnsystmy1, QStringLiteral("Sklad výrobků"), "Skladvrobk2", &TForm1::Skladvrobk2Click);
+  Skladvrobk2 = Command(Diskrtnsystmy1, QStringLiteral("Sklad výrobků"), "Skladvrobk2",
+                        &TForm1::Skladvrobk2Click);
 
-  Pdavnfunkcediskrtnsystmy1 =
-      Submenu(nullptr, QStringLiteral("Přídavné funkce - diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
-  Dlenpolynom1 = Command(Pdavnfunkcediskrtnsystmy1, QStringLiteral("Výpočet diskrétní impulsní charakteristiky"),
+  Pdavnfunkcediskrtnsystmy1 = Submenu(
+      nullptr, QStringLiteral("Přídavné funkce - diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
+  Dlenpolynom1 = Command(Pdavnfunkcediskrtnsystmy1,
+                         QStringLiteral("Výpočet diskrétní impulsní charakteristiky"),
                          "Dlenpolynom1", &TForm1::Dlenpolynom1Click);
   Pdavnfunkcediskrtnsystmy1->addSeparator();
   Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QStringLiteral("Juryho test stability"),
                                  "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
 
   Npovda1 = Submenu(nullptr, QStringLiteral("&Nápověda"), "Npovda1");
-  Npovdaprogramu1 =
-      Command(Npovda1, QStringLiteral("Nápověda programu"), "Npovdaprogramu1", &TForm1::Npovdaprogramu1Click);
+  Npovdaprogramu1 = Command(Npovda1, QStringLiteral("Nápověda programu"), "Npovdaprogramu1",
+                            &TForm1::Npovdaprogramu1Click);
 
   Konec1 = Command(nullptr, QStringLiteral("Konec"), "Konec1", &TForm1::Konec1Click);
 }
@@ -183,11 +187,17 @@ void TForm1::closeEvent(QCloseEvent* e) {
   emit Closed();
 }
 
-void TForm1::Prochzenvzorovchsignl1Click() { Windows->Form10->ShowModal(); }
+void TForm1::Prochzenvzorovchsignl1Click() {
+  Windows->Form10->ShowModal();
+}
 
-void TForm1::Vytvoenvlastnhosignlu2Click() { Windows->Form5->ShowModal(); }
+void TForm1::Vytvoenvlastnhosignlu2Click() {
+  Windows->Form5->ShowModal();
+}
 
-void TForm1::Vytvoenvlastnhosignluexponencilntvar1Click() { Windows->Form14->ShowModal(); }
+void TForm1::Vytvoenvlastnhosignluexponencilntvar1Click() {
+  Windows->Form14->ShowModal();
+}
 
 void TForm1::Prochzenvzorovchsignl2Click() {
   // The chooser hands its choice to the plot, which opens even when nothing was chosen.
@@ -220,14 +230,18 @@ void TForm1::RouthShurovokritstability1Click() {
   Windows->Form11->ShowModal();
 }
 
-void TForm1::Prochzenvzorovchsignl3Click() { Windows->Form7->ShowModal(); }
+void TForm1::Prochzenvzorovchsignl3Click() {
+  Windows->Form7->ShowModal();
+}
 
 void TForm1::DiskrtnFourierovaadaDF1Click() {
   Windows->Form9->Mode = 1;
   Windows->Form9->ShowModal();
 }
 
-void TForm1::Prochzenvzorovchsignl4Click() { Windows->Form13->ShowModal(); }
+void TForm1::Prochzenvzorovchsignl4Click() {
+  Windows->Form13->ShowModal();
+}
 
 void TForm1::DiskrtnFourierovatransformaceDFT1Click() {
   Windows->Form9->Mode = 2;
@@ -240,13 +254,21 @@ void TForm1::ShowForm4(int mode, const QString& caption) {
   Windows->Form4->ShowModal();
 }
 
-void TForm1::Spoensrokem1Click() { ShowForm4(1, QStringLiteral("Spoření s úrokem - diskrétní systém 1. řádu")); }
+void TForm1::Spoensrokem1Click() {
+  ShowForm4(1, QStringLiteral("Spoření s úrokem - diskrétní systém 1. řádu"));
+}
 
-void TForm1::Skladvrobk1Click() { ShowForm4(2, QStringLiteral("Vývoj populace - diskrétní systém 1. řádu")); }
+void TForm1::Skladvrobk1Click() {
+  ShowForm4(2, QStringLiteral("Vývoj populace - diskrétní systém 1. řádu"));
+}
 
-void TForm1::Skladvrobk2Click() { ShowForm4(3, QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu")); }
+void TForm1::Skladvrobk2Click() {
+  ShowForm4(3, QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
+}
 
-void TForm1::Dlenpolynom1Click() { Windows->Form3->ShowModal(); }
+void TForm1::Dlenpolynom1Click() {
+  Windows->Form3->ShowModal();
+}
 
 void TForm1::Juryhoteststability2Click() {
   Windows->Form11->SetUpForMode(2);
@@ -258,6 +280,8 @@ void TForm1::Npovdaprogramu1Click() {
   Help.HelpContext(kHelpContents);
 }
 
-void TForm1::Konec1Click() { close(); }
+void TForm1::Konec1Click() {
+  close();
+}
 
 }  // namespace orvel

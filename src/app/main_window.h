@@ -101,7 +101,8 @@ class TForm1 : public QMainWindow {
 
  private:
   void BuildMenu();
-  QAction* Command(QMenu* menu, const QString& caption, const char* name, void (TForm1::*handler)());
+  QAction* Command(QMenu* menu, const QString& caption, const char* name,
+                   void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
   void ShowForm4(int mode, const QString& caption);
 };

@@ -37,7 +37,9 @@ void PlaceholderWindow::FormPaint() {
   c->Font.SetSize(10);
   c->Font.Color = dark ? clWhite : clBlack;
   c->TextOut(40, 100, kPreparedNote);
-  c->TextOut(40, 130, QStringLiteral("Okno se otevírá a zavírá jako hotové cvičení, zatím však nic nepočítá."));
+  c->TextOut(
+      40, 130,
+      QStringLiteral("Okno se otevírá a zavírá jako hotové cvičení, zatím však nic nepočítá."));
   if (Mode != 0) c->TextOut(40, 160, QStringLiteral("Zvolená varianta: %1").arg(Mode));
   c->TextOut(40, 220, QStringLiteral("Okno zavřete tlačítkem „Zavřít“ nebo křížkem v záhlaví."));
 }

@@ -18,7 +18,8 @@ int RunGuarded(const std::function<int()>& body) {
   } catch (...) {
     QString message = CurrentExceptionMessage();
     // A thrown object without a message still deserves a sentence.
-    if (message.isEmpty()) message = QStringLiteral("Program nelze spustit: nastala neznámá chyba.");
+    if (message.isEmpty())
+      message = QStringLiteral("Program nelze spustit: nastala neznámá chyba.");
     ShowException(message);
   }
   return 1;

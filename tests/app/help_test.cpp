@@ -26,7 +26,9 @@ QSet<QString> LinksOf(const QString& html) {
   return links;
 }
 
-QString Simplified(const QString& text) { return text.simplified(); }
+QString Simplified(const QString& text) {
+  return text.simplified();
+}
 
 TEST_F(AppTest, HelpCommandOpensTheStartPageOfTheProgramsHelp) {
   form->Npovdaprogramu1->trigger();
@@ -50,10 +52,10 @@ TEST_F(AppTest, HelpCommandOpensTheStartPageOfTheProgramsHelp) {
 TEST_F(AppTest, ContentsLinksEveryExercisePageAndTheUsagePage) {
   const QSet<QString> links = LinksOf(ResourceText(QStringLiteral(":/help/index.html")));
   for (const char* page :
-       {"spojite_systemy.html", "stabilita.html", "trigonometricky_tvar.html", "exponencialni_tvar.html",
-        "fourierova_rada.html", "vzorove_impulsy.html", "diskretni_periodicke.html",
-        "diskretni_neperiodicke.html", "dfr_dft.html", "diferencni_rovnice.html", "deleni_polynomu.html",
-        "ovladani.html"}) {
+       {"spojite_systemy.html", "stabilita.html", "trigonometricky_tvar.html",
+        "exponencialni_tvar.html", "fourierova_rada.html", "vzorove_impulsy.html",
+        "diskretni_periodicke.html", "diskretni_neperiodicke.html", "dfr_dft.html",
+        "diferencni_rovnice.html", "deleni_polynomu.html", "ovladani.html"}) {
     EXPECT_TRUE(links.contains(QString::fromLatin1(page))) << page;
   }
 }
@@ -71,8 +73,9 @@ TEST_F(AppTest, ContentsNamesEveryExerciseAsTheMenuDoes) {
 
 TEST_F(AppTest, UsagePageExplainsTheControlsAndTheWarning) {
   const QString text = ResourceText(QStringLiteral(":/help/ovladani.html"));
-  for (const QString& s : {QStringLiteral("Zpět"), QStringLiteral("Zavřít"), QStringLiteral("Posuvníky"),
-                           QStringLiteral("Vstupní pole"), kInputWarningCaption, kInputWarningText}) {
+  for (const QString& s :
+       {QStringLiteral("Zpět"), QStringLiteral("Zavřít"), QStringLiteral("Posuvníky"),
+        QStringLiteral("Vstupní pole"), kInputWarningCaption, kInputWarningText}) {
     EXPECT_TRUE(text.contains(s)) << s.toStdString();
   }
 }

@@ -26,8 +26,8 @@ TEST_F(AppTest, WindowsAreCreatedOnceInStartUpOrderAndStartHidden) {
     EXPECT_TRUE(w->isWindow());
   }
   EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
-  EXPECT_EQ(names, QStringList({"Form5", "Form6", "Form8", "Form10", "Form14", "Form3", "Form2", "Form4",
-                                "Form7", "Form9", "Form11", "Form13"}));
+  EXPECT_EQ(names, QStringList({"Form5", "Form6", "Form8", "Form10", "Form14", "Form3", "Form2",
+                                "Form4", "Form7", "Form9", "Form11", "Form13"}));
   EXPECT_EQ(form->Windows, &program->Windows);
 }
 
@@ -136,8 +136,10 @@ struct DesignCase {
 
 TEST_F(AppTest, ExerciseWindowsHaveTheirDesignCaptionAndSize) {
   const DesignCase cases[] = {
-      {"Form5", {908, 634},
-       "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných signálů"},
+      {"Form5",
+       {908, 634},
+       "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných "
+       "signálů"},
       {"Form6", {908, 634}, "Volba vzorového signálu"},
       {"Form8", {908, 734}, "Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů"},
       {"Form10", {908, 634}, "Výběr signálu pro aproximaci"},
@@ -160,7 +162,7 @@ TEST_F(AppTest, ExerciseWindowsHaveTheirDesignCaptionAndSize) {
 }
 
 TEST_F(AppTest, PlaceholderSaysTheExerciseIsBeingPreparedAndCloses) {
-  PlaceholderWindow* window = program->Windows.Form11;
+  auto window = std::make_unique<PlaceholderWindow>(PlaceholderDesign(QStringLiteral("Form11")));
   window->SetUpForMode(2);
   EXPECT_EQ(window->Mode, 2);
   CanvasRecord record;
@@ -168,7 +170,8 @@ TEST_F(AppTest, PlaceholderSaysTheExerciseIsBeingPreparedAndCloses) {
   window->Open();
   window->Repaint();
   EXPECT_NE(record.FindText(kPreparedNote), nullptr);
-  EXPECT_NE(record.FindText(QStringLiteral("Test stability diskrétních systémů - Juryho test")), nullptr);
+  EXPECT_NE(record.FindText(QStringLiteral("Test stability diskrétních systémů - Juryho test")),
+            nullptr);
   window->GetCanvas()->SetRecorder(nullptr);
   EXPECT_TRUE(window->isVisible());
   window->Button1->click();

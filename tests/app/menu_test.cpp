@@ -32,7 +32,8 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "  Periodické [Periodick1]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl1]",
       "    Vytvoření vlastního signálu - trigonometrický tvar [Vytvoenvlastnhosignlu2]",
-      "    Vytvoření vlastního signálu - exponenciální tvar [Vytvoenvlastnhosignluexponencilntvar1]",
+      "    Vytvoření vlastního signálu - exponenciální tvar "
+      "[Vytvoenvlastnhosignluexponencilntvar1]",
       "  ---",
       "  Neperiodické [Neperiodick1]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl2]",
@@ -102,7 +103,8 @@ TEST_F(AppTest, EachCommandSetsUpItsWindowAndShowsItModally) {
   const CommandCase cases[] = {
       {&TForm1::Prochzenvzorovchsignl1, "Form10", -1, "Výběr signálu pro aproximaci"},
       {&TForm1::Vytvoenvlastnhosignlu2, "Form5", -1,
-       "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných signálů"},
+       "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných "
+       "signálů"},
       {&TForm1::Vytvoenvlastnhosignluexponencilntvar1, "Form14", -1,
        "Vytvoření signálu zadáváním složek v exponenciálním tvaru"},
       {&TForm1::Hydraulicksystm1, "Form2", 1, "Spojité systémy 1. řádu - Hydraulický systém"},
@@ -120,7 +122,8 @@ TEST_F(AppTest, EachCommandSetsUpItsWindowAndShowsItModally) {
       {&TForm1::Skladvrobk1, "Form4", 2, "Vývoj populace - diskrétní systém 1. řádu"},
       {&TForm1::Skladvrobk2, "Form4", 3, "Sklad výrobků - diskrétní systém 1. řádu"},
       {&TForm1::Dlenpolynom1, "Form3", -1, "Dělení polynomů"},
-      {&TForm1::Juryhoteststability2, "Form11", 2, "Test stability diskrétních systémů - Juryho test"},
+      {&TForm1::Juryhoteststability2, "Form11", 2,
+       "Test stability diskrétních systémů - Juryho test"},
   };
   for (const CommandCase& c : cases) {
     QAction* action = form->*c.action;
@@ -149,7 +152,8 @@ TEST_F(AppTest, ReopeningAppliesOnlyTheNewSetUp) {
   EXPECT_EQ(shown[3].mode, 4);
   EXPECT_EQ(shown[3].caption, QStringLiteral("Spojité systémy 2. řádu - Mechanický systém"));
   EXPECT_EQ(program->Windows.Form4->Mode, 3);
-  EXPECT_EQ(program->Windows.Form4->Caption(), QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
+  EXPECT_EQ(program->Windows.Form4->Caption(),
+            QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
 }
 
 TEST_F(AppTest, SamplePulsesOpenThePlotRightAfterACancelledChooser) {
