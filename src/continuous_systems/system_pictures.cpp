@@ -241,10 +241,9 @@ void PaintSpring(Canvas& c, int mode, const ContinuousParameters& p) {
   }
 }
 
-// s(i) of the run: the revealed curve-1 samples; nothing follows sample 420.
-std::int32_t Sample(const std::int32_t* curve1, int i) {
-  return i >= 0 && i < kPictureSamples ? curve1[i] : 0;
-}
+// The last tick has no next sample (s(421) would read 0, as if the tank ran
+// dry or the water froze at once), so it leaves the level as it is.
+bool HasNextSample(int p) { return p + 1 < kPictureSamples; }
 
 // The strip between the old and the new top is filled in `rising` colour or
 // erased black, and keeps the colour in force when the value stays.
@@ -256,28 +255,32 @@ void DrawStrip(Canvas& c, int x1, int x2, int oldRow, int newRow, bool falling, 
 }
 
 void TickTank(Canvas& c, int p, const std::int32_t* curve1) {
-  const std::int32_t now = Sample(curve1, p), next = Sample(curve1, p + 1);
+  const std::int32_t now = curve1[p];
   if (p == 0 && now > 0) {
     PenAndBrush(c, clAqua);
     c.Rectangle(76, 549, 274, TankLevelRow(now));
   }
-  // A falling level is erased on every tick that has a next sample, so the
-  // drawn level follows the chart to the end of the run. The last tick has
-  // none (s(421) reads 0) and keeps the outlet's colour, leaving the liquid.
-  const bool hasNext = p + 1 < kPictureSamples;
-  DrawStrip(c, 76, 274, TankLevelRow(now), TankLevelRow(next), now > next && hasNext, now < next,
-            clAqua);
+  if (HasNextSample(p)) {
+    // A falling level is erased on every tick, so the drawn level follows
+    // the chart to the end of the run.
+    const std::int32_t next = curve1[p + 1];
+    DrawStrip(c, 76, 274, TankLevelRow(now), TankLevelRow(next), now > next, now < next, clAqua);
+  }
   PenAndBrush(c, now > 0.5 ? clAqua : clBlack);
   c.Rectangle(321, 541, 349, 549);
   c.Rectangle(274, 541, 299, 549);
 }
 
 void TickThermometer(Canvas& c, int p, const std::int32_t* curve1) {
-  const std::int32_t now = Sample(curve1, p), next = Sample(curve1, p + 1);
+  const std::int32_t now = curve1[p];
   if (p == 0 && now > 20) {
     PenAndBrush(c, clRed);
     c.Rectangle(221, 480, 229, ColumnRow(now));
   }
+  if (!HasNextSample(p)) return;
+  // The heated water never cools between two samples; a fall would be
+  // erased only before tick 400, as the column always did.
+  const std::int32_t next = curve1[p + 1];
   DrawStrip(c, 221, 229, ColumnRow(now), ColumnRow(next), now > next && p < 400, now < next, clRed);
 }
 

@@ -21,7 +21,8 @@ void PaintSystemPicture(Canvas& c, int mode, const ContinuousParameters& p, int 
                         int clientHeight);
 // The start drawing of mode 1 (after the run is prepared): the inflow pipe fills when q1 > 0.
 void DrawStartPicture(Canvas& c, const ContinuousParameters& p);
-// One tick: p = FTick (0..420), curve1 = the chart's Data (curve 1 at 0..420; index 421 reads 0),
+// One tick: p = FTick (0..420), curve1 = the chart's Data (curve 1 at 0..420; nothing after
+// 420 is read: the last tick leaves the level and the column as they are),
 // response = FResponse (421 values, metres) for modes 3 and 4.
 void DrawTickPicture(Canvas& c, int mode, int tick, const std::int32_t* curve1,
                      const float* response);

@@ -426,15 +426,38 @@ TEST(TickPicture, TankLevelThatStaysKeepsTheOutletColour) {
                                  "rect 274,541 299,549 | K1 K"});
 }
 
-TEST(TickPicture, LastTankTickComparesWithZeroAndKeepsTheLiquid) {
-  const auto curve = Curve([](int) { return 60; });
+TEST(TickPicture, LastTickLeavesTheLevelAndTheColumn) {
+  // Nothing follows sample 420, so the last tick must not treat the level as
+  // falling to 0; the tank still shows its outlet, the column nothing new.
+  const auto level = Curve([](int) { return 60; });
   Recorded r;
-  DrawTickPicture(r.canvas, 1, 419, curve.data(), nullptr);
-  r.record.Clear();
-  DrawTickPicture(r.canvas, 1, 420, curve.data(), nullptr);
-  // s(421) reads 0: the strip reaches the bottom in the outlet's colour.
-  ExpectLines(Shapes(r.record), {"rect 76,429 274,549 | A1 A", "rect 321,541 349,549 | A1 A",
-                                 "rect 274,541 299,549 | A1 A"});
+  DrawTickPicture(r.canvas, 1, 420, level.data(), nullptr);
+  ExpectLines(Shapes(r.record), {"rect 321,541 349,549 | A1 A", "rect 274,541 299,549 | A1 A"});
+  const auto warm = Curve([](int) { return 79; });
+  Recorded w;
+  DrawTickPicture(w.canvas, 2, 420, warm.data(), nullptr);
+  EXPECT_TRUE(w.record.calls.empty());
+}
+
+TEST(TickPicture, WholeRunsEndWithTheLevelAndTheColumnStanding) {
+  struct Case {
+    int mode;
+    std::int32_t value;  // the same sample all run long
+    QPoint liquid;       // a pixel of the liquid or the column
+    TColor colour;
+  };
+  // A full tank in balance, and water that never warms by a whole degree
+  // (the column stays at 20 °C in the colour of the paint).
+  for (Case k : {Case{1, 60, {150, 500}, clAqua}, Case{1, 60, {150, 430}, clAqua},
+                 Case{2, 20, {225, 500}, clRed}, Case{2, 20, {225, 481}, clRed}}) {
+    Board b;
+    ContinuousParameters p;
+    PaintSystemPicture(b.canvas, k.mode, p, 900, 600);
+    const auto curve = Curve([&](int) { return k.value; });
+    for (int tick = 0; tick < kPictureSamples; ++tick)
+      DrawTickPicture(b.canvas, k.mode, tick, curve.data(), nullptr);
+    EXPECT_EQ(b.At(k.liquid.x(), k.liquid.y()), k.colour) << k.mode;
+  }
 }
 
 TEST(TickPicture, DrainingTankFollowsTheChartToTheEnd) {
@@ -475,11 +498,11 @@ TEST(TickPicture, ColumnColourRules) {
   for (const Case& k : std::vector<Case>{
            {100, 50, 49, "rect 221,420 229,422 | K1 K"},   // a fall before tick 400 erases
            {410, 50, 49, "rect 221,420 229,422 | Y1 K"},   // later it keeps the colour
-           {420, 79, 0, "rect 221,362 229,520 | Y1 K"},    // the last tick compares with 0
+           {300, 50, 52, "rect 221,420 229,416 | R1 R"},   // a rise fills red
        }) {
     auto curve = Curve([](int) { return 20; });
     curve[k.tick] = k.now;
-    if (k.tick + 1 < kPictureSamples) curve[k.tick + 1] = k.next;
+    curve[k.tick + 1] = k.next;
     Recorded r;
     r.canvas.Pen.Color = clYellow;  // as the paint leaves them
     r.canvas.Brush.Color = clBlack;
