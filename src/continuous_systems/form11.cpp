@@ -6,7 +6,9 @@
 namespace orvel {
 namespace {
 
-QString Str(const std::string& s) { return QString::fromStdString(s); }
+QString Str(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 constexpr int kEditLeft[11] = {88, 168, 240, 312, 384, 456, 528, 600, 672, 744, 816};
 
@@ -66,8 +68,9 @@ TForm11::TForm11(QWidget* parent)
 
 void TForm11::SetUpForMode(int mode) {
   Mode = mode;
-  SetCaption(Mode == 2 ? QStringLiteral("Test stability diskrétních systémů - Juryho test")
-                       : QStringLiteral("Test stability spojitých systémů - Routh-Shurovo kritérium"));
+  SetCaption(Mode == 2
+                 ? QStringLiteral("Test stability diskrétních systémů - Juryho test")
+                 : QStringLiteral("Test stability spojitých systémů - Routh-Shurovo kritérium"));
 }
 
 QString TForm11::PowerPrefix() const {
@@ -103,16 +106,16 @@ bool TForm11::ReadCoefficients() {
     try {
       const double v = StrToFloat(text.toStdString());
       if (edit->Rule().inLimits && !edit->Rule().inLimits(v))
-        problem = QStringLiteral("Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
-                                 "rozsah −1000 < a < 1000.")
+        problem = QStringLiteral(
+                      "Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
+                      "rozsah −1000 < a < 1000.")
                       .arg(power, text);
       else
         read[k] = static_cast<float>(v);
     } catch (const EConvertError&) {
-      problem = text.isEmpty()
-                    ? QStringLiteral("Koeficient u mocniny %1 není zadán.").arg(power)
-                    : QStringLiteral("Koeficient u mocniny %1 není číslo (zadáno „%2“).")
-                          .arg(power, text);
+      problem = text.isEmpty() ? QStringLiteral("Koeficient u mocniny %1 není zadán.").arg(power)
+                               : QStringLiteral("Koeficient u mocniny %1 není číslo (zadáno „%2“).")
+                                     .arg(power, text);
     }
     if (!problem.isEmpty()) {
       Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
@@ -229,11 +232,11 @@ void TForm11::PaintResult() {
   c->Font.SetSize(10);
   if (FUnstable) c->TextOut(100, 550, QStringLiteral("Zadaný systém NENÍ stabilní"));
   if (FStable) c->TextOut(100, 550, QStringLiteral("Zadaný systém JE stabilní"));
-  c->TextOut(400, 170, Mode == 2 ? QStringLiteral("Výpis lichých řádků")
-                                 : QStringLiteral("Výpis redukovaných řádků"));
+  c->TextOut(400, 170,
+             Mode == 2 ? QStringLiteral("Výpis lichých řádků")
+                       : QStringLiteral("Výpis redukovaných řádků"));
   c->Font.SetSize(8);
-  for (int k = 0; k < kStabilityMaxDegree; ++k)
-    c->TextOut(800 - 70 * k, 190, v + Str(IntToStr(k)));
+  for (int k = 0; k < kStabilityMaxDegree; ++k) c->TextOut(800 - 70 * k, 190, v + Str(IntToStr(k)));
   for (int d = FDegree - 1; d >= 0; --d) {
     const StabilityRow& row = FRows[d];
     if (Mode == 2) {

@@ -206,7 +206,7 @@ TEST_F(Form11Test, ExitCheckOfTheCoefficientFields) {
     QString after;
   };
   const Case cases[] = {
-      {"", 0, "0"},         {"999.9", 0, "999.9"},  {"-999.9", 0, "-999.9"}, {"1000", 1, "1000"},
+      {"", 0, "0"},          {"999.9", 0, "999.9"}, {"-999.9", 0, "-999.9"}, {"1000", 1, "1000"},
       {"-1000", 1, "-1000"}, {"1.2.3", 1, "1.2.3"}, {"-", 1, "-"},
   };
   for (const Case& c : cases) {
@@ -230,7 +230,8 @@ TEST_F(Form11Test, FocusAfterAWarnedExit) {
   form.Edit11->setText("1.2.3");
   form.Edit10->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit10) << "not a number: the focus stays where it went";
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit10)
+      << "not a number: the focus stays where it went";
 
   form.Edit11->setText("5");  // corrected without a check: Edit10 has the focus
   form.Edit10->setText("-1000");

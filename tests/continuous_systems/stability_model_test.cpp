@@ -99,21 +99,20 @@ TEST_P(RouthSchurVerdict, EnteredPolynomialDecides) {
   ExpectRowsEmptyExcept(r, {});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RouthSchurVerdict,
-    testing::Values(VerdictCase{"NegativeLeading", {-1, 1, 1, 1}, false},
-                    VerdictCase{"ZeroLeading", {0, 2, 3, 1}, false},
-                    VerdictCase{"ZeroInside", {1, 2, 0, 1}, false},
-                    VerdictCase{"Degree1Stable", {1, 2}, true},
-                    VerdictCase{"Degree1Negative", {-3, -0.5f}, true},
-                    VerdictCase{"Degree1Mixed", {1, -2}, false},
-                    VerdictCase{"Degree2Stable", {1, 2, 3}, true},
-                    VerdictCase{"Degree2Negative", {-1, -2, -3}, true},
-                    VerdictCase{"Degree2Zero", {1, 0, 3}, false},
-                    VerdictCase{"Degree2Mixed", {1, -2, 3}, false},
-                    VerdictCase{"Degree0", {5}, true},
-                    VerdictCase{"Degree0Zero", {0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RouthSchurVerdict,
+                         testing::Values(VerdictCase{"NegativeLeading", {-1, 1, 1, 1}, false},
+                                         VerdictCase{"ZeroLeading", {0, 2, 3, 1}, false},
+                                         VerdictCase{"ZeroInside", {1, 2, 0, 1}, false},
+                                         VerdictCase{"Degree1Stable", {1, 2}, true},
+                                         VerdictCase{"Degree1Negative", {-3, -0.5f}, true},
+                                         VerdictCase{"Degree1Mixed", {1, -2}, false},
+                                         VerdictCase{"Degree2Stable", {1, 2, 3}, true},
+                                         VerdictCase{"Degree2Negative", {-1, -2, -3}, true},
+                                         VerdictCase{"Degree2Zero", {1, 0, 3}, false},
+                                         VerdictCase{"Degree2Mixed", {1, -2, 3}, false},
+                                         VerdictCase{"Degree0", {5}, true},
+                                         VerdictCase{"Degree0Zero", {0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RouthSchurTest, ImaginaryAxisRootsMeetAZeroCoefficient) {
   // (p + 1)(p^2 + 1): the reduced polynomial p^2 + 0p + 1 has a zero, so the
@@ -197,14 +196,14 @@ TEST(JuryTest, SmallValuesAreListedAsZeroButStillDecide) {
 }
 
 TEST(JuryTest, DegreeTenFillsAllTenRows) {
-  const Poly stable = FromRoots({0.5, -0.6, 0.3, {0.2, 0.7}, {0.2, -0.7}, -0.4, 0.8, {-0.5, 0.5},
-                                 {-0.5, -0.5}, 0.1});
+  const Poly stable = FromRoots(
+      {0.5, -0.6, 0.3, {0.2, 0.7}, {0.2, -0.7}, -0.4, 0.8, {-0.5, 0.5}, {-0.5, -0.5}, 0.1});
   const StabilityResult r = JuryTest(stable.a, stable.n);
   EXPECT_TRUE(r.Stable);
   for (int d = 0; d <= 9; ++d) EXPECT_GT(r.Rows[d][d], 0.0f) << "row of degree " << d;
 
-  const Poly unstable = FromRoots({0.5, -0.6, 0.3, {0.2, 0.7}, {0.2, -0.7}, -0.4, 1.1,
-                                   {-0.5, 0.5}, {-0.5, -0.5}, 0.1});
+  const Poly unstable = FromRoots(
+      {0.5, -0.6, 0.3, {0.2, 0.7}, {0.2, -0.7}, -0.4, 1.1, {-0.5, 0.5}, {-0.5, -0.5}, 0.1});
   EXPECT_FALSE(JuryTest(unstable.a, unstable.n).Stable);
 }
 
