@@ -5,6 +5,7 @@
 #include "application.h"
 #include "chart_gallery.h"
 #include "gallery.h"
+#include "pictures_gallery.h"
 #include "platform_gallery.h"
 #include "stability_gallery.h"
 #include "systems_gallery.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   orvel::AddAppGallery(gallery);
   orvel::AddStabilityGallery(gallery);
   orvel::AddContinuousSystemsGallery(gallery);
+  orvel::AddSystemPicturesGallery(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }
