@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "form11.h"
 #include "placeholder_window.h"
 
 namespace orvel {
@@ -19,7 +20,7 @@ using Form2Class = PlaceholderWindow;
 using Form4Class = PlaceholderWindow;
 using Form7Class = PlaceholderWindow;
 using Form9Class = PlaceholderWindow;
-using Form11Class = PlaceholderWindow;
+using Form11Class = TForm11;
 using Form13Class = PlaceholderWindow;
 
 struct ExerciseWindows {
