@@ -13,9 +13,13 @@ using P = ContinuousParameters;
 // Bars 1 to 4 of each mode; an empty field means the bar sets nothing.
 constexpr ParameterMap kNone{nullptr, 0, 0, 0, 0};
 constexpr ParameterMap kMaps[4][4] = {
-    {{&P::y0, 0.01, 0.0, 100, 0}, {&P::S, 0.1, 0.3, 7, 0}, {&P::R, 0.1, 0.5, 45, 45},
+    {{&P::y0, 0.01, 0.0, 100, 0},
+     {&P::S, 0.1, 0.3, 7, 0},
+     {&P::R, 0.1, 0.5, 45, 45},
      {&P::q1, 0.01, 0.0, 20, 20}},
-    {{&P::m, 0.1, 0.2, 6, 0}, {&P::Theta0, 1.0, 20.0, 20, 0}, {&P::P, 10.0, 100.0, 50, 50},
+    {{&P::m, 0.1, 0.2, 6, 0},
+     {&P::Theta0, 1.0, 20.0, 20, 0},
+     {&P::P, 10.0, 100.0, 50, 50},
      {&P::k, 1.0, 10.0, 90, 0}},
     {{&P::D1, 0.1, 0.2, 38, 18}, {&P::B1, 0.1, 0.2, 18, 18}, kNone, kNone},
     {{&P::D2, 0.1, 0.3, 37, 0}, {&P::B2, 0.1, 0.2, 18, 0}, kNone, {&P::m2, 0.1, 0.1, 19, 0}},
@@ -75,11 +79,20 @@ void ContinuousModel::ResetParameters() {
 RunChartSettings ContinuousModel::PrepareRun(int mode, Excitation excitation) {
   RunChartSettings settings;
   switch (mode) {
-    case 1: settings = PrepareTank(); break;
-    case 2: settings = PrepareThermal(); break;
-    case 3: settings = PrepareFirstOrder(excitation); break;
-    case 4: settings = PrepareSecondOrder(excitation); break;
-    default: return settings;  // no system: nothing to run
+    case 1:
+      settings = PrepareTank();
+      break;
+    case 2:
+      settings = PrepareThermal();
+      break;
+    case 3:
+      settings = PrepareFirstOrder(excitation);
+      break;
+    case 4:
+      settings = PrepareSecondOrder(excitation);
+      break;
+    default:
+      return settings;  // no system: nothing to run
   }
   FTick = 0;
   FRunning = true;
@@ -92,8 +105,8 @@ RunChartSettings ContinuousModel::PrepareTank() {
   const float reciprocalR = static_cast<float>(1.0 / p.R);
   Store(0, Trunc(100.0 * p.y0));
   for (int r = 1; r < kRunSamples; ++r) {
-    const float delta = static_cast<float>((double(p.q1) - double(reciprocalR) * y) *
-                                           (1.0 / p.S) * 0.05);
+    const float delta =
+        static_cast<float>((double(p.q1) - double(reciprocalR) * y) * (1.0 / p.S) * 0.05);
     y = static_cast<float>(double(y) + delta);
     Store(r, Trunc(100.0 * y));
   }
@@ -106,8 +119,8 @@ RunChartSettings ContinuousModel::PrepareThermal() {
   float theta = p.Theta0;
   Store(0, Trunc(p.Theta0));
   for (int r = 1; r < kRunSamples; ++r) {
-    const float delta = static_cast<float>(
-        (double(p.P) - (double(theta) - p.Theta0) * p.k) * (1.0 / capacity) * 1.5);
+    const float delta = static_cast<float>((double(p.P) - (double(theta) - p.Theta0) * p.k) *
+                                           (1.0 / capacity) * 1.5);
     theta = static_cast<float>(double(theta) + delta);
     Store(r, Trunc(theta));
   }
@@ -129,8 +142,12 @@ RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
     peak = std::max(peak, y);
     Store(r, Trunc(100.0 * y));
   }
-  RunChartSettings settings{"Přechodová charakteristika mechanického systému", "t[s]", "y[m]",
-                            21.0f, static_cast<float>(1.0 / D), Trunc((1.0 / D) * 100.0)};
+  RunChartSettings settings{"Přechodová charakteristika mechanického systému",
+                            "t[s]",
+                            "y[m]",
+                            21.0f,
+                            static_cast<float>(1.0 / D),
+                            Trunc((1.0 / D) * 100.0)};
   if (excitation == Excitation::Impulse) {
     // Scaled to the impulse response itself, so that its peak is not cut off.
     settings.NazevGrafu = "Impulsní charakteristika mechanického systému";
@@ -202,7 +219,11 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   const bool step = excitation == Excitation::Step;
   return {step ? "Přechodová charakteristika mechanického systému 2.řádu"
                : "Impulsní charakteristika mechanického systému 2.řádu",
-          "t[s]", "y[m]", 42.0f, peak, Trunc(kSecondOrderScale * peak)};
+          "t[s]",
+          "y[m]",
+          42.0f,
+          peak,
+          Trunc(kSecondOrderScale * peak)};
 }
 
 bool ContinuousModel::RevealStep(std::int32_t yMaxChange) {

@@ -6,23 +6,7 @@
 #include "entry_field.h"
 #include "fonts.h"
 #include "number_format.h"
-
-#ifdef ORVEL_HAVE_SYSTEM_PICTURES
 #include "system_pictures.h"
-#else
-namespace orvel {
-namespace {
-// Until the pictures are built in, the window shows its black background only.
-void PaintSystemPicture(Canvas& c, int, const ContinuousParameters&, int w, int h) {
-  c.Pen.Color = clBlack;
-  c.Brush.Color = clBlack;
-  c.Rectangle(0, 0, w - 1, h - 1);
-}
-void DrawStartPicture(Canvas&, const ContinuousParameters&) {}
-void DrawTickPicture(Canvas&, int, int, const std::int32_t*, const float*) {}
-}  // namespace
-}  // namespace orvel
-#endif
 
 namespace orvel {
 namespace {
@@ -182,10 +166,18 @@ void TForm2::ShowBarValue(int bar) {
   FormSurface()->update();
 }
 
-void TForm2::ScrollBar1Scroll(TScrollCode, int) { ShowBarValue(1); }
-void TForm2::ScrollBar2Scroll(TScrollCode, int) { ShowBarValue(2); }
-void TForm2::ScrollBar3Scroll(TScrollCode, int) { ShowBarValue(3); }
-void TForm2::ScrollBar4Scroll(TScrollCode, int) { ShowBarValue(4); }
+void TForm2::ScrollBar1Scroll(TScrollCode, int) {
+  ShowBarValue(1);
+}
+void TForm2::ScrollBar2Scroll(TScrollCode, int) {
+  ShowBarValue(2);
+}
+void TForm2::ScrollBar3Scroll(TScrollCode, int) {
+  ShowBarValue(3);
+}
+void TForm2::ScrollBar4Scroll(TScrollCode, int) {
+  ShowBarValue(4);
+}
 
 void TForm2::ApplyRunSettings(const RunChartSettings& s) {
   Graf1->NastavNazevGrafu(QString::fromUtf8(s.NazevGrafu));

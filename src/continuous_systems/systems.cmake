@@ -7,9 +7,6 @@ target_link_libraries(orvel_continuous_model PUBLIC orvel_core)
 add_library(orvel_continuous_systems STATIC
   ${CMAKE_CURRENT_LIST_DIR}/form2.cpp ${CMAKE_CURRENT_LIST_DIR}/systems_gallery.cpp)
 target_include_directories(orvel_continuous_systems PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvel_continuous_systems PUBLIC orvel_platform orvel_chart orvel_continuous_model)
-if(TARGET orvel_system_pictures)
-  target_link_libraries(orvel_continuous_systems PUBLIC orvel_system_pictures)
-  target_compile_definitions(orvel_continuous_systems PRIVATE ORVEL_HAVE_SYSTEM_PICTURES)
-endif()
+target_link_libraries(orvel_continuous_systems PUBLIC orvel_platform orvel_chart orvel_continuous_model
+  orvel_system_pictures)
 set_property(GLOBAL APPEND PROPERTY ORVEL_APP_LIBS orvel_continuous_systems)

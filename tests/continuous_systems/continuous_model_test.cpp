@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "continuous_model.h"
@@ -59,12 +59,15 @@ std::array<double, kRunSamples> SecondOrderReference(double m, double B, double 
 // B y' + D y = F: the unit impulse starts the response at 1/B.
 std::array<double, kRunSamples> FirstOrderReference(double B, double D, Excitation e) {
   const double u = e == Excitation::Step ? 1.0 : 0.0;
-  return Integrate({e == Excitation::Step ? 0.0 : 1.0 / B, 0.0}, 0.05,
-                   [=](const State& x) { return State{(u - D * x[0]) / B, 0.0}; });
+  return Integrate({e == Excitation::Step ? 0.0 : 1.0 / B, 0.0}, 0.05, [=](const State& x) {
+    return State{(u - D * x[0]) / B, 0.0};
+  });
 }
 
-void SetPositions(ContinuousModel& model, int mode, std::initializer_list<std::pair<int, int>> bars) {
-  for (const auto& [bar, position] : bars) ASSERT_TRUE(model.ParameterFromPosition(mode, bar, position));
+void SetPositions(ContinuousModel& model, int mode,
+                  std::initializer_list<std::pair<int, int>> bars) {
+  for (const auto& [bar, position] : bars)
+    ASSERT_TRUE(model.ParameterFromPosition(mode, bar, position));
 }
 
 }  // namespace
@@ -78,13 +81,13 @@ struct MapCase {
 
 TEST_F(ModelTest, BarPositionsMapToParameters) {
   const MapCase cases[] = {
-      {1, 1, 100, 1.00f}, {1, 2, 7, 1.0f},    {1, 3, 0, 0.5f},   {1, 4, 13, 0.13f},
-      {2, 1, 6, 0.8f},    {2, 2, 20, 40.0f},  {2, 3, 0, 100.0f}, {2, 4, 90, 100.0f},
-      {3, 1, 38, 4.0f},   {3, 2, 0, 0.2f},    {4, 1, 7, 1.0f},   {4, 2, 18, 2.0f},
-      {4, 4, 19, 2.0f},   {1, 1, 29, 0.29f},
+      {1, 1, 100, 1.00f}, {1, 2, 7, 1.0f},   {1, 3, 0, 0.5f},    {1, 4, 13, 0.13f}, {2, 1, 6, 0.8f},
+      {2, 2, 20, 40.0f},  {2, 3, 0, 100.0f}, {2, 4, 90, 100.0f}, {3, 1, 38, 4.0f},  {3, 2, 0, 0.2f},
+      {4, 1, 7, 1.0f},    {4, 2, 18, 2.0f},  {4, 4, 19, 2.0f},   {1, 1, 29, 0.29f},
   };
   for (const MapCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " bar " << c.bar << " pos " << c.position);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " bar " << c.bar << " pos " << c.position);
     const std::optional<float> v = model.ParameterFromPosition(c.mode, c.bar, c.position);
     ASSERT_TRUE(v);
     EXPECT_FLOAT_EQ(*v, c.expected);
@@ -227,8 +230,8 @@ struct FirstOrderCase {
 
 TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
   const FirstOrderCase cases[] = {
-      {18, 18, Excitation::Step}, {18, 18, Excitation::Impulse}, {38, 0, Excitation::Step},
-      {38, 0, Excitation::Impulse}, {0, 18, Excitation::Step},  {0, 18, Excitation::Impulse},
+      {18, 18, Excitation::Step},   {18, 18, Excitation::Impulse}, {38, 0, Excitation::Step},
+      {38, 0, Excitation::Impulse}, {0, 18, Excitation::Step},     {0, 18, Excitation::Impulse},
   };
   for (const FirstOrderCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "D pos " << c.dPos << " B pos " << c.bPos
@@ -279,11 +282,11 @@ struct SecondOrderCase {
 
 TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
   const SecondOrderCase cases[] = {
-      {7, 18, 9, kCritical},     // D = 1, B = 2, m = 1: ζ exactly 1
-      {37, 18, 0, kOverdamped},  // D = 4, B = 2, m = 0.1
-      {0, 18, 0, kOverdamped},   // the defaults of D and m with B = 2
-      {0, 0, 0, kUnderdamped},   // the defaults
-      {37, 0, 19, kUnderdamped}, // D = 4, B = 0.2, m = 2: lightly damped
+      {7, 18, 9, kCritical},      // D = 1, B = 2, m = 1: ζ exactly 1
+      {37, 18, 0, kOverdamped},   // D = 4, B = 2, m = 0.1
+      {0, 18, 0, kOverdamped},    // the defaults of D and m with B = 2
+      {0, 0, 0, kUnderdamped},    // the defaults
+      {37, 0, 19, kUnderdamped},  // D = 4, B = 0.2, m = 2: lightly damped
   };
   for (const SecondOrderCase& c : cases) {
     for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {

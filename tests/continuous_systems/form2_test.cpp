@@ -71,8 +71,9 @@ TEST_F(Form2Test, DesignValues) {
   TFont buttonFont;
   buttonFont.Height = -13;
   buttonFont.Bold = true;
-  const std::pair<QPushButton*, const char*> buttons[] = {
-      {w.Button1, "Spustit simulaci"}, {w.Button2, "Ukončit simulaci"}, {w.Button3, "Vzorové průběhy"}};
+  const std::pair<QPushButton*, const char*> buttons[] = {{w.Button1, "Spustit simulaci"},
+                                                          {w.Button2, "Ukončit simulaci"},
+                                                          {w.Button3, "Vzorové průběhy"}};
   int top = 8;
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->text(), QString::fromUtf8(caption));
@@ -106,16 +107,36 @@ struct SetUpCase {
 TEST_F(Form2Test, SetUpPerModeAfterAnotherMode) {
   // Bars 3 and 4 keep the maxima of the mode opened before where a mode leaves them.
   const SetUpCase cases[] = {
-      {1, {100, 7, 45, 20}, "Spojité systémy 1. řádu - Hydraulický systém", {0, 0, 45, 20},
-       {true, true, true, true}, false},
-      {3, {38, 18, 45, 20}, "Spojité systémy 1. řádu - Mechanický systém", {18, 18, 0, 0},
-       {true, true, false, false}, true},
-      {2, {6, 20, 50, 90}, "Spojité systémy 1. řádu - Tepelný systém", {0, 0, 50, 0},
-       {true, true, true, true}, false},
-      {4, {37, 18, 50, 19}, "Spojité systémy 2. řádu - Mechanický systém", {0, 0, 0, 0},
-       {true, true, false, true}, true},
-      {1, {100, 7, 45, 20}, "Spojité systémy 1. řádu - Hydraulický systém", {0, 0, 45, 20},
-       {true, true, true, true}, false},
+      {1,
+       {100, 7, 45, 20},
+       "Spojité systémy 1. řádu - Hydraulický systém",
+       {0, 0, 45, 20},
+       {true, true, true, true},
+       false},
+      {3,
+       {38, 18, 45, 20},
+       "Spojité systémy 1. řádu - Mechanický systém",
+       {18, 18, 0, 0},
+       {true, true, false, false},
+       true},
+      {2,
+       {6, 20, 50, 90},
+       "Spojité systémy 1. řádu - Tepelný systém",
+       {0, 0, 50, 0},
+       {true, true, true, true},
+       false},
+      {4,
+       {37, 18, 50, 19},
+       "Spojité systémy 2. řádu - Mechanický systém",
+       {0, 0, 0, 0},
+       {true, true, false, true},
+       true},
+      {1,
+       {100, 7, 45, 20},
+       "Spojité systémy 1. řádu - Hydraulický systém",
+       {0, 0, 45, 20},
+       {true, true, true, true},
+       false},
   };
   for (const SetUpCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
@@ -143,6 +164,14 @@ TEST_F(Form2Test, ParameterKeepsItsValueOverAClosingWhileTheBarReturnsToItsSetUp
   Open(3);
   EXPECT_EQ(w.ScrollBar1->Position(), 18);
   EXPECT_FLOAT_EQ(params.D1, 4.0f);
+  // The paint shows the kept value while the bar stands at its set-up position.
+  CanvasRecord rec;
+  w.GetCanvas()->SetRecorder(&rec);
+  w.Repaint();
+  w.GetCanvas()->SetRecorder(nullptr);
+  const CanvasCall* shown = rec.FindText(QStringLiteral("4.00"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->p1, QPoint(350, 10));
   // The next run uses the value shown, not the bar's position.
   w.Button1Click();
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 0.25f);
@@ -336,7 +365,8 @@ TEST_F(Form2Test, ClosingDuringARunStopsItAndEmptiesTheExcitation) {
   // The parameters are kept, and an empty box means the step.
   Open(3);
   w.Button1Click();
-  EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Přechodová charakteristika mechanického systému"));
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika mechanického systému"));
 }
 
 TEST_F(Form2Test, ExcitationCanOnlyBePickedFromTheList) {
@@ -353,4 +383,38 @@ TEST_F(Form2Test, ExcitationCanOnlyBePickedFromTheList) {
   EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
   w.ComboBox1->setCurrentIndex(1);
   EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Impulsem"));
+}
+
+TEST_F(Form2Test, TankStartFillsTheInflowPipeOnlyWhenSomethingFlowsIn) {
+  Open(1);
+  CanvasRecord rec;
+  w.GetCanvas()->SetRecorder(&rec);
+  w.Button1Click();
+  ASSERT_FALSE(rec.Of(CanvasCall::Op::Rectangle).empty());
+  const CanvasCall pipe = rec.Of(CanvasCall::Op::Rectangle).front();
+  EXPECT_EQ(pipe.p1, QPoint(31, 256));
+  EXPECT_EQ(pipe.brush.Color, clAqua);
+  w.Button2Click();
+  w.ScrollBar4->UserAction(QAbstractSlider::SliderToMinimum);
+  ASSERT_EQ(params.q1, 0.0f);
+  rec.Clear();
+  w.Button1Click();
+  EXPECT_TRUE(rec.Of(CanvasCall::Op::Rectangle).empty());
+  w.GetCanvas()->SetRecorder(nullptr);
+}
+
+TEST_F(Form2Test, TickMovesThePictureWithTheRevealedSamples) {
+  // A tank started half full: the first tick fills it up to row 449.
+  params.y0 = 0.5f;
+  Open(1);
+  w.Button1Click();
+  CanvasRecord rec;
+  w.GetCanvas()->SetRecorder(&rec);
+  w.Timer1Timer();
+  w.GetCanvas()->SetRecorder(nullptr);
+  const auto rects = rec.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects.front().p1, QPoint(76, 549));
+  EXPECT_EQ(rects.front().p2, QPoint(274, 449));
+  EXPECT_EQ(rects.front().brush.Color, clAqua);
 }
