@@ -105,6 +105,21 @@ TEST(Canvas, TextOutDrawsOnAnOpaqueBoxAndMovesThePen) {
   EXPECT_TRUE(yellow) << "the glyphs are drawn in the font colour";
 }
 
+TEST(Canvas, TheTextBoxTakesTheBrushInForceNotOneALineUsed) {
+  Board b(200, 40);
+  b.canvas.Brush.Color = clAqua;
+  b.canvas.Pen.Style = TPenStyle::psDot;
+  b.canvas.MoveTo(0, 39);
+  b.canvas.LineTo(199, 39);
+  b.canvas.Brush.Color = clBlack;
+  b.canvas.Font.Color = clYellow;
+  b.canvas.TextOut(10, 5, QStringLiteral("y(t)"));
+  const int w = b.canvas.TextWidth(QStringLiteral("y(t)"));
+  const int h = b.canvas.TextHeight(QStringLiteral("y(t)"));
+  for (int x = 10; x < 10 + w; ++x)
+    for (int y = 5; y < 5 + h; ++y) ASSERT_NE(b.At(x, y), clAqua) << x << "," << y;
+}
+
 TEST(Canvas, FloodFillStopsAtTheBorderColour) {
   Board b;
   b.canvas.Pen.Color = clRed;
