@@ -582,3 +582,12 @@ TEST(TickPicture, OutOfRangeInputDrawsSafely) {
   for (float y : {std::nanf(""), std::numeric_limits<float>::infinity()})
     EXPECT_EQ(SpringShapeFor(3, y).coil, SpringShapeFor(3, 0.0f).coil);
 }
+
+TEST(SystemPicture, TextBoxesTakeTheBrushOfTheirText) {
+  // The liquid's aqua brush is still in force for "S" only.
+  Board b;
+  PaintSystemPicture(b.canvas, 1, ContinuousParameters{}, 900, 600);
+  EXPECT_EQ(b.At(41, 11), clBlack);   // inside the box of the first label
+  EXPECT_EQ(b.At(611, 116), clBlack);  // "y(t)"
+  EXPECT_EQ(b.At(701, 157), clAqua);   // "S"
+}
