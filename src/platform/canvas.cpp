@@ -231,9 +231,6 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   // The box is filled above; an opaque background left by a line would paint
   // the glyph cells in an older brush colour.
   p.setBackgroundMode(Qt::TransparentMode);
-  // The box above is the text's background; an opaque mode left by an
-  // earlier pen would paint the glyphs' own box in that pen's brush colour.
-  p.setBackgroundMode(Qt::TransparentMode);
   p.drawText(QPoint(x, y + fm.ascent()), shown);
 }
 
