@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include "line_stamps.h"
+
 namespace orvel {
 
 void DrawTrace(Canvas& canvas, const graf::CurveTrace& trace) {
@@ -10,7 +12,7 @@ void DrawTrace(Canvas& canvas, const graf::CurveTrace& trace) {
   for (int r = 0; r < trace.runCount; ++r) {
     const int n = trace.runLength[r];
     for (int k = 0; k < n; ++k) run[k] = QPoint(trace.points[first + k].x, trace.points[first + k].y);
-    canvas.Polyline(run, n);
+    LineStamps::Shared().Polyline(canvas, run, n);
     first += n;
   }
 }

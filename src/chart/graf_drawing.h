@@ -1,7 +1,7 @@
 #pragma once
 // Drawing a traced curve on a canvas. The chart draws each run of connected
-// points in one Polyline call; DrawTraceSegments is the straightforward
-// MoveTo/LineTo drawing that must give the very same pixels.
+// points as one Polyline (through LineStamps); DrawTraceSegments is the
+// straightforward MoveTo/LineTo drawing that must give the very same pixels.
 #include "canvas.h"
 #include "graf_geometry.h"
 

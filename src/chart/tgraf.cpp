@@ -5,15 +5,18 @@
 
 #include "graf_drawing.h"
 #include "graf_geometry.h"
+#include "line_stamps.h"
 
 namespace orvel {
 
 namespace {
 
-void Line(Canvas& c, const graf::Line& l) {
-  c.MoveTo(l.from.x, l.from.y);
-  c.LineTo(l.to.x, l.to.y);
+QPoint ToQPoint(graf::GrafPoint p) { return QPoint(p.x, p.y); }
+
+void Line(Canvas& c, graf::GrafPoint from, graf::GrafPoint to) {
+  LineStamps::Shared().Line(c, ToQPoint(from), ToQPoint(to));
 }
+void Line(Canvas& c, const graf::Line& l) { Line(c, l.from, l.to); }
 
 const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kSymbol = QStringLiteral("Symbol");
@@ -97,8 +100,7 @@ void TGraf::Paint() {
   Line(c, axes.yAxis);
   c.Pen.Width = 1;
   c.Pen.Style = TPenStyle::psDash;
-  c.MoveTo(axes.frame[0].x, axes.frame[0].y);
-  for (int k = 1; k < axes.frameCount; ++k) c.LineTo(axes.frame[k].x, axes.frame[k].y);
+  for (int k = 1; k < axes.frameCount; ++k) Line(c, axes.frame[k - 1], axes.frame[k]);
   c.Pen.Style = TPenStyle::psDot;
   for (int k = 0; k < axes.gridCount; ++k) Line(c, axes.grid[k]);
   c.Pen.Width = 2;
@@ -121,8 +123,7 @@ void TGraf::Paint() {
     graf::CurveStems(Data, height(), f, stems_);
     for (int k = 0; k < stems_.count; ++k) {
       const graf::Stem& s = stems_.stems[k];
-      c.MoveTo(s.x, s.fromY);
-      c.LineTo(s.x, s.toY);
+      Line(c, {s.x, s.fromY}, {s.x, s.toY});
     }
   }
 

@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
+#include "line_stamps.h"
 #include "number_format.h"
 
 using namespace orvel;
@@ -464,5 +465,92 @@ TEST(ChartDrawing, BatchedTraceGivesThePixelsOfSingleSegments) {
         for (int x = 0; x < a.width(); ++x) red += (a.pixel(x, y) & 0xFFFFFF) == clRed;
       EXPECT_GT(red, 400) << "class " << cls;
     }
+  }
+}
+
+namespace {
+
+// Paints a configured chart once with stamped lines and once straight through
+// the canvas, and compares the pictures.
+void ExpectSamePicture(const std::function<void(TGraf&)>& setUp, const char* what) {
+  QImage pictures[2];
+  for (int k = 0; k < 2; ++k) {
+    LineStamps::Shared().SetEnabled(k == 0);
+    QWidget parent;
+    parent.resize(600, 450);
+    auto* g = new TGraf(&parent);
+    g->setGeometry(5, 5, 500, 369);
+    setUp(*g);
+    parent.show();
+    g->Repaint();
+    g->Repaint();
+    pictures[k] = g->Image().copy();
+  }
+  LineStamps::Shared().SetEnabled(true);
+  EXPECT_TRUE(pictures[0] == pictures[1]) << what;
+}
+
+}  // namespace
+
+TEST(ChartDrawing, StampedLinesGiveThePixelsOfTheCanvas) {
+  ExpectSamePicture(
+      [](TGraf& g) {
+        g.NastavTypOs(1);
+        g.NastavBarvuPozadi(cl3DLight);
+        for (int i = 0; i <= 420; ++i) {
+          g.Data[i] = (i * 53) % 400 - 200;
+          g.Data[500 + i] = i % 40 == 0 ? 0 : 150 - i;
+          g.Data[1000 + i] = i == 300 ? std::numeric_limits<std::int32_t>::max() : i / 3;
+        }
+        g.ShowLine1 = g.ShowLine2 = g.ShowLine3 = true;
+        g.NastavZeroPoints(true);
+      },
+      "three polylines");
+  ExpectSamePicture(
+      [](TGraf& g) {
+        g.NastavTypOs(2);
+        g.NastavCarovyGraf(true);
+        g.NastavSpecOsaX(true);
+        for (int i = 0; i <= 420; i += 3) g.Data[i] = (i % 7) - 3;
+      },
+      "stems in the second layout");
+}
+
+TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
+  for (qreal dpr : {1.0, 2.0}) {
+    QImage a(QSize(300, 300) * dpr, QImage::Format_RGB32);
+    a.setDevicePixelRatio(dpr);
+    a.fill(Qt::white);
+    QImage b = a.copy();
+    const TPenStyle styles[] = {TPenStyle::psSolid, TPenStyle::psDash, TPenStyle::psDot};
+    for (int pass = 0; pass < 2; ++pass) {
+      Canvas c;
+      c.SetTarget(pass == 0 ? &a : &b);
+      c.Brush.Color = cl3DLight;
+      int n = 0;
+      for (TPenStyle style : styles) {
+        for (int width = 1; width <= 3; ++width) {
+          c.Pen = TPen{clNavy, width, style};
+          for (QPoint d : {QPoint(250, 0), QPoint(0, -200), QPoint(1, 37), QPoint(-60, 140), QPoint(0, 0)}) {
+            const QPoint from(20 + 9 * n % 260, 150 + (n % 5) * 7);
+            if (pass == 0) LineStamps::Shared().Line(c, from, from + d);
+            else {
+              c.MoveTo(from.x(), from.y());
+              c.LineTo(from.x() + d.x(), from.y() + d.y());
+            }
+            ++n;
+          }
+        }
+      }
+      // A segment running off the image is clipped alike.
+      c.Pen = TPen{clRed, 2, TPenStyle::psSolid};
+      if (pass == 0) LineStamps::Shared().Line(c, {290, 10}, {330, -20});
+      else {
+        c.MoveTo(290, 10);
+        c.LineTo(330, -20);
+      }
+      c.Flush();
+    }
+    EXPECT_TRUE(a == b) << dpr;
   }
 }

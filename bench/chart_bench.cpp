@@ -1,0 +1,109 @@
+// The chart's full paint and its incremental KresliData, offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cmath>
+
+#include "application.h"
+#include "canvas.h"
+#include "graf_drawing.h"
+#include "graf_geometry.h"
+#include "numeric.h"
+#include "tgraf.h"
+
+namespace {
+
+using namespace orvel;
+
+// A 500 x 369 chart with three 420-sample curves, captions, labels and title.
+struct BenchChart {
+  TGraf chart;
+  BenchChart() {
+    chart.setGeometry(0, 0, 500, 369);
+    chart.NastavTypOs(1);
+    chart.NastavBarvuPozadi(cl3DLight);
+    chart.NastavPopisX("t [s]");
+    chart.NastavPopisY("y(t)");
+    chart.NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
+    chart.NastavMeritkoX(20);
+    chart.NastavMeritkoY(2);
+    for (int i = 0; i <= 420; ++i) {
+      chart.Data[i] = Trunc(200 * std::sin(i / 30.0));
+      chart.Data[500 + i] = Trunc(150 * std::cos(i / 17.0));
+      chart.Data[1000 + i] = Trunc(200 * (1 - std::exp(-i / 60.0)));
+    }
+    chart.ShowLine1 = chart.ShowLine2 = chart.ShowLine3 = true;
+    chart.show();
+    chart.Repaint();
+  }
+};
+
+void BM_ChartFullPaint(benchmark::State& state) {
+  BenchChart b;
+  for (auto _ : state) {
+    b.chart.Repaint();
+    benchmark::DoNotOptimize(b.chart.Image().constBits());
+  }
+}
+BENCHMARK(BM_ChartFullPaint)->Unit(benchmark::kMicrosecond);
+
+// The same chart with no curve: background, axes, grid and texts alone.
+void BM_ChartFullPaintNoCurves(benchmark::State& state) {
+  BenchChart b;
+  b.chart.ShowLine1 = b.chart.ShowLine2 = b.chart.ShowLine3 = false;
+  for (auto _ : state) {
+    b.chart.Repaint();
+    benchmark::DoNotOptimize(b.chart.Image().constBits());
+  }
+}
+BENCHMARK(BM_ChartFullPaintNoCurves)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartKresliData(benchmark::State& state) {
+  BenchChart b;
+  b.chart.NastavZeroPoints(true);
+  b.chart.NastavYMaxChange(200);
+  b.chart.Repaint();
+  for (auto _ : state) {
+    b.chart.KresliData();
+    benchmark::DoNotOptimize(b.chart.Image().constBits());
+  }
+}
+BENCHMARK(BM_ChartKresliData)->Unit(benchmark::kMicrosecond);
+
+// The three traces alone, in one Polyline call per run or one LineTo per segment.
+void TraceBench(benchmark::State& state, bool batched) {
+  BenchChart b;
+  graf::CurveTrace traces[3];
+  const float scale = graf::PolylineScale(369, 200);
+  for (int k = 0; k < 3; ++k)
+    graf::TraceCurve(b.chart.Data, graf::kCurveBase[k], graf::TraceSettings{5, false, 369, scale},
+                     traces[k]);
+  QImage image(500, 369, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Canvas canvas;
+  canvas.SetTarget(&image);
+  canvas.Pen.Width = 2;
+  for (auto _ : state) {
+    for (const auto& t : traces) batched ? DrawTrace(canvas, t) : DrawTraceSegments(canvas, t);
+    canvas.Flush();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+void BM_ChartTracesBatched(benchmark::State& state) { TraceBench(state, true); }
+void BM_ChartTracesBySegment(benchmark::State& state) { TraceBench(state, false); }
+BENCHMARK(BM_ChartTracesBatched)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartTracesBySegment)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  orvel::PrepareProcess();
+  orvel::Application app(argc, argv);
+  orvel::InitialiseApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

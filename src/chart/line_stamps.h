@@ -1,0 +1,56 @@
+#pragma once
+// Lines with exactly the pixels of Canvas::MoveTo/LineTo, drawn fast. The
+// pixels of an aliased line depend only on its direction and length, its pen
+// and the device-pixel ratio, never on where it starts; so each such line is
+// drawn once through the canvas itself into a scratch image, kept as spans,
+// and copied wherever it is needed. The canvas still records every call.
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "canvas.h"
+
+namespace orvel {
+
+class LineStamps {
+ public:
+  // The cache every chart shares (user-interface thread only).
+  static LineStamps& Shared();
+
+  // Off: every line goes straight to the canvas (the reference drawing).
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool Enabled() const { return enabled_; }
+
+  // Canvas MoveTo(from), LineTo(to).
+  void Line(Canvas& canvas, QPoint from, QPoint to);
+  // Canvas Polyline: separate segments in one call.
+  void Polyline(Canvas& canvas, const QPoint* points, int count);
+
+  std::size_t CachedStamps() const { return cache_.size(); }
+
+ private:
+  struct Span {
+    std::int32_t dy;  // device rows and columns from the line's start pixel
+    std::int32_t x0;
+    std::int32_t length;
+    bool pen;  // pen colour; otherwise the background of a dash gap
+  };
+  struct Stamp {
+    std::vector<Span> spans;
+  };
+
+  bool CanStamp(const Canvas& canvas, QPoint from, QPoint to) const;
+  const Stamp& Find(const Canvas& canvas, int dx, int dy);
+  void Blit(QImage& image, QPoint from, const Stamp& stamp, TColor pen, TColor background);
+  // Records the calls on the canvas without drawing them.
+  template <typename F>
+  void RecordOnly(Canvas& canvas, F&& calls);
+
+  bool enabled_ = true;
+  std::unordered_map<std::uint64_t, Stamp> cache_;
+  QImage scratch_;
+};
+
+}  // namespace orvel
