@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form11.h"
+#include "form2.h"
 #include "placeholder_window.h"
 
 namespace orvel {
@@ -16,7 +17,7 @@ using Form8Class = PlaceholderWindow;
 using Form10Class = PlaceholderWindow;
 using Form14Class = PlaceholderWindow;
 using Form3Class = PlaceholderWindow;
-using Form2Class = PlaceholderWindow;
+using Form2Class = TForm2;
 using Form4Class = PlaceholderWindow;
 using Form7Class = PlaceholderWindow;
 using Form9Class = PlaceholderWindow;
