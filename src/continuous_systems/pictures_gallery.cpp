@@ -27,8 +27,9 @@ QImage Render(const Scene& s) {
   Canvas canvas;
   canvas.SetTarget(&image);
   std::array<std::int32_t, kChartData> data{};
-  ContinuousParameters params = s.params;
+  ContinuousParameters params;
   ContinuousModel model(params, ChartData(data));
+  params = s.params;  // the model starts from the defaults
   PaintSystemPicture(canvas, s.mode, params, kWidth, kHeight);
   if (s.ticks > 0) {
     const RunChartSettings run = model.PrepareRun(s.mode, s.excitation);
@@ -59,7 +60,7 @@ void AddSystemPicturesGallery(Gallery& gallery) {
   const Scene scenes[] = {
       {"obrazek-nadrz-klid", 1, Excitation::Step, 0, defaults},
       {"obrazek-nadrz-plneni", 1, Excitation::Step, 120, defaults},
-      {"obrazek-nadrz-vypousteni", 1, Excitation::Step, kRunSamples, draining},
+      {"obrazek-nadrz-vypousteni", 1, Excitation::Step, 40, draining},
       {"obrazek-hrnec-klid", 2, Excitation::Step, 0, defaults},
       {"obrazek-hrnec-ohrev", 2, Excitation::Step, 200, warm},
       {"obrazek-pruzina-klid", 3, Excitation::Step, 0, defaults},
