@@ -79,11 +79,11 @@ void AddAppGallery(Gallery& gallery) {
 
   for (ExerciseWindow* window : program->Windows.Created) {
     auto* placeholder = dynamic_cast<PlaceholderWindow*>(window);
-    if (!placeholder || window->objectName() != u"Form2") continue;
-    placeholder->SetUpForMode(1);
+    if (!placeholder) continue;
     placeholder->Open();
-    gallery.Save(placeholder, QStringLiteral("app-placeholder-form2"));
+    gallery.Save(placeholder, QStringLiteral("app-placeholder-") + window->objectName().toLower());
     placeholder->Close();
+    break;  // one of them shows what all of them look like
   }
   form.close();
 }
