@@ -27,20 +27,26 @@ LineStamps& LineStamps::Shared() {
   return shared;
 }
 
-bool LineStamps::CanStamp(const Canvas& canvas, QPoint from, QPoint to) const {
-  const QImage* image = canvas.Target();
-  if (!enabled_ || !image || image->format() != QImage::Format_RGB32 || canvas.Pen.Width < 1 ||
+LineStamps::Target LineStamps::Prepare(const Canvas& canvas) const {
+  Target t;
+  t.image = canvas.Target();
+  if (!enabled_ || !t.image || t.image->format() != QImage::Format_RGB32 || canvas.Pen.Width < 1 ||
       canvas.Pen.Width > 8)
-    return false;
-  const int scale = DeviceScale(*image);
-  if (scale == 0) return false;
+    return t;
+  t.scale = DeviceScale(*t.image);
+  if (t.scale == 0) return t;
   // Qt clips a line that leaves the image before drawing it, which moves its
   // pixels: only lines well inside are copied.
   const int margin = canvas.Pen.Width + 2;
-  const QRect inside(margin, margin, image->width() / scale - 2 * margin,
-                     image->height() / scale - 2 * margin);
-  return inside.contains(from) && inside.contains(to) && std::abs(to.x() - from.x()) <= kMaxExtent &&
-         std::abs(to.y() - from.y()) <= kMaxExtent;
+  t.inside = QRect(margin, margin, t.image->width() / t.scale - 2 * margin,
+                   t.image->height() / t.scale - 2 * margin);
+  t.valid = true;
+  return t;
+}
+
+bool LineStamps::Fits(const Target& t, QPoint from, QPoint to) {
+  return t.valid && t.inside.contains(from) && t.inside.contains(to) &&
+         std::abs(to.x() - from.x()) <= kMaxExtent && std::abs(to.y() - from.y()) <= kMaxExtent;
 }
 
 template <typename F>
@@ -51,15 +57,27 @@ void LineStamps::RecordOnly(Canvas& canvas, F&& calls) {
   canvas.SetTarget(image);
 }
 
-const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int dx, int dy) {
-  const int scale = DeviceScale(*canvas.Target());
+const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int scale, int dx, int dy) {
   const TPen& pen = canvas.Pen;
+  const std::uint64_t penKey = (static_cast<std::uint64_t>(pen.Width) << 8) |
+                               (static_cast<std::uint64_t>(pen.Style) << 4) |
+                               static_cast<std::uint64_t>(scale);
+  const bool inTable = std::abs(dx) <= 1 && std::abs(dy) < kTableRows;
+  const std::size_t slot = inTable ? static_cast<std::size_t>((dx + 1) * 2 * kTableRows + dy + kTableRows) : 0;
+  if (inTable) {
+    if (penKey != tablePen_) {
+      table_.fill(nullptr);
+      tablePen_ = penKey;
+    }
+    if (table_[slot]) return *table_[slot];
+  }
   const std::uint64_t key = (static_cast<std::uint64_t>(dx + 4096) << 40) |
-                            (static_cast<std::uint64_t>(dy + 4096) << 24) |
-                            (static_cast<std::uint64_t>(pen.Width) << 8) |
-                            (static_cast<std::uint64_t>(pen.Style) << 4) | static_cast<std::uint64_t>(scale);
+                            (static_cast<std::uint64_t>(dy + 4096) << 24) | penKey;
   auto it = cache_.find(key);
-  if (it != cache_.end()) return it->second;
+  if (it != cache_.end()) {
+    if (inTable) table_[slot] = &it->second;
+    return it->second;
+  }
 
   // Draw the line once through a canvas with the same pen, in key colours.
   const int pad = pen.Width + 4;
@@ -95,26 +113,28 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int dx, int dy) 
       x = end;
     }
   }
-  return cache_.emplace(key, std::move(stamp)).first->second;
+  const Stamp& stored = cache_.emplace(key, std::move(stamp)).first->second;
+  if (inTable) table_[slot] = &stored;
+  return stored;
 }
 
-void LineStamps::Blit(QImage& image, QPoint from, const Stamp& stamp, TColor pen, TColor background) {
-  const int scale = DeviceScale(image);
-  const QPoint origin = from * scale;
-  const QRgb penRgb = 0xFF000000u | pen, gapRgb = 0xFF000000u | background;
-  const int w = image.width(), h = image.height();
+void LineStamps::Blit(QRgb* bits, qsizetype stride, const Target& t, QPoint from, const Stamp& stamp,
+                      QRgb pen, QRgb background) {
+  // Lines that fit lie well inside the image; the bounds are kept anyway.
+  const QPoint origin = from * t.scale;
+  const int w = t.image->width(), h = t.image->height();
   for (const Span& s : stamp.spans) {
     const int y = origin.y() + s.dy;
-    if (y < 0 || y >= h) continue;
     const int x0 = std::max(0, origin.x() + s.x0), x1 = std::min(w, origin.x() + s.x0 + s.length);
-    if (x0 >= x1) continue;
-    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(row + x0, row + x1, s.pen ? penRgb : gapRgb);
+    if (y < 0 || y >= h || x0 >= x1) continue;
+    QRgb* row = bits + y * stride;
+    std::fill(row + x0, row + x1, s.pen ? pen : background);
   }
 }
 
 void LineStamps::Line(Canvas& canvas, QPoint from, QPoint to) {
-  if (!CanStamp(canvas, from, to)) {
+  const Target t = Prepare(canvas);
+  if (!Fits(t, from, to)) {
     canvas.MoveTo(from.x(), from.y());
     canvas.LineTo(to.x(), to.y());
     return;
@@ -124,23 +144,29 @@ void LineStamps::Line(Canvas& canvas, QPoint from, QPoint to) {
     canvas.LineTo(to.x(), to.y());
   });
   if (from == to) return;  // a zero-length line draws nothing
-  Blit(*canvas.Target(), from, Find(canvas, to.x() - from.x(), to.y() - from.y()), canvas.Pen.Color,
-       canvas.Brush.Color);
+  const Stamp& stamp = Find(canvas, t.scale, to.x() - from.x(), to.y() - from.y());
+  QRgb* bits = reinterpret_cast<QRgb*>(t.image->bits());
+  Blit(bits, t.image->bytesPerLine() / 4, t, from, stamp, 0xFF000000u | canvas.Pen.Color,
+       0xFF000000u | canvas.Brush.Color);
 }
 
 void LineStamps::Polyline(Canvas& canvas, const QPoint* points, int count) {
-  bool stampable = count > 0;
-  for (int i = 1; i < count && stampable; ++i) stampable = CanStamp(canvas, points[i - 1], points[i]);
-  if (!stampable || !CanStamp(canvas, points[0], points[0])) {
+  const Target t = Prepare(canvas);
+  bool fits = count > 0 && Fits(t, points[0], points[0]);
+  for (int i = 1; i < count && fits; ++i) fits = Fits(t, points[i - 1], points[i]);
+  if (!fits) {
     canvas.Polyline(points, count);
     return;
   }
   RecordOnly(canvas, [&] { canvas.Polyline(points, count); });
-  QImage& image = *canvas.Target();
+  QRgb* bits = reinterpret_cast<QRgb*>(t.image->bits());
+  const qsizetype stride = t.image->bytesPerLine() / 4;
+  const QRgb pen = 0xFF000000u | canvas.Pen.Color, background = 0xFF000000u | canvas.Brush.Color;
   for (int i = 1; i < count; ++i) {
     if (points[i] == points[i - 1]) continue;
-    Blit(image, points[i - 1], Find(canvas, points[i].x() - points[i - 1].x(), points[i].y() - points[i - 1].y()),
-         canvas.Pen.Color, canvas.Brush.Color);
+    const Stamp& stamp =
+        Find(canvas, t.scale, points[i].x() - points[i - 1].x(), points[i].y() - points[i - 1].y());
+    Blit(bits, stride, t, points[i - 1], stamp, pen, background);
   }
 }
 

@@ -6,6 +6,7 @@
 // and copied wherever it is needed. The canvas still records every call.
 #include <QImage>
 #include <QPoint>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -41,15 +42,29 @@ class LineStamps {
     std::vector<Span> spans;
   };
 
-  bool CanStamp(const Canvas& canvas, QPoint from, QPoint to) const;
-  const Stamp& Find(const Canvas& canvas, int dx, int dy);
-  void Blit(QImage& image, QPoint from, const Stamp& stamp, TColor pen, TColor background);
+  // The canvas's image as the copying sees it; valid is false when lines
+  // cannot be copied onto it.
+  struct Target {
+    bool valid = false;
+    QImage* image = nullptr;
+    int scale = 0;
+    QRect inside;  // logical; lines with both ends in it are copied
+  };
+  Target Prepare(const Canvas& canvas) const;
+  static bool Fits(const Target& t, QPoint from, QPoint to);
+  const Stamp& Find(const Canvas& canvas, int scale, int dx, int dy);
+  static void Blit(QRgb* bits, qsizetype stride, const Target& t, QPoint from, const Stamp& stamp,
+                   QRgb pen, QRgb background);
   // Records the calls on the canvas without drawing them.
   template <typename F>
   void RecordOnly(Canvas& canvas, F&& calls);
 
   bool enabled_ = true;
   std::unordered_map<std::uint64_t, Stamp> cache_;
+  // The short steps of one pen (a curve's one-pixel steps), found without hashing.
+  static constexpr int kTableRows = 512;
+  std::uint64_t tablePen_ = ~std::uint64_t{0};
+  std::array<const Stamp*, 3 * 2 * kTableRows> table_{};
   QImage scratch_;
 };
 
