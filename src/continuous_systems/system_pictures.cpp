@@ -15,9 +15,13 @@ namespace {
 // keep the canvas's corner arithmetic clear of overflow.
 constexpr std::int64_t kRowLimit = 30000;
 
-int ClampRow(std::int64_t row) { return static_cast<int>(std::clamp(row, -kRowLimit, kRowLimit)); }
+int ClampRow(std::int64_t row) {
+  return static_cast<int>(std::clamp(row, -kRowLimit, kRowLimit));
+}
 
-int TruncRow(double row) { return ClampRow(Trunc(row)); }
+int TruncRow(double row) {
+  return ClampRow(Trunc(row));
+}
 
 void Line(Canvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
@@ -43,7 +47,9 @@ void Text(Canvas& c, int x, int y, const QString& text, int height, bool bold,
   c.TextOut(x, y, text);
 }
 
-QString Value(float v) { return QString::fromStdString(FloatToStrF(static_cast<double>(v), 7, 2)); }
+QString Value(float v) {
+  return QString::fromStdString(FloatToStrF(static_cast<double>(v), 7, 2));
+}
 
 // The four parameter values in their column, one per scroll bar row.
 void Values(Canvas& c, std::initializer_list<float> values, int height) {
@@ -52,17 +58,21 @@ void Values(Canvas& c, std::initializer_list<float> values, int height) {
   for (float v : values) Text(c, 350, kRows[i++], Value(v), height, true);
 }
 
+// Coordinate lists read best one shape per line.
+// clang-format off
 void PaintTank(Canvas& c, const ContinuousParameters& p) {
   c.Pen.Color = clYellow;
   c.Pen.Width = 2;
-  Poly(c, {{75, 300}, {75, 550}, {300, 550}, {300, 557}, {300, 533}, {320, 557}, {320, 533}, {300, 557}});
+  Poly(c, {{75, 300}, {75, 550}, {300, 550}, {300, 557}, {300, 533}, {320, 557}, {320, 533},
+           {300, 557}});
   Poly(c, {{320, 550}, {350, 550}, {350, 540}, {320, 540}});
   Poly(c, {{300, 540}, {275, 540}, {275, 300}});
   Poly(c, {{30, 265}, {85, 265}, {85, 300}, {95, 300}, {95, 255}, {30, 255}, {30, 265}});
   for (int k = 1; k <= 4; ++k) Line(c, 70, 550 - 50 * k, 75, 550 - 50 * k);
 
   // The schematic at the top right.
-  Poly(c, {{650, 50}, {650, 175}, {775, 175}, {775, 178}, {775, 163}, {785, 178}, {785, 163}, {775, 178}});
+  Poly(c, {{650, 50}, {650, 175}, {775, 175}, {775, 178}, {775, 163}, {785, 178}, {785, 163},
+           {775, 178}});
   Poly(c, {{785, 175}, {800, 175}, {800, 166}, {785, 166}});
   Poly(c, {{775, 166}, {750, 166}, {750, 50}});
   Poly(c, {{615, 20}, {670, 20}, {670, 50}, {679, 50}, {679, 11}, {615, 11}, {615, 20}});
@@ -241,9 +251,13 @@ void PaintSpring(Canvas& c, int mode, const ContinuousParameters& p) {
   }
 }
 
+// clang-format on
+
 // The last tick has no next sample (s(421) would read 0, as if the tank ran
 // dry or the water froze at once), so it leaves the level as it is.
-bool HasNextSample(int p) { return p + 1 < kPictureSamples; }
+bool HasNextSample(int p) {
+  return p + 1 < kPictureSamples;
+}
 
 // The strip between the old and the new top is filled in `rising` colour or
 // erased black, and keeps the colour in force when the value stays.
@@ -302,9 +316,13 @@ void TickSpring(Canvas& c, int mode, float y) {
 
 }  // namespace
 
-int TankLevelRow(std::int32_t sample) { return ClampRow(549 - 2 * std::int64_t{sample}); }
+int TankLevelRow(std::int32_t sample) {
+  return ClampRow(549 - 2 * std::int64_t{sample});
+}
 
-int ColumnRow(std::int32_t sample) { return ClampRow(480 - 2 * (std::int64_t{sample} - 20)); }
+int ColumnRow(std::int32_t sample) {
+  return ClampRow(480 - 2 * (std::int64_t{sample} - 20));
+}
 
 SpringShape SpringShapeFor(int mode, float y) {
   // Mode 3 stretches the coil more than mode 4, whose mass hangs below it.
@@ -336,11 +354,18 @@ void PaintSystemPicture(Canvas& c, int mode, const ContinuousParameters& p, int 
   c.Pen.Color = clYellow;
   c.Brush.Color = clBlack;
   switch (mode) {
-    case 1: PaintTank(c, p); break;
-    case 2: PaintPot(c, p); break;
+    case 1:
+      PaintTank(c, p);
+      break;
+    case 2:
+      PaintPot(c, p);
+      break;
     case 3:
-    case 4: PaintSpring(c, mode, p); break;
-    default: break;
+    case 4:
+      PaintSpring(c, mode, p);
+      break;
+    default:
+      break;
   }
 }
 
@@ -365,7 +390,8 @@ void DrawTickPicture(Canvas& c, int mode, int tick, const std::int32_t* curve1,
     case 4:
       if (response) TickSpring(c, mode, response[tick]);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -16,15 +16,22 @@ namespace {
 // One letter per colour keeps the shape tables readable.
 char ColourLetter(TColor c) {
   switch (c) {
-    case clBlack: return 'K';
-    case clYellow: return 'Y';
-    case clAqua: return 'A';
-    case clRed: return 'R';
-    default: return '?';
+    case clBlack:
+      return 'K';
+    case clYellow:
+      return 'Y';
+    case clAqua:
+      return 'A';
+    case clRed:
+      return 'R';
+    default:
+      return '?';
   }
 }
 
-QString Pt(QPoint p) { return QString("%1,%2").arg(p.x()).arg(p.y()); }
+QString Pt(QPoint p) {
+  return QString("%1,%2").arg(p.x()).arg(p.y());
+}
 
 // The shapes of a record as "kind points | pen brush", a move and the line
 // after it as one "line". Pen: colour letter, width, "." when dotted.
@@ -34,18 +41,28 @@ QStringList Shapes(const CanvasRecord& r) {
     const CanvasCall& c = r.calls[i];
     QString s;
     switch (c.op) {
-      case CanvasCall::Op::MoveTo: continue;
-      case CanvasCall::Op::TextOut: continue;
-      case CanvasCall::Op::LineTo: s = "line " + Pt(c.p2) + " " + Pt(c.p1); break;
+      case CanvasCall::Op::MoveTo:
+        continue;
+      case CanvasCall::Op::TextOut:
+        continue;
+      case CanvasCall::Op::LineTo:
+        s = "line " + Pt(c.p2) + " " + Pt(c.p1);
+        break;
       case CanvasCall::Op::Polyline: {
         QStringList pts;
         for (QPoint p : c.points) pts << Pt(p);
         s = "poly " + pts.join(' ');
         break;
       }
-      case CanvasCall::Op::Rectangle: s = "rect " + Pt(c.p1) + " " + Pt(c.p2); break;
-      case CanvasCall::Op::Ellipse: s = "ellipse " + Pt(c.p1) + " " + Pt(c.p2); break;
-      case CanvasCall::Op::FillRect: s = "fillrect " + Pt(c.p1) + " " + Pt(c.p2); break;
+      case CanvasCall::Op::Rectangle:
+        s = "rect " + Pt(c.p1) + " " + Pt(c.p2);
+        break;
+      case CanvasCall::Op::Ellipse:
+        s = "ellipse " + Pt(c.p1) + " " + Pt(c.p2);
+        break;
+      case CanvasCall::Op::FillRect:
+        s = "fillrect " + Pt(c.p1) + " " + Pt(c.p2);
+        break;
       case CanvasCall::Op::FloodFill:
         s = "fill " + Pt(c.p1) + " to " + ColourLetter(c.border);
         break;
@@ -128,29 +145,31 @@ TEST(SystemPicture, CommonStartFillsTheClientAndLeavesYellowPen) {
 TEST(SystemPicture, TankShapesInOrder) {
   Recorded r;
   PaintSystemPicture(r.canvas, 1, ContinuousParameters{}, 900, 600);
-  ExpectLines(r.ShapesAfter(1), {
-      "poly 75,300 75,550 300,550 300,557 300,533 320,557 320,533 300,557 | Y2 K",
-      "poly 320,550 350,550 350,540 320,540 | Y2 K",
-      "poly 300,540 275,540 275,300 | Y2 K",
-      "poly 30,265 85,265 85,300 95,300 95,255 30,255 30,265 | Y2 K",
-      "line 70,500 75,500 | Y2 K",
-      "line 70,450 75,450 | Y2 K",
-      "line 70,400 75,400 | Y2 K",
-      "line 70,350 75,350 | Y2 K",
-      "poly 650,50 650,175 775,175 775,178 775,163 785,178 785,163 775,178 | Y2 K",
-      "poly 785,175 800,175 800,166 785,166 | Y2 K",
-      "poly 775,166 750,166 750,50 | Y2 K",
-      "poly 615,20 670,20 670,50 679,50 679,11 615,11 615,20 | Y2 K",
-      "rect 652,80 749,174 | A2 A",
-      "rect 749,168 774,174 | A2 A",
-      "rect 787,168 799,174 | A2 A",
-      "rect 617,13 678,19 | A2 A",
-      "rect 672,19 678,49 | A2 A",
-      "poly 650,80 630,80 635,85 630,80 625,85 630,80 630,175 635,170 630,175 625,170 630,175 "
-      "650,175 | Y1 A",
-      "poly 630,30 660,30 655,25 660,30 655,35 | Y1 A",
-      "poly 770,155 810,155 805,150 810,155 805,160 | Y1 A",
-  });
+  ExpectLines(
+      r.ShapesAfter(1),
+      {
+          "poly 75,300 75,550 300,550 300,557 300,533 320,557 320,533 300,557 | Y2 K",
+          "poly 320,550 350,550 350,540 320,540 | Y2 K",
+          "poly 300,540 275,540 275,300 | Y2 K",
+          "poly 30,265 85,265 85,300 95,300 95,255 30,255 30,265 | Y2 K",
+          "line 70,500 75,500 | Y2 K",
+          "line 70,450 75,450 | Y2 K",
+          "line 70,400 75,400 | Y2 K",
+          "line 70,350 75,350 | Y2 K",
+          "poly 650,50 650,175 775,175 775,178 775,163 785,178 785,163 775,178 | Y2 K",
+          "poly 785,175 800,175 800,166 785,166 | Y2 K",
+          "poly 775,166 750,166 750,50 | Y2 K",
+          "poly 615,20 670,20 670,50 679,50 679,11 615,11 615,20 | Y2 K",
+          "rect 652,80 749,174 | A2 A",
+          "rect 749,168 774,174 | A2 A",
+          "rect 787,168 799,174 | A2 A",
+          "rect 617,13 678,19 | A2 A",
+          "rect 672,19 678,49 | A2 A",
+          "poly 650,80 630,80 635,85 630,80 625,85 630,80 630,175 635,170 630,175 625,170 630,175 "
+          "650,175 | Y1 A",
+          "poly 630,30 660,30 655,25 660,30 655,35 | Y1 A",
+          "poly 770,155 810,155 805,150 810,155 805,160 | Y1 A",
+      });
 }
 
 TEST(SystemPicture, TankTextsAndValues) {
@@ -161,95 +180,97 @@ TEST(SystemPicture, TankTextsAndValues) {
   p.R = 2.5f;
   p.q1 = 0.0f;
   PaintSystemPicture(r.canvas, 1, p, 900, 600);
-  const QString sans = "MS Sans Serif";
-  ExpectLines(Texts(r.record), {
-      "S @700,155 MS Sans Serif 19 bold on A",
-      "y(t) @610,115 MS Sans Serif 19 regular on K",
-      "R @775,180 MS Sans Serif 19 regular on K",
-      "q  (t) @780,130 MS Sans Serif 19 regular on K",
-      "q  (t) @620,35 MS Sans Serif 19 regular on K",
-      "2 @787,136 MS Sans Serif 12 regular on K",
-      "1 @627,41 MS Sans Serif 12 regular on K",
-      "Počáteční výška hladiny y @40,10 MS Sans Serif 12 bold on K",
-      "0 @190,15 MS Sans Serif 12 bold on K",
-      "Plocha dna S @40,40 MS Sans Serif 12 bold on K",
-      "Hydraulický odpor R @40,75 MS Sans Serif 12 bold on K",
-      "Množství přitékající kapaliny q @40,105 MS Sans Serif 12 bold on K",
-      "1 @218,110 MS Sans Serif 12 bold on K",
-      "0.50 @350,10 MS Sans Serif 12 bold on K",
-      "0.70 @350,40 MS Sans Serif 12 bold on K",
-      "2.50 @350,75 MS Sans Serif 12 bold on K",
-      "0.00 @350,105 MS Sans Serif 12 bold on K",
-  });
+  ExpectLines(Texts(r.record),
+              {
+                  "S @700,155 MS Sans Serif 19 bold on A",
+                  "y(t) @610,115 MS Sans Serif 19 regular on K",
+                  "R @775,180 MS Sans Serif 19 regular on K",
+                  "q  (t) @780,130 MS Sans Serif 19 regular on K",
+                  "q  (t) @620,35 MS Sans Serif 19 regular on K",
+                  "2 @787,136 MS Sans Serif 12 regular on K",
+                  "1 @627,41 MS Sans Serif 12 regular on K",
+                  "Počáteční výška hladiny y @40,10 MS Sans Serif 12 bold on K",
+                  "0 @190,15 MS Sans Serif 12 bold on K",
+                  "Plocha dna S @40,40 MS Sans Serif 12 bold on K",
+                  "Hydraulický odpor R @40,75 MS Sans Serif 12 bold on K",
+                  "Množství přitékající kapaliny q @40,105 MS Sans Serif 12 bold on K",
+                  "1 @218,110 MS Sans Serif 12 bold on K",
+                  "0.50 @350,10 MS Sans Serif 12 bold on K",
+                  "0.70 @350,40 MS Sans Serif 12 bold on K",
+                  "2.50 @350,75 MS Sans Serif 12 bold on K",
+                  "0.00 @350,105 MS Sans Serif 12 bold on K",
+              });
 }
 
 TEST(SystemPicture, PotShapesInOrder) {
   Recorded r;
   PaintSystemPicture(r.canvas, 2, ContinuousParameters{}, 900, 600);
-  ExpectLines(r.ShapesAfter(1), {
-      "poly 75,300 75,550 275,550 275,300 | Y2 K",
-      "poly 275,400 310,400 310,460 275,460 | Y2 K",
-      "line 15,400 25,400 | Y2 K",
-      "line 15,410 25,410 | Y2 K",
-      "poly 25,395 25,413 35,405 25,395 35,405 45,405 45,280 55,280 | Y2 K",
-      "rect 55,275 70,285 | Y2 Y",
-      "poly 70,280 85,280 85,525 | Y2 Y",
-      "ellipse 85,510 185,545 | Y2 K",
-      "line 95,517 95,280 | Y2 K",
-      "rect 87,518 97,527 | K2 K",
-      "line 95,280 85,280 | Y2 K",
-      "fill 30,405 to Y | Y2 Y",
-      "poly 230,520 230,300 220,300 220,520 | Y2 Y",
-      "line 230,480 235,480 | Y2 Y",
-      "line 230,440 235,440 | Y2 Y",
-      "line 230,400 235,400 | Y2 Y",
-      "line 230,360 235,360 | Y2 Y",
-      "line 230,320 235,320 | Y2 Y",
-      "ellipse 215,515 235,535 | Y2 K",
-      "rect 222,510 229,520 | K2 K",
-      "ellipse 217,517 233,533 | R2 R",
-      "rect 222,480 229,520 | R2 R",
-      "rect 652,70 750,149 | A2 A",
-      "poly 650,50 650,150 750,150 750,50 | Y2 A",
-      "poly 750,80 765,80 765,110 750,110 | Y2 A",
-      "line 620,80 625,80 | Y2 A",
-      "line 620,85 625,85 | Y2 A",
-      "poly 625,77 625,87 630,82 625,77 630,82 640,82 640,40 650,40 | Y2 A",
-      "fill 627,82 to Y | Y2 Y",
-      "rect 650,38 660,43 | Y2 Y",
-      "poly 660,40 665,40 665,131 | Y2 Y",
-      "poly 665,40 672,40 672,125 | Y2 Y",
-      "ellipse 665,120 720,140 | Y2 A",
-      "rect 667,120 671,132 | A2 A",
-      "poly 725,90 725,40 720,40 720,90 | Y2 A",
-      "ellipse 717,85 728,96 | Y2 A",
-      "ellipse 719,87 726,94 | R2 R",
-      "rect 722,55 724,90 | R2 R",
-      "poly 610,70 625,70 620,66 625,70 620,74 | Y1 K",
-  });
+  ExpectLines(r.ShapesAfter(1),
+              {
+                  "poly 75,300 75,550 275,550 275,300 | Y2 K",
+                  "poly 275,400 310,400 310,460 275,460 | Y2 K",
+                  "line 15,400 25,400 | Y2 K",
+                  "line 15,410 25,410 | Y2 K",
+                  "poly 25,395 25,413 35,405 25,395 35,405 45,405 45,280 55,280 | Y2 K",
+                  "rect 55,275 70,285 | Y2 Y",
+                  "poly 70,280 85,280 85,525 | Y2 Y",
+                  "ellipse 85,510 185,545 | Y2 K",
+                  "line 95,517 95,280 | Y2 K",
+                  "rect 87,518 97,527 | K2 K",
+                  "line 95,280 85,280 | Y2 K",
+                  "fill 30,405 to Y | Y2 Y",
+                  "poly 230,520 230,300 220,300 220,520 | Y2 Y",
+                  "line 230,480 235,480 | Y2 Y",
+                  "line 230,440 235,440 | Y2 Y",
+                  "line 230,400 235,400 | Y2 Y",
+                  "line 230,360 235,360 | Y2 Y",
+                  "line 230,320 235,320 | Y2 Y",
+                  "ellipse 215,515 235,535 | Y2 K",
+                  "rect 222,510 229,520 | K2 K",
+                  "ellipse 217,517 233,533 | R2 R",
+                  "rect 222,480 229,520 | R2 R",
+                  "rect 652,70 750,149 | A2 A",
+                  "poly 650,50 650,150 750,150 750,50 | Y2 A",
+                  "poly 750,80 765,80 765,110 750,110 | Y2 A",
+                  "line 620,80 625,80 | Y2 A",
+                  "line 620,85 625,85 | Y2 A",
+                  "poly 625,77 625,87 630,82 625,77 630,82 640,82 640,40 650,40 | Y2 A",
+                  "fill 627,82 to Y | Y2 Y",
+                  "rect 650,38 660,43 | Y2 Y",
+                  "poly 660,40 665,40 665,131 | Y2 Y",
+                  "poly 665,40 672,40 672,125 | Y2 Y",
+                  "ellipse 665,120 720,140 | Y2 A",
+                  "rect 667,120 671,132 | A2 A",
+                  "poly 725,90 725,40 720,40 720,90 | Y2 A",
+                  "ellipse 717,85 728,96 | Y2 A",
+                  "ellipse 719,87 726,94 | R2 R",
+                  "rect 722,55 724,90 | R2 R",
+                  "poly 610,70 625,70 620,66 625,70 620,74 | Y1 K",
+              });
 }
 
 TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
   Recorded r;
   r.canvas.Font.Height = 15;  // what an earlier paint of modes 2 to 4 left
   PaintSystemPicture(r.canvas, 2, ContinuousParameters{}, 900, 600);
-  ExpectLines(Texts(r.record), {
-      "P(t) @600,52 MS Sans Serif 15 bold on K",
-      "J @660,15 Symbol 19 bold on K",
-      "J @730,30 Symbol 19 bold on K",
-      "0 @669,23 MS Sans Serif 12 bold on K",
-      "v @739,38 MS Sans Serif 12 bold on K",
-      "=konst @676,15 MS Sans Serif 19 bold on K",
-      "(t) @746,30 MS Sans Serif 19 bold on K",
-      "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
-      "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
-      "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",
-      "Koeficient přestupu tepla [W/(sec°C)] @20,105 MS Sans Serif 15 bold on K",
-      "0.20 @350,10 MS Sans Serif 15 bold on K",
-      "20.00 @350,40 MS Sans Serif 15 bold on K",
-      "600.00 @350,75 MS Sans Serif 15 bold on K",
-      "10.00 @350,105 MS Sans Serif 15 bold on K",
-  });
+  ExpectLines(Texts(r.record),
+              {
+                  "P(t) @600,52 MS Sans Serif 15 bold on K",
+                  "J @660,15 Symbol 19 bold on K",
+                  "J @730,30 Symbol 19 bold on K",
+                  "0 @669,23 MS Sans Serif 12 bold on K",
+                  "v @739,38 MS Sans Serif 12 bold on K",
+                  "=konst @676,15 MS Sans Serif 19 bold on K",
+                  "(t) @746,30 MS Sans Serif 19 bold on K",
+                  "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
+                  "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
+                  "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",
+                  "Koeficient přestupu tepla [W/(sec°C)] @20,105 MS Sans Serif 15 bold on K",
+                  "0.20 @350,10 MS Sans Serif 15 bold on K",
+                  "20.00 @350,40 MS Sans Serif 15 bold on K",
+                  "600.00 @350,75 MS Sans Serif 15 bold on K",
+                  "10.00 @350,105 MS Sans Serif 15 bold on K",
+              });
 }
 
 TEST(SystemPicture, PowerLabelTakesItsHeightFromThePreviousPaint) {
@@ -259,7 +280,8 @@ TEST(SystemPicture, PowerLabelTakesItsHeightFromThePreviousPaint) {
   };
   for (Case k : {Case{0, -11}, Case{1, 12}, Case{2, 15}, Case{3, 15}, Case{4, 15}}) {
     Recorded r;  // a new canvas starts with the window's font
-    if (k.previousMode) PaintSystemPicture(r.canvas, k.previousMode, ContinuousParameters{}, 900, 600);
+    if (k.previousMode)
+      PaintSystemPicture(r.canvas, k.previousMode, ContinuousParameters{}, 900, 600);
     r.record.Clear();
     PaintSystemPicture(r.canvas, 2, ContinuousParameters{}, 900, 600);
     const CanvasCall* power = r.record.FindText("P(t)");
@@ -286,7 +308,8 @@ TEST(SystemPicture, SpringShapesInOrderForBothModes) {
   for (int mode : {3, 4}) {
     const char b = mode == 3 ? 'R' : 'Y';  // brush before the small parts
     QStringList expected = ceiling + kRestSpring + floor;
-    expected << "line 165,570 165,435 | Y2 K" << "line 235,435 235,570 | Y2 K";
+    expected << "line 165,570 165,435 | Y2 K"
+             << "line 235,435 235,570 | Y2 K";
     if (mode == 4) expected << "rect 190,415 210,426 | Y2 Y";
     expected << "ellipse 197,417 203,423 | R2 R";
     expected << "line 650,50 750,50 | Y2 R";
@@ -294,7 +317,8 @@ TEST(SystemPicture, SpringShapesInOrderForBothModes) {
       expected << QString("line %1,50 %2,40 | Y2 R").arg(650 + 10 * k).arg(655 + 10 * k);
     expected << "poly 700,50 700,70 710,75 690,80 710,85 690,90 710,95 690,100 700,105 700,150 "
                 "690,150 710,150 | Y2 R"
-             << "line 650,170 750,170 | Y2 R" << "line 685,170 685,140 | Y2 R"
+             << "line 650,170 750,170 | Y2 R"
+             << "line 685,170 685,140 | Y2 R"
              << "line 715,170 715,140 | Y2 R";
     for (int k = 0; k <= 10; ++k)
       expected << QString("line %1,170 %2,180 | Y2 R").arg(650 + 10 * k).arg(645 + 10 * k);
@@ -381,12 +405,13 @@ TEST(TickPicture, TankFirstTickFillsTheInitialLevel) {
   const auto curve = Curve([](int i) { return i == 0 ? 50 : 49; });
   Recorded r;
   DrawTickPicture(r.canvas, 1, 0, curve.data(), nullptr);
-  ExpectLines(Shapes(r.record), {
-      "rect 76,549 274,449 | A1 A",
-      "rect 76,449 274,451 | K1 K",  // the first strip falls from 50 to 49
-      "rect 321,541 349,549 | A1 A",
-      "rect 274,541 299,549 | A1 A",
-  });
+  ExpectLines(Shapes(r.record),
+              {
+                  "rect 76,549 274,449 | A1 A",
+                  "rect 76,449 274,451 | K1 K",  // the first strip falls from 50 to 49
+                  "rect 321,541 349,549 | A1 A",
+                  "rect 274,541 299,549 | A1 A",
+              });
 }
 
 TEST(TickPicture, TankStripsByDirection) {
@@ -395,7 +420,7 @@ TEST(TickPicture, TankStripsByDirection) {
     QString strip;
   };
   for (const Case& k : std::vector<Case>{
-           {1, 3, 5, "rect 76,543 274,539 | A1 A"},    // rising: filled
+           {1, 3, 5, "rect 76,543 274,539 | A1 A"},     // rising: filled
            {10, 40, 39, "rect 76,469 274,471 | K1 K"},  // falling: erased
            {405, 5, 4, "rect 76,539 274,541 | K1 K"},   // falling late in the run: still erased
            {419, 1, 0, "rect 76,547 274,549 | K1 K"},
@@ -496,9 +521,9 @@ TEST(TickPicture, ColumnColourRules) {
     QString strip;
   };
   for (const Case& k : std::vector<Case>{
-           {100, 50, 49, "rect 221,420 229,422 | K1 K"},   // a fall before tick 400 erases
-           {410, 50, 49, "rect 221,420 229,422 | Y1 K"},   // later it keeps the colour
-           {300, 50, 52, "rect 221,420 229,416 | R1 R"},   // a rise fills red
+           {100, 50, 49, "rect 221,420 229,422 | K1 K"},  // a fall before tick 400 erases
+           {410, 50, 49, "rect 221,420 229,422 | Y1 K"},  // later it keeps the colour
+           {300, 50, 52, "rect 221,420 229,416 | R1 R"},  // a rise fills red
        }) {
     auto curve = Curve([](int) { return 20; });
     curve[k.tick] = k.now;
@@ -514,8 +539,15 @@ TEST(TickPicture, ColumnColourRules) {
 TEST(TickPicture, RestingSpringEqualsThePaintedOne) {
   for (int mode : {3, 4}) {
     const SpringShape s = SpringShapeFor(mode, 0.0f);
-    const std::array<QPoint, 9> rest{{{200, 350}, {220, 355}, {180, 365}, {220, 375}, {180, 385},
-                                      {220, 395}, {180, 405}, {200, 410}, {200, 430}}};
+    const std::array<QPoint, 9> rest{{{200, 350},
+                                      {220, 355},
+                                      {180, 365},
+                                      {220, 375},
+                                      {180, 385},
+                                      {220, 395},
+                                      {180, 405},
+                                      {200, 410},
+                                      {200, 430}}};
     EXPECT_EQ(s.coil, rest) << mode;
     EXPECT_EQ(s.endRow, 430);
     EXPECT_EQ(s.massTop, 415);
@@ -546,20 +578,24 @@ TEST(TickPicture, SpringTickDrawsEraseCoilEndMassAndMarker) {
   response[7] = 0.25f;
   Recorded three, four;
   DrawTickPicture(three.canvas, 3, 7, nullptr, response.data());
-  ExpectLines(Shapes(three.record), {
-      "rect 179,350 221,525 | K1 K",
-      "poly 200,350 220,355 180,366 220,376 180,387 220,398 180,409 200,414 200,434 | Y2 K",
-      "line 185,434 215,434 | Y2 K",
-      "ellipse 197,421 203,427 | R2 R",
-  });
+  ExpectLines(
+      Shapes(three.record),
+      {
+          "rect 179,350 221,525 | K1 K",
+          "poly 200,350 220,355 180,366 220,376 180,387 220,398 180,409 200,414 200,434 | Y2 K",
+          "line 185,434 215,434 | Y2 K",
+          "ellipse 197,421 203,427 | R2 R",
+      });
   DrawTickPicture(four.canvas, 4, 7, nullptr, response.data());
-  ExpectLines(Shapes(four.record), {
-      "rect 179,350 221,540 | K1 K",
-      "poly 200,350 220,355 180,365 220,376 180,386 220,397 180,407 200,412 200,432 | Y2 K",
-      "line 185,432 215,432 | Y2 K",
-      "rect 190,417 210,428 | Y2 Y",
-      "ellipse 197,419 203,425 | R2 R",
-  });
+  ExpectLines(
+      Shapes(four.record),
+      {
+          "rect 179,350 221,540 | K1 K",
+          "poly 200,350 220,355 180,365 220,376 180,386 220,397 180,407 200,412 200,432 | Y2 K",
+          "line 185,432 215,432 | Y2 K",
+          "rect 190,417 210,428 | Y2 Y",
+          "ellipse 197,419 203,425 | R2 R",
+      });
   // y = 0 draws the resting spring of the paint.
   Recorded rest;
   DrawTickPicture(rest.canvas, 3, 0, nullptr, response.data());
@@ -573,7 +609,8 @@ TEST(TickPicture, OutOfRangeInputDrawsSafely) {
   response[1] = std::nanf("");
   Board b;
   for (int mode : {1, 2, 3, 4})
-    for (int tick : {-1, 0, 1, 420, 421}) DrawTickPicture(b.canvas, mode, tick, curve.data(), response.data());
+    for (int tick : {-1, 0, 1, 420, 421})
+      DrawTickPicture(b.canvas, mode, tick, curve.data(), response.data());
   Recorded r;
   DrawTickPicture(r.canvas, 1, 421, curve.data(), nullptr);
   DrawTickPicture(r.canvas, 3, 5, nullptr, nullptr);
@@ -587,7 +624,7 @@ TEST(SystemPicture, TextBoxesTakeTheBrushOfTheirText) {
   // The liquid's aqua brush is still in force for "S" only.
   Board b;
   PaintSystemPicture(b.canvas, 1, ContinuousParameters{}, 900, 600);
-  EXPECT_EQ(b.At(41, 11), clBlack);   // inside the box of the first label
+  EXPECT_EQ(b.At(41, 11), clBlack);    // inside the box of the first label
   EXPECT_EQ(b.At(611, 116), clBlack);  // "y(t)"
   EXPECT_EQ(b.At(701, 157), clAqua);   // "S"
 }
