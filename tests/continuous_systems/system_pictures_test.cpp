@@ -628,3 +628,22 @@ TEST(SystemPicture, TextBoxesTakeTheBrushOfTheirText) {
   EXPECT_EQ(b.At(611, 116), clBlack);  // "y(t)"
   EXPECT_EQ(b.At(701, 157), clAqua);   // "S"
 }
+
+TEST(SystemPicture, RepaintDuringARunShowsTheSystemAtRest) {
+  struct Case {
+    int mode;
+    QPoint moved;  // liquid, column above 20 °C or the stretched coil
+  };
+  const auto curve = Curve([](int i) { return 30 + i / 10; });
+  std::array<float, kPictureSamples> response;
+  response.fill(3.0f);
+  for (Case k : {Case{1, {150, 480}}, Case{2, {225, 455}}, Case{3, {200, 470}}}) {
+    Board b;
+    PaintSystemPicture(b.canvas, k.mode, ContinuousParameters{}, 900, 600);
+    for (int tick = 0; tick < 50; ++tick)
+      DrawTickPicture(b.canvas, k.mode, tick, curve.data(), response.data());
+    EXPECT_NE(b.At(k.moved.x(), k.moved.y()), clBlack) << k.mode;
+    PaintSystemPicture(b.canvas, k.mode, ContinuousParameters{}, 900, 600);
+    EXPECT_EQ(b.At(k.moved.x(), k.moved.y()), clBlack) << k.mode;
+  }
+}
