@@ -9,7 +9,10 @@ namespace orvel {
 namespace {
 
 // Longer lines are rare (samples far outside the chart) and drawn directly.
-constexpr int kMaxExtent = 2048;
+constexpr int kMaxExtent = 1024;
+// The cache starts afresh beyond this many stamps, so odd data cannot grow it
+// without bound.
+constexpr std::size_t kMaxStamps = 8192;
 constexpr TColor kPenKey = RGB(255, 0, 0);
 constexpr TColor kGapKey = RGB(0, 255, 0);
 constexpr QRgb kEmptyKey = 0xFF0000FFu;
@@ -112,6 +115,10 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int scale, int d
       stamp.spans.push_back(Span{y - origin.y(), x - origin.x(), end - x, (v & 0xFFFFFF) == kPenKey});
       x = end;
     }
+  }
+  if (cache_.size() >= kMaxStamps) {
+    cache_.clear();
+    table_.fill(nullptr);
   }
   const Stamp& stored = cache_.emplace(key, std::move(stamp)).first->second;
   if (inTable) table_[slot] = &stored;
