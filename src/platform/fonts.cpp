@@ -52,6 +52,9 @@ QFont ToQFont(const TFont& font) {
   q.setBold(font.Bold);
   int px = font.Height < 0 ? -font.Height : EmForCell(family, font.Bold, std::max(1, font.Height));
   q.setPixelSize(std::max(1, px));
+  // The original face set its letters a little closer than ours; texts laid at
+  // fixed coordinates next to controls then keep clear of them.
+  if (!IsSymbolFace(font.Name)) q.setLetterSpacing(QFont::PercentageSpacing, kSansSpacingPercent);
   return q;
 }
 
