@@ -1,2 +1,2 @@
-add_executable(chart_bench ${CMAKE_CURRENT_LIST_DIR}/chart_bench.cpp)
-target_link_libraries(chart_bench PRIVATE orvel_chart benchmark::benchmark)
+add_executable(bench_chart ${CMAKE_CURRENT_LIST_DIR}/chart_bench.cpp)
+target_link_libraries(bench_chart PRIVATE orvel_chart benchmark::benchmark)
