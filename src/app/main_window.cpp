@@ -91,11 +91,9 @@ QAction* TForm1::Command(QMenu* menu, const QString& caption, const char* name,
 }
 
 void TForm1::BuildMenu() {
-  // The narrow face of the program's texts, at the size of a classic menu, so
-  // that the whole bar fits the restored window.
-  QFont menuFont(QString::fromLatin1(kSansFamily));
-  menuFont.setPixelSize(12);
-  menuBar()->setFont(menuFont);
+  // The program's own face at the classic menu size (8 pt), so that the whole
+  // bar, "Konec" included, fits the restored window.
+  menuBar()->setFont(ToQFont(TFont{}));
   Spojitsignly1 = Submenu(nullptr, QStringLiteral("Spojité signály"), "Spojitsignly1");
   Periodick1 = Submenu(Spojitsignly1, QStringLiteral("Periodické"), "Periodick1");
   Prochzenvzorovchsignl1 = Command(Periodick1, QStringLiteral("Procházení vzorových signálů"),
