@@ -10,6 +10,11 @@
 #include "stability_gallery.h"
 #include "systems_gallery.h"
 
+namespace orvel {
+// The galleries that folders register in their build lists.
+void AddRegisteredGalleries(Gallery& gallery);
+}  // namespace orvel
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: orvel_gallery FOLDER\n");
@@ -25,6 +30,7 @@ int main(int argc, char** argv) {
   orvel::AddStabilityGallery(gallery);
   orvel::AddContinuousSystemsGallery(gallery);
   orvel::AddSystemPicturesGallery(gallery);
+  orvel::AddRegisteredGalleries(gallery);
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }
