@@ -1,0 +1,64 @@
+#pragma once
+// The discrete Fourier series (Mode 1) and the DFT (Mode 2) of at most ten
+// samples, without any window: the sample value of a scroll position, the
+// spectrum, the amplitude chart's scale and the chart values the window draws.
+// Everything lives in fixed arrays; nothing is allocated.
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace orvel {
+
+inline constexpr int kDftMaxSamples = 10;
+// Line m of a chart stands at curve-1 index 38 * m (0, 38, ..., 342).
+inline constexpr int kDftLineSpacing = 38;
+// The chart buffer, and the part of curve 1 that clearing a chart zeroes.
+inline constexpr int kDftChartData = 1500;
+inline constexpr int kDftClearedEntries = 416;
+// The design scale of the amplitude chart (and of the sample chart).
+inline constexpr std::int32_t kDftDesignYMaxChange = 100;
+inline constexpr float kDftDesignMeritkoY = 10.0f;
+
+using DftArray = std::array<float, kDftMaxSamples>;
+using DftChartData = std::span<std::int32_t, kDftChartData>;
+
+// f = (position - 100) * 0.1: positions 0..200 give -10.0..+10.0.
+float DftSampleFromPosition(int position);
+
+struct DftSpectrum {
+  DftArray CosSums{};     // Re(m)
+  DftArray SinSums{};     // Im(m)
+  DftArray Amplitudes{};  // |c(m)| or |X(m)|
+  DftArray Phases{};      // degrees, in (-180, +180]
+};
+
+// The angle of re + j*im in degrees, in (-180, +180]; 0 for the origin.
+float DftPhaseDegrees(float re, float im);
+
+// Mode 2: X(m) = sum f(k) e^(+j 2 pi m k / N); any other mode the series
+// c(m) = X(m) / N. Lines from N on are 0. N outside 1..10 gives all zeros.
+void ComputeDftSpectrum(int mode, float sampleCount, const DftArray& samples,
+                        DftSpectrum& spectrum);
+
+struct DftAmplitudeScale {
+  float MeritkoY = kDftDesignMeritkoY;
+  std::int32_t YMaxChange = kDftDesignYMaxChange;
+};
+
+// The amplitude chart's scale. The series keeps the design scale. The DFT
+// takes the sum of the samples, truncated after every addition, as the label
+// at the top; where that would leave a line above the chart (or label the
+// axis with 0 or a negative number), the smallest whole number that holds the
+// highest line is used instead.
+DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArray& samples,
+                                       const DftSpectrum& spectrum);
+
+// Writes curve 1 of the three charts at the indices 38 * m: the samples and the
+// amplitudes times 10, the phases in whole degrees (each truncated toward zero).
+void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, DftChartData sampleChart,
+                   DftChartData amplitudeChart, DftChartData phaseChart);
+
+// Zeroes entries 0..415 of curve 1.
+void ClearDftChart(DftChartData chart);
+
+}  // namespace orvel

@@ -1,0 +1,2 @@
+orvel_test(test_dft_model ${CMAKE_CURRENT_LIST_DIR}/dft_model_test.cpp)
+target_link_libraries(test_dft_model PRIVATE orvel_dft_model)

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "dft_model.h"
+
+namespace orvel {
+namespace {
+
+DftArray Samples(std::initializer_list<float> values) {
+  DftArray a{};
+  int k = 0;
+  for (float v : values) a[k++] = v;
+  return a;
+}
+
+TEST(DftModel, SampleFromScrollPosition) {
+  struct Case {
+    int position;
+    float expected;
+  };
+  const Case cases[] = {{0, -10.0f}, {100, 0.0f}, {200, 10.0f}, {107, 0.7f},
+                        {65, -3.5f}, {101, 0.1f}, {99, -0.1f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(DftSampleFromPosition(c.position), c.expected) << c.position;
+  // Single precision keeps 0.7 just below its decimal value.
+  EXPECT_LT(static_cast<double>(DftSampleFromPosition(107)), 0.7);
+}
+
+TEST(DftModel, PhaseQuadrantsAndAxes) {
+  struct Case {
+    float re, im, degrees;
+  };
+  const Case cases[] = {{1, 0, 0},
+                        {-1, 0, 180},
+                        {0, 1, 90},
+                        {0, -1, -90},
+                        {0, 0, 0},
+                        {1, 1, 45},
+                        {-1, 1, 135},
+                        {-1, -1, -135},
+                        {1, -1, -45},
+                        {-3, -0.5f, -170.53767f},
+                        {2, -2e-3f, -0.0572958f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(DftPhaseDegrees(c.re, c.im), c.degrees, 1e-4) << c.re << " " << c.im;
+}
+
+TEST(DftModel, PhaseMatchesTwoArgumentArctangentAndNeverGivesMinus180) {
+  for (int a = -20; a <= 20; ++a)
+    for (int b = -20; b <= 20; ++b) {
+      const float re = a * 0.25f;
+      const float im = b * 0.25f;
+      const float phi = DftPhaseDegrees(re, im);
+      EXPECT_GT(phi, -180.0f);
+      EXPECT_LE(phi, 180.0f);
+      if (a != 0 || b != 0) {
+        EXPECT_NEAR(phi, std::atan2(im, re) * 57.29577951308232, 1e-4) << re << " " << im;
+      }
+    }
+}
+
+struct SpectrumCase {
+  const char* name;
+  int mode;
+  int n;
+  DftArray samples;
+  std::vector<float> amplitudes;  // lines 0..n-1; the rest must be 0
+  std::vector<float> phases;
+};
+
+class DftSpectrumTable : public testing::TestWithParam<SpectrumCase> {};
+
+TEST_P(DftSpectrumTable, AmplitudesAndPhases) {
+  const SpectrumCase& c = GetParam();
+  DftSpectrum s;
+  ComputeDftSpectrum(c.mode, static_cast<float>(c.n), c.samples, s);
+  for (int m = 0; m < kDftMaxSamples; ++m) {
+    if (m < c.n) {
+      EXPECT_NEAR(s.Amplitudes[m], c.amplitudes[m], 1e-5) << m;
+      EXPECT_NEAR(s.Phases[m], c.phases[m], 1e-3) << m;
+    } else {
+      EXPECT_EQ(s.Amplitudes[m], 0.0f) << m;
+      EXPECT_EQ(s.Phases[m], 0.0f) << m;
+      EXPECT_EQ(s.CosSums[m], 0.0f) << m;
+      EXPECT_EQ(s.SinSums[m], 0.0f) << m;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DftSpectrumTable,
+    testing::Values(
+        SpectrumCase{"SeriesOneSample", 1, 1, Samples({2.0f}), {2.0f}, {0}},
+        SpectrumCase{
+            "SeriesUnitPulse", 1, 4, Samples({1.0f}), {0.25f, 0.25f, 0.25f, 0.25f}, {0, 0, 0, 0}},
+        SpectrumCase{"DftDelayedPulse", 2, 4, Samples({0, 1.0f}), {1, 1, 1, 1}, {0, 90, 180, -90}},
+        SpectrumCase{"SeriesNegativeSample", 1, 1, Samples({-1.0f}), {1.0f}, {180}},
+        SpectrumCase{
+            "DftRamp", 2, 3, Samples({1, 2, 3}), {6.0f, 1.7320508f, 1.7320508f}, {0, -150, 150}},
+        SpectrumCase{"SeriesRamp",
+                     1,
+                     3,
+                     Samples({1, 2, 3}),
+                     {2.0f, 0.57735027f, 0.57735027f},
+                     {0, -150, 150}},
+        SpectrumCase{"DftTenSamples",
+                     2,
+                     10,
+                     Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}),
+                     {100, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<SpectrumCase>& info) { return std::string(info.param.name); });
+
+TEST(DftModel, CancellingSumsBecomeExactZeros) {
+  // Without the zero band these lines would carry 1e-16 noise and a random angle.
+  DftSpectrum s;
+  ComputeDftSpectrum(2, 3, Samples({1, 1, 1}), s);
+  for (int m = 1; m < 3; ++m) {
+    EXPECT_EQ(s.CosSums[m], 0.0f) << m;
+    EXPECT_EQ(s.SinSums[m], 0.0f) << m;
+    EXPECT_EQ(s.Amplitudes[m], 0.0f) << m;
+    EXPECT_EQ(s.Phases[m], 0.0f) << m;
+  }
+  // An alternating pair: the second line lies exactly on the real axis.
+  ComputeDftSpectrum(2, 2, Samples({1, -1}), s);
+  EXPECT_EQ(s.CosSums[0], 0.0f);
+  EXPECT_EQ(s.SinSums[1], 0.0f);
+  EXPECT_EQ(s.Phases[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.Amplitudes[1], 2.0f);
+}
+
+TEST(DftModel, NewComputationReplacesTheOldOne) {
+  DftSpectrum s;
+  ComputeDftSpectrum(2, 8, Samples({1, 2, 3, 4, 5, 6, 7, 8}), s);
+  ASSERT_GT(s.Amplitudes[7], 0.0f);
+  ComputeDftSpectrum(2, 3, Samples({1, 0, 0}), s);
+  for (int m = 0; m < 3; ++m) EXPECT_FLOAT_EQ(s.Amplitudes[m], 1.0f) << m;
+  for (int m = 3; m < kDftMaxSamples; ++m) EXPECT_EQ(s.Amplitudes[m], 0.0f) << m;
+}
+
+TEST(DftModel, SampleCountOutsideItsRangeComputesNoMoreThanTenLines) {
+  DftSpectrum s;
+  s.Amplitudes.fill(5.0f);
+  ComputeDftSpectrum(2, 0, Samples({1}), s);
+  for (float a : s.Amplitudes) EXPECT_EQ(a, 0.0f);
+  ComputeDftSpectrum(2, std::numeric_limits<float>::quiet_NaN(), Samples({1}), s);
+  for (float a : s.Amplitudes) EXPECT_EQ(a, 0.0f);
+  ComputeDftSpectrum(2, -3, Samples({1}), s);
+  for (float a : s.Amplitudes) EXPECT_EQ(a, 0.0f);
+  ComputeDftSpectrum(2, 12, Samples({1}), s);  // ten places, no more
+  for (float a : s.Amplitudes) EXPECT_TRUE(std::isfinite(a));
+}
+
+TEST(DftModel, AmplitudeScale) {
+  struct Case {
+    const char* name;
+    int mode;
+    int n;
+    DftArray samples;
+    float meritkoY;
+    std::int32_t yMaxChange;
+  };
+  const Case cases[] = {
+      {"series keeps the design scale", 1, 3, Samples({1, 2, 3}), 10, 100},
+      {"sum of the samples", 2, 3, Samples({1, 2, 3}), 6, 60},
+      {"truncated sum that holds every line", 2, 3, Samples({2, 3, -1}), 4, 40},
+      {"truncated sum 0 but a line of 1.0", 2, 2, Samples({0.5f, 0.5f}), 1, 10},
+      {"truncated sum below the highest line", 2, 2, Samples({1.5f, 1.5f}), 3, 30},
+      {"negative sum", 2, 2, Samples({-5, -5}), 10, 100},
+      {"alternating samples", 2, 2, Samples({5, -4}), 9, 90},
+      {"all zeros", 2, 4, Samples({}), 1, 10},
+      {"ten full samples", 2, 10, Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), 100, 1000},
+  };
+  for (const Case& c : cases) {
+    DftSpectrum s;
+    ComputeDftSpectrum(c.mode, static_cast<float>(c.n), c.samples, s);
+    const DftAmplitudeScale scale =
+        DftAmplitudeScaleFor(c.mode, static_cast<float>(c.n), c.samples, s);
+    EXPECT_EQ(scale.MeritkoY, c.meritkoY) << c.name;
+    EXPECT_EQ(scale.YMaxChange, c.yMaxChange) << c.name;
+  }
+}
+
+TEST(DftModel, ChartsGetTheirValuesAtEveryThirtyEighthIndex) {
+  std::array<std::int32_t, kDftChartData> samples, amplitudes, phases;
+  samples.fill(-7);
+  amplitudes.fill(-7);
+  phases.fill(-7);
+  DftSpectrum s;
+  s.Amplitudes = Samples({0.25f, 2.0f, 9.99f});
+  s.Phases = Samples({-90.0f, 134.99998f, 180.0f, -0.5f});
+  FillDftCharts(Samples({0.7f, -3.5f, 10.0f}), s, samples, amplitudes, phases);
+  const std::int32_t expectSamples[] = {6, -35, 100, 0, 0, 0, 0, 0, 0, 0};
+  const std::int32_t expectAmplitudes[] = {2, 20, 99, 0, 0, 0, 0, 0, 0, 0};
+  const std::int32_t expectPhases[] = {-90, 134, 180, 0, 0, 0, 0, 0, 0, 0};
+  for (int m = 0; m < kDftMaxSamples; ++m) {
+    EXPECT_EQ(samples[38 * m], expectSamples[m]) << m;
+    EXPECT_EQ(amplitudes[38 * m], expectAmplitudes[m]) << m;
+    EXPECT_EQ(phases[38 * m], expectPhases[m]) << m;
+  }
+  // Nothing else is written.
+  for (int i : {1, 37, 39, 380, 420, 499, 500}) EXPECT_EQ(samples[i], -7) << i;
+}
+
+TEST(DftModel, ClearingZeroesTheDrawnPartOfCurveOne) {
+  std::array<std::int32_t, kDftChartData> chart;
+  chart.fill(9);
+  ClearDftChart(chart);
+  EXPECT_EQ(chart[0], 0);
+  EXPECT_EQ(chart[342], 0);
+  EXPECT_EQ(chart[415], 0);
+  EXPECT_EQ(chart[416], 9);
+  EXPECT_EQ(chart[500], 9);
+}
+
+}  // namespace
+}  // namespace orvel
