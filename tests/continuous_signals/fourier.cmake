@@ -1,0 +1,3 @@
+# Tests of the Fourier-series approximation.
+orvel_test(test_fourier_model ${CMAKE_CURRENT_LIST_DIR}/fourier_model_test.cpp)
+target_link_libraries(test_fourier_model PRIVATE orvel_fourier_model)
