@@ -1,0 +1,9 @@
+# First-order difference-equation models: the Qt-free model and the window TForm4.
+add_library(orvel_difference_model STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_model.cpp)
+target_include_directories(orvel_difference_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(orvel_difference_model PUBLIC orvel_core)
+
+add_library(orvel_difference STATIC ${CMAKE_CURRENT_LIST_DIR}/form4.cpp ${CMAKE_CURRENT_LIST_DIR}/form4.h)
+target_include_directories(orvel_difference PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(orvel_difference PUBLIC orvel_platform orvel_chart orvel_difference_model)
+set_property(GLOBAL APPEND PROPERTY ORVEL_APP_LIBS orvel_difference)

@@ -1,0 +1,165 @@
+#include "difference_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_format.h"
+#include "numeric.h"
+
+namespace orvel {
+namespace {
+
+// The parameter each bar sets, by mode (rows) and bar (columns).
+enum class Param { None, InitialState, Input, Interest, Birth, Death, Output, Steps };
+
+constexpr Param kParamOf[3][kDifferenceBars] = {
+    {Param::InitialState, Param::Input, Param::Interest, Param::Steps, Param::None},
+    {Param::InitialState, Param::Birth, Param::Death, Param::Input, Param::Steps},
+    {Param::InitialState, Param::Input, Param::Output, Param::Steps, Param::None},
+};
+
+constexpr int kMaximum[3][kDifferenceBars] = {
+    {100, 100, 70, 49, 0},
+    {100, 10, 10, 100, 49},
+    {1000, 100, 100, 49, 0},
+};
+
+// Units of the three modes, appended to money and piece counts.
+constexpr const char* kUnit[3] = {" [Kč]", "", " [ks]"};
+
+bool ValidMode(int mode) { return mode >= 1 && mode <= 3; }
+bool ValidBar(int bar) { return bar >= 1 && bar <= kDifferenceBars; }
+
+Param ParamOf(int mode, int bar) {
+  if (!ValidMode(mode) || !ValidBar(bar)) return Param::None;
+  return kParamOf[mode - 1][bar - 1];
+}
+
+// Fixed notation with precision 7, as every value of this window is shown.
+std::string Fixed(double value, int decimals) { return FloatToStrF(value, 7, decimals); }
+
+}  // namespace
+
+int DifferenceBarMaximum(int mode, int bar) {
+  if (!ValidMode(mode) || !ValidBar(bar)) return 0;
+  return kMaximum[mode - 1][bar - 1];
+}
+
+int DifferenceBarCount(int mode) { return mode == 2 ? 5 : 4; }
+
+bool SetDifferenceParameter(DifferenceParameters& p, int mode, int bar, int position) {
+  const double pos = position;
+  switch (ParamOf(mode, bar)) {
+    case Param::InitialState: {
+      static constexpr std::int32_t kStateFactor[3] = {100, 1000, 10};
+      p.InitialState = kStateFactor[mode - 1] * position;
+      return true;
+    }
+    case Param::Input:
+      // Deposits and immigrants go in hundreds, products in tens.
+      p.InputPerStep = static_cast<float>((mode == 3 ? 10.0 : 100.0) * pos);
+      return true;
+    case Param::Interest:
+      p.InterestPercent = static_cast<float>(0.1 * pos + 1.0);
+      return true;
+    case Param::Birth:
+      p.BirthCoefficient = static_cast<float>(0.01 * pos);
+      return true;
+    case Param::Death:
+      p.DeathCoefficient = static_cast<float>(0.01 * pos);
+      return true;
+    case Param::Output:
+      p.OutputPerStep = static_cast<float>(10.0 * pos);
+      return true;
+    case Param::Steps:
+      p.StepCount = position + 1;
+      return true;
+    case Param::None:
+      break;
+  }
+  return false;
+}
+
+std::string DifferenceValueText(const DifferenceParameters& p, int mode, int bar) {
+  const Param param = ParamOf(mode, bar);
+  if (param == Param::None) return {};
+  const std::string unit = kUnit[mode - 1];
+  switch (param) {
+    case Param::InitialState: return IntToStr(p.InitialState) + unit;
+    case Param::Input: return Fixed(p.InputPerStep, 0) + unit;
+    case Param::Interest: return Fixed(p.InterestPercent, 1) + " [%]";
+    case Param::Birth: return Fixed(p.BirthCoefficient, 2);
+    case Param::Death: return Fixed(p.DeathCoefficient, 2);
+    case Param::Output: return Fixed(p.OutputPerStep, 0) + unit;
+    case Param::Steps: return Fixed(p.StepCount, 0);
+    case Param::None: break;
+  }
+  return {};
+}
+
+double DifferenceStep(int mode, const DifferenceParameters& p, double y) {
+  switch (mode) {
+    case 1:
+      return (0.01 * static_cast<double>(p.InterestPercent) + 1.0) * y +
+             static_cast<double>(p.InputPerStep);
+    case 2:
+      return (1.0 + static_cast<double>(p.BirthCoefficient) -
+              static_cast<double>(p.DeathCoefficient)) *
+                 y +
+             static_cast<double>(p.InputPerStep);
+    case 3: {
+      // A stock cannot fall below empty.
+      const double next =
+          y - static_cast<double>(p.OutputPerStep) + static_cast<double>(p.InputPerStep);
+      return next < 0.0 ? 0.0 : next;
+    }
+    default:
+      return y;
+  }
+}
+
+double DifferenceStateAfter(int mode, const DifferenceParameters& p, int steps) {
+  double y = p.InitialState;
+  for (int k = 0; k < steps; ++k) y = DifferenceStep(mode, p, y);
+  return y;
+}
+
+DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& p) {
+  DifferenceRun run;
+  run.Result = DifferenceStateAfter(mode, p, p.StepCount);
+  // Money and people are plotted in units of 500 so that the stems fit in 32 bits.
+  const double scale = mode == 3 ? 1.0 : 0.002;
+  double y = p.InitialState;
+  double largest = 0.0;
+  for (int n = 0; n < kDifferenceChartSteps; ++n) {
+    y = DifferenceStep(mode, p, y);
+    run.Samples[n] = Trunc(scale * y);
+    largest = std::max(largest, std::fabs(y));
+  }
+  // The chart scales itself to its largest stem, so its top is labelled with
+  // the largest value, not with the last one: a falling series would
+  // otherwise be labelled below its own first stems.
+  run.MeritkoY = static_cast<float>(largest);
+  return run;
+}
+
+void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data) {
+  for (int n = 0; n < kDifferenceChartSteps; ++n) data[kDifferenceChartStride * n] = run.Samples[n];
+}
+
+void ClearDifferenceCurve(DifferenceChartData data) {
+  std::fill(data.begin(), data.begin() + kDifferenceCurveSamples, 0);
+}
+
+std::string DifferenceResultLine(int mode, int steps, double result) {
+  const std::string k = IntToStr(steps);
+  const std::string r = Fixed(result, 0);
+  switch (mode) {
+    case 1: return "V " + k + ". roce je výsledný stav našeho účtu: " + r + " [Kč]";
+    case 2: return "V " + k + ". roce je výsledný stav populace: " + r;
+    case 3: return "V " + k + ". týdnu je výsledný stav výrobků na skladě: " + r + " [ks]";
+    default: return {};
+  }
+}
+
+}  // namespace orvel

@@ -1,0 +1,246 @@
+#include "form4.h"
+
+#include "colors.h"
+#include "fonts.h"
+
+namespace orvel {
+namespace {
+
+QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+bool ValidMode(int mode) { return mode >= 1 && mode <= 3; }
+
+// The title of each mode: the caption the main window gives it.
+const char* const kTitles[3] = {
+    "Spoření s úrokem - diskrétní systém 1. řádu",
+    "Vývoj populace - diskrétní systém 1. řádu",
+    "Sklad výrobků - diskrétní systém 1. řádu",
+};
+
+// The population equation states what the step computes: the survivors y(k)
+// are part of y(k+1), so the factor is 1 + b - d.
+const char* const kEquations[3] = {
+    "y(k+1) = y(k) + (P/(100))*y(k) + u(k) = [1 + P/100]*y(k) + u(k)",
+    "y(k+1) = y(k) + b*y(k) - d*y(k) + u(k) = (1 + b - d)*y(k) + u(k)",
+    "y(k+1) = y(k) - v(k) + u(k-2)",
+};
+
+struct LegendRow {
+  const char* symbol;
+  const char* meaning;
+};
+
+constexpr int kLegendRows = 6;
+const LegendRow kLegend[3][kLegendRows] = {
+    {{"y(k)[Kč]", ". . .    stav našeho účtu v k-tém roce"},
+     {"P[%]", ". . .    roční úrok peněžního ústavu"},
+     {"u(k)[Kč]", ". . .    náš vklad v k-tém roce"},
+     {"y(0)[Kč]", ". . .    počáteční stav našeho účtu"},
+     {"y(k + 1)[Kč]", ". . .    stav našeho účtu v roce k+1"},
+     {nullptr, nullptr}},
+    {{"y(k)", ". . .    stav populace v ČR v roce k"},
+     {"b", ". . .    konstantní koeficient úměrnosti pro nově narozené"},
+     {"d", ". . .    konstantní koeficient úměrnosti pro zemřelé"},
+     {"u(k)", ". . .    počet imigrantů v roce k"},
+     {"y(0)", ". . .    počáteční stav populace v ČR"},
+     {"y(k + 1)", ". . .    stav populace v ČR v roce k+1"}},
+    {{"y(k)[ks]", ". . .    počet výrobků nějakého druhu ve kladu v k-tém týdnu"},
+     {"v(k)[ks]", ". . .    počet expedovaných výrobků daného druhu v k-tém týdnu"},
+     {"u(k)[ks]", ". . .    počet vyrobených výrobků daného druhu v k-tém týdnu"},
+     {"y(0)[ks]", ". . .    počáteční počet výrobků daného druhu ve skladu"},
+     {"y(k + 1)[ks]", ". . .    počet výrobků daného druhu ve skladu v týdnu k+1"},
+     {nullptr, nullptr}},
+};
+
+const char* const kSettingLabels[3][kDifferenceBars] = {
+    {"Nastavení počátečního stavu účtu y(0)", "Nastavení ročního vkladu u",
+     "Nastavení ročního úroku peněžního ústavu P",
+     "Nastavení počtu let K po kterých chceme výpočet", nullptr},
+    {"Nastavení počátečního stavu populace y(0)", "Nastavení koeficientu roční porodnisti b",
+     "Nastavení koeficientu roční úmrtnosti d", "Nastavení počtu imigrantů za rok u",
+     "Nastavení počtu let K po kterých chceme výpočet"},
+    {"Nastavení počátečního stavu výrobků ve skladu y(0)",
+     "Nastavení počtu vyrobených výrobků u v týdnu k ", "Nastavení počtu expedovaných výrobků v ",
+     "Nastavení počtu týdnů k po kterých chceme výpočet", nullptr},
+};
+
+// Row of each bar, of its label and of its value cell.
+constexpr int BarRow(int bar) { return 430 + 32 * (bar - 1); }
+constexpr int kValueLeft = 500;
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Diskrétní systémy"), {908, 634}, parent) {
+  SetPlacement(Placement::Centred, {190, 174});
+  SetColor(clBlack);
+  SetFormFontHeight(-11);
+
+  Button1 = new QPushButton(QStringLiteral("Počítat"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(752, 440, 129, 57);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(752, 520, 129, 57);
+  Button2->setAutoDefault(false);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  for (int i = 0; i < kDifferenceBars; ++i) {
+    auto* bar = new ScrollBar(this);
+    bar->setObjectName(QStringLiteral("ScrollBar%1").arg(i + 1));
+    bar->setGeometry(384, 432 + 32 * i, 81, 17);
+    bar->SetMin(0);
+    bar->SetPosition(0);
+    bar->hide();
+    bars_[i] = bar;
+  }
+  ScrollBar1 = bars_[0];
+  ScrollBar2 = bars_[1];
+  ScrollBar3 = bars_[2];
+  ScrollBar4 = bars_[3];
+  ScrollBar5 = bars_[4];
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
+  ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+  ScrollBar4->OnScroll = [this](TScrollCode code, int pos) { ScrollBar4Scroll(code, pos); };
+  ScrollBar5->OnScroll = [this](TScrollCode code, int pos) { ScrollBar5Scroll(code, pos); };
+
+  Graf1 = new TGraf(this);
+  Graf1->setObjectName(QStringLiteral("Graf1"));
+  Graf1->setGeometry(440, 144, 455, 273);
+  Graf1->NastavDecimalX(true);
+  Graf1->NastavDecimalY(true);
+  Graf1->NastavCarovyGraf(true);
+  Graf1->NastavBarvuPozadi(cl3DLight);
+  Graf1->NastavBarvuCary1(clRed);
+  Graf1->NastavBarvuCary2(clBlue);
+  Graf1->NastavBarvuCary3(clYellow);
+  Graf1->NastavPopisX(QStringLiteral("roky"));
+  Graf1->NastavMeritkoX(55);
+  Graf1->NastavTypOs(1);
+  Graf1->hide();
+}
+
+void TForm4::Reset() {
+  for (ScrollBar* bar : bars_) {
+    bar->SetPosition(0);
+    bar->hide();
+  }
+  Graf1->hide();
+  Button1->show();
+  Params.Reset();
+}
+
+void TForm4::Button1Click() {
+  if (!ValidMode(Mode)) return;  // not set up by the main window: no model to compute
+  for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar)
+    Bar(bar)->SetMax(DifferenceBarMaximum(Mode, bar));
+  Stage = 1;
+  for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) Bar(bar)->show();
+  // The chart shows what its curve holds until the first scroll.
+  Graf1->show();
+  Button1->hide();
+  Repaint();
+}
+
+void TForm4::Button2Click() {
+  if (Stage == 0) {
+    Reset();
+    Graf1->NastavMeritkoY(0);
+    Close();
+    return;
+  }
+  Stage = 0;
+  Reset();
+  ClearDifferenceCurve(Graf1->Data);
+  Repaint();
+}
+
+void TForm4::FormClose() {
+  Reset();
+  Graf1->hide();
+  Graf1->NastavMeritkoY(0);
+  ClearDifferenceCurve(Graf1->Data);
+  Stage = 0;
+  Repaint();
+}
+
+void TForm4::ScrollBar1Scroll(TScrollCode, int) { BarScrolled(1); }
+void TForm4::ScrollBar2Scroll(TScrollCode, int) { BarScrolled(2); }
+void TForm4::ScrollBar3Scroll(TScrollCode, int) { BarScrolled(3); }
+void TForm4::ScrollBar4Scroll(TScrollCode, int) { BarScrolled(4); }
+void TForm4::ScrollBar5Scroll(TScrollCode, int) { BarScrolled(5); }
+
+void TForm4::BarScrolled(int bar) {
+  if (!ValidMode(Mode)) return;
+  Canvas& c = *GetCanvas();
+  const int row = BarRow(bar);
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Rectangle(kValueLeft, row, 560, row + 22);
+  // The bar moves after this handler; the end-of-scroll event brings the final value.
+  SetDifferenceParameter(Params, Mode, bar, Bar(bar)->Position());
+  // The font is the one the last paint left: yellow, 10 points, regular.
+  c.TextOut(kValueLeft, row, Str(DifferenceValueText(Params, Mode, bar)));
+  ShowResult();
+  FormSurface()->update();
+}
+
+void TForm4::ShowResult() {
+  const DifferenceRun run = ComputeDifferenceRun(Mode, Params);
+  WriteDifferenceCurve(run, Graf1->Data);
+  Canvas& c = *GetCanvas();
+  c.Rectangle(280, 300, 430, 320);
+  c.TextOut(50, 300, Str(DifferenceResultLine(Mode, Params.StepCount, run.Result)));
+  Graf1->NastavMeritkoY(run.MeritkoY);
+  Graf1->ShowLine1 = true;
+  Graf1->Repaint();
+}
+
+void TForm4::FormPaint() {
+  Canvas& c = *GetCanvas();
+  c.Font.Color = clYellow;
+  c.Font.SetSize(8);
+  c.Font.Bold = true;
+  c.TextOut(30, 80,
+            QStringLiteral(
+                "Tento diskrétní systém je reprezentován lineární diferenční rovnicí 1. řádu"));
+  if (Stage == 0)
+    c.TextOut(30, 150, QStringLiteral("Význam jednotlivých proměnných v rovnici:"));
+  else
+    c.TextOut(30, 400, QStringLiteral("Nastavení hodnot jednotlivých proměnných:"));
+  c.Font.Bold = false;
+  c.Font.SetSize(12);
+  if (ValidMode(Mode)) c.TextOut(290, 30, QString::fromUtf8(kTitles[Mode - 1]));
+  c.Font.SetSize(10);
+  if (ValidMode(Mode)) c.TextOut(100, 110, QString::fromUtf8(kEquations[Mode - 1]));
+  c.TextOut(550, 110, QStringLiteral("pro k = 0, 1, 2, ..."));
+  if (!ValidMode(Mode)) return;
+  if (Stage == 0)
+    PaintLegend();
+  else
+    PaintSettings();
+}
+
+void TForm4::PaintLegend() {
+  Canvas& c = *GetCanvas();
+  for (int i = 0; i < kLegendRows; ++i) {
+    const LegendRow& row = kLegend[Mode - 1][i];
+    if (!row.symbol) break;
+    c.TextOut(50, 180 + 25 * i, QString::fromUtf8(row.symbol));
+    c.TextOut(125, 180 + 25 * i, QString::fromUtf8(row.meaning));
+  }
+}
+
+void TForm4::PaintSettings() {
+  Canvas& c = *GetCanvas();
+  for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) {
+    c.TextOut(50, BarRow(bar), QString::fromUtf8(kSettingLabels[Mode - 1][bar - 1]));
+    c.TextOut(kValueLeft, BarRow(bar), Str(DifferenceValueText(Params, Mode, bar)));
+  }
+}
+
+}  // namespace orvel
