@@ -1,0 +1,102 @@
+#pragma once
+// The four sample pulses and their spectra, without any window: the choice
+// the chooser makes and the plot window reads, the scroll-bar map of each
+// pulse's parameters, and the fill routines that write a time signal and a
+// spectrum into two chart buffers.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace orvel {
+
+// Chart buffer layout: curve 1 only, samples 0 to 420, time or frequency 0 at 210.
+inline constexpr int kPulseChartData = 1500;
+inline constexpr int kPulseSamples = 421;
+inline constexpr int kPulseCentre = 210;
+
+using PulseChartData = std::span<std::int32_t, kPulseChartData>;
+
+enum PulseSelection : int {
+  kNoPulse = 0,
+  kRectangularPulse = 1,
+  kRectangularSpectrum = 2,
+  kHfPulse = 3,
+  kGaussPulse = 4,
+};
+
+// What the chooser hands to the plot window. The two windows are created
+// apart, so they meet here.
+struct SamplePulseChoice {
+  int Selection = kNoPulse;  // 0 until the first pick, never cleared afterwards
+  double Amplitude = 0;      // A, shown as "U"
+  double PulseWidth = 0;     // tau
+  double SpectrumWidth = 0;  // omega_m
+  double CarrierOmega = 0;   // omega_0 of the HF pulse
+  double GaussWidth = 0;     // a
+  // A pick the plot window has not set its bars up for yet; a chooser closed
+  // without a pick leaves it false.
+  bool PickPending = false;
+};
+
+// The one choice of the program, kept for as long as it runs.
+inline SamplePulseChoice& PulseChoice() {
+  static SamplePulseChoice choice;
+  return choice;
+}
+
+// A double-click on picture `selection` (1 to 4): the selection and the
+// pulse's parameters at their pick values. Anything else changes nothing.
+void PickPulse(SamplePulseChoice& choice, int selection);
+
+// One scroll bar of a pulse: value = factor * position + offset.
+struct PulseBar {
+  double SamplePulseChoice::*field;
+  double factor;
+  double offset;
+  int maxPosition;
+};
+
+// The parameter bar 1, 2 or 3 sets for a selection, if it sets one.
+std::optional<PulseBar> PulseBarFor(int selection, int bar);
+
+// Maps a bar position to its parameter, stores it and returns it.
+std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int position);
+
+// The full scales a fill routine gives its two charts.
+struct PulseFullScales {
+  std::int32_t Graf1 = 0;
+  std::int32_t Graf2 = 0;
+};
+
+// What one chart shows for a selection. The texts are UTF-8 literals that
+// live for the whole program.
+struct PulseChartSettings {
+  float MeritkoX = 0;
+  float MeritkoY = 0;
+  const char* PopisX = "";
+  const char* PopisY = "";
+  const char* NazevGrafu = "";
+  std::int32_t YMaxChange = 0;
+};
+
+struct PulseSettings {
+  PulseChartSettings Graf1;
+  PulseChartSettings Graf2;
+};
+
+// The fill routines: they write samples 0 to 420 of curve 1 (and nothing
+// else) over what the buffers hold.
+PulseFullScales FillRectangularPulse(double A, double tau, PulseChartData graf1,
+                                     PulseChartData graf2);
+PulseFullScales FillRectangularSpectrum(double omegaM, PulseChartData graf1, PulseChartData graf2);
+PulseFullScales FillHfPulse(double A, double tau, double omega0, PulseChartData graf1,
+                            PulseChartData graf2);
+PulseFullScales FillGaussPulse(double A, double a, PulseChartData graf1, PulseChartData graf2);
+
+// The whole recomputation after a parameter change: clears samples 0 to 420
+// of both charts, fills them for the selection and returns what both charts
+// are to show. No selection: the charts stay cleared and nothing is returned.
+std::optional<PulseSettings> ShowSampleSignal(const SamplePulseChoice& choice, PulseChartData graf1,
+                                              PulseChartData graf2);
+
+}  // namespace orvel

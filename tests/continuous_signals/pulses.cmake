@@ -1,0 +1,3 @@
+# Tests of the sample pulses: the model alone, then the two windows.
+orvel_test(test_pulses_model ${CMAKE_CURRENT_LIST_DIR}/pulses_model_test.cpp)
+target_link_libraries(test_pulses_model PRIVATE orvel_pulses_model)
