@@ -1,0 +1,115 @@
+#include "form13.h"
+
+namespace orvel {
+namespace {
+
+const SamplingWindow::ChartLooks kLooks{QStringLiteral("t[s]"), QStringLiteral("C[-]"), 20.0f,
+                                        10.0f};
+
+}  // namespace
+
+TForm13::TForm13(QWidget* parent)
+    : SamplingWindow(
+          QStringLiteral("Diskrétní signály - neperiodické"), 144, kLooks,
+          {{{{144, 64}, QStringLiteral("Lineárně roustoucí signál"), kLinearRising},
+            {{480, 64}, QStringLiteral("Lineárně klesající signál"), kLinearFalling},
+            {{144, 280}, QStringLiteral("Exponenciálně rostoucí signál"), kExpRising},
+            {{480, 280}, QStringLiteral("Exponenciálně klesající signál"), kExpFalling}}},
+          &WriteNonPeriodicOverview, parent),
+      Graf1(OverviewChart(0)),
+      Graf2(OverviewChart(1)),
+      Graf3(OverviewChart(2)),
+      Graf4(OverviewChart(3)),
+      Graf5(SamplingChart()) {
+  Graf5->NastavNazevGrafu(QStringLiteral("Výsledný navzorkovaný signál"));
+  Graf1->OnClick = [this] { Graf1Click(); };
+  Graf2->OnClick = [this] { Graf2Click(); };
+  Graf3->OnClick = [this] { Graf3Click(); };
+  Graf4->OnClick = [this] { Graf4Click(); };
+
+  ScrollBar1 = new ScrollBar(this);
+  ScrollBar1->setGeometry(408, 488, 81, 17);
+  ScrollBar1->SetMin(0);
+  ScrollBar1->SetMax(99);
+  ScrollBar1->SetSmallChange(1);
+  ScrollBar1->SetLargeChange(1);
+  ScrollBar1->SetPosition(0);
+  ScrollBar1->hide();
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+}
+
+void TForm13::ShowSampling() {
+  ShowChartSet(true);
+  ScrollBar1->show();
+}
+
+void TForm13::ShowOverview() {
+  ShowChartSet(false);
+  ScrollBar1->hide();
+}
+
+void TForm13::FormPaint() {
+  Canvas& c = *GetCanvas();
+  if (!Stage) {
+    // The bold is never set back: the texts of the sampling view are bold too.
+    PaintHeading(310, 20);
+    PaintOverviewCharts();
+    return;
+  }
+  c.Font.Color = clYellow;
+  c.TextOut(370, 488, QStringLiteral("Tvz="));
+  c.TextOut(505, 488, WithUnit(SamplingPeriod, ""));
+}
+
+void TForm13::ChooseSignal(int selection) {
+  Selection = selection;
+  ShowSampling();
+  Stage = true;
+  Repaint();
+}
+
+void TForm13::Graf1Click() { ChooseSignal(kLinearRising); }
+void TForm13::Graf2Click() { ChooseSignal(kLinearFalling); }
+void TForm13::Graf3Click() { ChooseSignal(kExpRising); }
+void TForm13::Graf4Click() { ChooseSignal(kExpFalling); }
+
+void TForm13::ScrollBar1Scroll(TScrollCode, int) {
+  Canvas& c = *GetCanvas();
+  // Brush and pen as they stand: black.
+  c.Rectangle(505, 488, 550, 510);
+  // Position is the bar's old value during the action and the final one at
+  // the end-of-scroll event that follows it.
+  SamplingPeriod = SamplingPeriodFromPosition(ScrollBar1->Position());
+  c.TextOut(505, 488, WithUnit(SamplingPeriod, ""));
+  ShowDrawing();
+  if (const std::optional<std::int32_t> yMax =
+          SampleNonPeriodic(Selection, SamplingPeriod, Samples(Graf5)))
+    Graf5->NastavYMaxChange(*yMax);
+  Graf5->ShowLine1 = true;
+  Graf5->Repaint();
+}
+
+void TForm13::ResetSampling() {
+  ClearDrawnSamples(Samples(Graf5));
+  ScrollBar1->SetPosition(0);
+  ShowOverview();
+  SamplingPeriod = 0.1f;
+  Stage = false;
+  Selection = kNoNonPeriodic;
+  Repaint();
+}
+
+void TForm13::Button1Click() {
+  if (!Stage) {
+    Close();
+    return;
+  }
+  ResetSampling();
+}
+
+void TForm13::Button2Click() {
+  if (Stage) ResetSampling();
+  Close();
+}
+
+}  // namespace orvel

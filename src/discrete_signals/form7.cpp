@@ -1,0 +1,159 @@
+#include "form7.h"
+
+namespace orvel {
+namespace {
+
+const SamplingWindow::ChartLooks kLooks{QStringLiteral("t [s]"), QStringLiteral("C [-]"), 0.0f,
+                                        1.0f};
+
+// Closing sets both periods to 1.0 s; the bars go to the position of that
+// value, so that a bar never contradicts the value written beside it.
+constexpr float kClosedPeriod = 1.0f;
+constexpr int kClosedPeriodPosition = 9;
+
+ScrollBar* MakeBar(QWidget* parent, int top, int position) {
+  auto* bar = new ScrollBar(parent);
+  bar->setGeometry(400, top, 97, 17);
+  bar->SetMin(0);
+  bar->SetMax(99);
+  bar->SetSmallChange(1);
+  bar->SetLargeChange(10);
+  bar->SetPosition(position);
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent)
+    : SamplingWindow(QStringLiteral("Diskrétní signály - periodické"), 152, kLooks,
+                     {{{{144, 64}, QStringLiteral("Sinusový signál"), kSine},
+                       {{480, 64}, QStringLiteral("Cosinusový signál"), kCosine},
+                       {{144, 280}, QStringLiteral("Obdélníkový signál"), kRectangle},
+                       {{480, 280}, QStringLiteral("Pilový signál"), kSawtooth}}},
+                     &WritePeriodicOverview, parent),
+      Graf1(OverviewChart(0)),
+      Graf2(OverviewChart(1)),
+      Graf5(OverviewChart(2)),
+      Graf6(OverviewChart(3)),
+      Graf7(SamplingChart()) {
+  for (TGraf* chart : {Graf1, Graf2, Graf5, Graf6}) chart->NastavMeritkoX(6.3f);
+  Graf1->OnClick = [this] { Graf1Click(); };
+  Graf2->OnClick = [this] { Graf2Click(); };
+  Graf5->OnClick = [this] { Graf5Click(); };
+  Graf6->OnClick = [this] { Graf6Click(); };
+
+  ScrollBar2 = MakeBar(this, 424, 49);
+  ScrollBar3 = MakeBar(this, 448, 0);
+  ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
+  ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+}
+
+void TForm7::SetBarsVisible(bool visible) {
+  ScrollBar2->setVisible(visible);
+  ScrollBar3->setVisible(visible);
+}
+
+void TForm7::PrepareValueDrawing() {
+  Canvas& c = *GetCanvas();
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Font.Color = clYellow;
+}
+
+void TForm7::FormPaint() {
+  Canvas& c = *GetCanvas();
+  PrepareValueDrawing();
+  c.Rectangle(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  if (Stage == 0) {
+    PaintHeading(315, 10);
+    c.Font.Bold = false;
+    PaintOverviewCharts();
+    return;
+  }
+  c.Font.SetSize(10);
+  c.Font.Bold = false;
+  c.TextOut(200, 424, QStringLiteral("Zadej periodu signálu T"));
+  c.TextOut(510, 424, WithUnit(SignalPeriod, "[s]"));
+  c.TextOut(200, 448, QStringLiteral("Zadej vzorkovaci periodu T"));
+  c.TextOut(362, 451, QStringLiteral("vz"));
+  c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
+  c.TextOut(200, 472, QStringLiteral("Vzorkovací frekvence f"));
+  c.TextOut(337, 475, QStringLiteral("vz"));
+  c.TextOut(352, 472, QStringLiteral("= ") + WithUnit(1.0 / SamplingPeriod, "[Hz]"));
+  SampleSignal();
+}
+
+void TForm7::SampleSignal() {
+  const PeriodicChartSettings s =
+      SamplePeriodic(Selection, SignalPeriod, SamplingPeriod, Samples(Graf7));
+  if (s.YMaxChange) Graf7->NastavYMaxChange(*s.YMaxChange);
+  Graf7->NastavMeritkoX(s.MeritkoX);
+  Graf7->ShowLine1 = true;
+  Graf7->Repaint();
+}
+
+void TForm7::ChooseSignal(int selection) {
+  Selection = selection;
+  Stage = 1;
+  ShowSampling();
+  SetBarsVisible(true);
+  Repaint();
+}
+
+void TForm7::Graf1Click() { ChooseSignal(kSine); }
+void TForm7::Graf2Click() { ChooseSignal(kCosine); }
+void TForm7::Graf5Click() { ChooseSignal(kRectangle); }
+void TForm7::Graf6Click() { ChooseSignal(kSawtooth); }
+
+void TForm7::ScrollBar2Scroll(TScrollCode, int) {
+  Canvas& c = *GetCanvas();
+  PrepareValueDrawing();
+  c.Rectangle(510, 424, 570, 444);
+  // Position is the bar's old value during the action and the final one at
+  // the end-of-scroll event that follows it.
+  SignalPeriod = PeriodFromPosition(ScrollBar2->Position());
+  c.TextOut(510, 424, WithUnit(SignalPeriod, "[s]"));
+  ShowDrawing();
+  SampleSignal();
+}
+
+void TForm7::ScrollBar3Scroll(TScrollCode, int) {
+  Canvas& c = *GetCanvas();
+  PrepareValueDrawing();
+  c.Rectangle(510, 448, 570, 468);
+  c.Rectangle(360, 472, 430, 492);
+  SamplingPeriod = PeriodFromPosition(ScrollBar3->Position());
+  c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
+  // The "= " that the paint wrote stays to the left.
+  c.TextOut(360, 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
+  ShowDrawing();
+  SampleSignal();
+}
+
+void TForm7::Button1Click() {
+  if (Stage == 0) {
+    Close();
+    return;
+  }
+  Stage = 0;
+  ShowOverview();
+  SetBarsVisible(false);
+  Repaint();
+}
+
+void TForm7::Button2Click() { Close(); }
+
+void TForm7::FormClose() {
+  Stage = 0;
+  Selection = kNoPeriodic;
+  ShowOverview();
+  SignalPeriod = kClosedPeriod;
+  SamplingPeriod = kClosedPeriod;
+  ScrollBar2->SetPosition(kClosedPeriodPosition);
+  ScrollBar3->SetPosition(kClosedPeriodPosition);
+  SetBarsVisible(false);
+  ClearDrawnSamples(Samples(Graf7));
+}
+
+}  // namespace orvel
