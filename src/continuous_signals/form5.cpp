@@ -1,0 +1,514 @@
+#include "form5.h"
+
+#include <algorithm>
+
+#include "colors.h"
+#include "fonts.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+const QString kSans = QStringLiteral("MS Sans Serif");
+const QString kSymbol = QStringLiteral("Symbol");
+
+enum Face { Mss, Sym };
+
+// One painted text of the theory page; heights are cell heights.
+struct PageText {
+  const char* text;
+  int x, y;
+  Face face;
+  int height;
+  bool bold;
+};
+
+// The general component, its constants and the period, down to "T =" and its "k".
+constexpr PageText kTheoryTop[] = {
+    {"Pokud je obecný signál popsán pomocí obecné funkce:", 20, 30, Mss, 19, true},
+    {"Kde:", 20, 75, Mss, 19, true},
+    {"C", 60, 75, Mss, 19, true},
+    {"w", 60, 95, Sym, 19, true},
+    {"j", 60, 115, Sym, 19, true},
+    {"k", 70, 79, Mss, 12, true},
+    {"k", 70, 102, Mss, 12, true},
+    {"k", 70, 122, Mss, 12, true},
+    {"f(t)=C  sin(", 420, 33, Mss, 12, true},
+    {"k", 452, 37, Mss, 12, true},
+    {"w     j", 482, 29, Sym, 19, true},
+    {"k", 493, 37, Mss, 12, true},
+    {"t +", 501, 33, Mss, 12, true},
+    {"k", 528, 37, Mss, 12, true},
+    {")  resp.", 537, 33, Mss, 12, true},
+    {"f(t)=C  cos(", 585, 33, Mss, 12, true},
+    {"k", 617, 37, Mss, 12, true},
+    {"w     j", 647, 29, Sym, 19, true},
+    {"k", 658, 37, Mss, 12, true},
+    {"t +", 666, 33, Mss, 12, true},
+    {"k", 693, 37, Mss, 12, true},
+    {")", 702, 33, Mss, 12, true},
+    {"je konstanta, nazývaná, amplituda (přičemž znaménko + resp. - určuje zda bude daný "
+     "signál přičítán nebo odečítán)",
+     100, 75, Mss, 12, false},
+    {"je kladná konstanta, nazývaná úhlový kmitočet", 100, 100, Mss, 12, false},
+    {"je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0", 100, 120, Mss, 12,
+     false},
+    {"Potom mezi úhlovým kmitočtem a periodou T platí vztah:", 20, 180, Mss, 19, true},
+    {"T =", 430, 180, Mss, 15, true},
+    {"k", 436, 184, Mss, 15, true},
+};
+
+// Below the fraction bar: 2π over ω, then the prompts and the two formulas.
+constexpr PageText kTheoryBottom[] = {
+    {"2p", 463, 170, Sym, 15, true},
+    {"w", 463, 187, Sym, 15, true},
+    {"k", 472, 192, Mss, 15, true},
+    {"Počet zpracovávaných signálů(minimální počet 1, maximální 10 celkem)", 20, 250, Mss, 19,
+     true},
+    {"Zadej počet signálů, které budou mít tvar:", 30, 280, Mss, 19, false},
+    {"Zadej počet signálů, které budou mít tvar:", 30, 320, Mss, 19, false},
+    {"Zadej hodnotu stejnosměrné složky c   :", 30, 360, Mss, 19, false},
+    {"0", 252, 365, Mss, 15, false},
+    {"f(t)=C  sin(", 320, 280, Mss, 15, true},
+    {"k", 352, 284, Mss, 15, true},
+    {"w     j", 382, 276, Sym, 19, true},
+    {"k", 392, 284, Mss, 12, true},
+    {"t +", 401, 280, Mss, 12, true},
+    {"k", 428, 284, Mss, 12, true},
+    {")", 437, 280, Mss, 12, true},
+    {"f(t)=C  cos(", 320, 320, Mss, 12, true},
+    {"k", 352, 324, Mss, 12, true},
+    {"w     j", 382, 316, Sym, 19, true},
+    {"k", 392, 324, Mss, 15, true},
+    {"t +", 401, 320, Mss, 15, true},
+    {"k", 428, 324, Mss, 15, true},
+    {")", 437, 320, Mss, 15, true},
+};
+
+// The value cells right of the entry bars: black fill rows and text row.
+struct Cell {
+  int top, bottom, textY;
+};
+constexpr Cell kValueCells[3] = {{10, 40, 23}, {50, 85, 65}, {90, 120, 105}};
+
+void SetFont(Canvas& c, Face face, int height, bool bold) {
+  c.Font.Name = face == Sym ? kSymbol : kSans;
+  c.Font.Height = height;
+  c.Font.Bold = bold;
+  c.Font.Color = clYellow;
+}
+
+void PaintTexts(Canvas& c, const PageText* texts, int count) {
+  for (int i = 0; i < count; ++i) {
+    const PageText& t = texts[i];
+    SetFont(c, t.face, t.height, t.bold);
+    c.TextOut(t.x, t.y, QString::fromUtf8(t.text));
+  }
+}
+
+// Erasing is a black rectangle: black outline, black fill.
+void Fill(Canvas& c, int x1, int y1, int x2, int y2) {
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Rectangle(x1, y1, x2, y2);
+}
+
+QString Real(double v) {
+  return QString::fromStdString(FloatToStr(v));
+}
+
+QString CountText(int v) {
+  return QStringLiteral("k=") + QString::fromStdString(FloatToStrF(v, 7, 0));
+}
+
+void ZeroCurve(TGraf* graf) {
+  std::fill_n(graf->Data, kTrigSamples, 0);
+}
+
+TTrigCurve CurveOf(TGraf* graf) {
+  return TTrigCurve(graf->Data, kTrigSamples);
+}
+
+TTrigLines LinesOf(TGraf* graf) {
+  return TTrigLines(graf->Data, kTrigLines);
+}
+
+void SetScales(TGraf* graf, const TTrigScales& s) {
+  graf->NastavMeritkoX(s.MeritkoX);
+  graf->NastavMeritkoY(s.MeritkoY);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  TFont font;
+  font.Height = -13;
+  button->setFont(ToQFont(font));
+  button->setAutoDefault(false);
+  return button;
+}
+
+ScrollBar* MakeBar(QWidget* parent, const QRect& geometry, int max, int largeChange) {
+  auto* bar = new ScrollBar(parent);
+  bar->setGeometry(geometry);
+  bar->SetMin(0);
+  bar->SetMax(max);
+  bar->SetSmallChange(1);
+  bar->SetLargeChange(largeChange);
+  bar->SetPosition(0);
+  return bar;
+}
+
+TGraf* MakeChart(QWidget* parent, const QRect& geometry, const QString& title) {
+  auto* graf = new TGraf(parent);
+  graf->setGeometry(geometry);
+  graf->NastavBarvuPozadi(cl3DLight);
+  graf->NastavBarvuCary1(clRed);
+  graf->NastavBarvuCary2(clBlue);
+  graf->NastavBarvuCary3(clYellow);
+  graf->NastavNazevGrafu(title);
+  graf->hide();
+  return graf;
+}
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Teorie pro skládání signálů v trigonometrickém tvaru + "
+                                    "zadání počtu zpracovávaných signálů"),
+                     {908, 634}, parent) {
+  SetPlacement(Placement::Centred);
+  SetColor(clBlack);
+  SetFixedFrame();
+  setMinimumSize(100, 100);
+
+  Button1 = MakeButton(this, QStringLiteral("Vytvořit signál"), {24, 520, 145, 57});
+  Button2 = MakeButton(this, QStringLiteral("Zrušit"), {728, 520, 145, 57});
+  Button3 = MakeButton(this, QStringLiteral("Zpět"), {376, 520, 145, 57});
+  Button4 = MakeButton(this, QStringLiteral("Vykreslit"), {712, 8, 121, 49});
+  Button5 = MakeButton(this, QStringLiteral("Změna hodnot"), {712, 72, 121, 49});
+  Button3->hide();
+  Button4->hide();
+  Button5->hide();
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+
+  ScrollBar1 = MakeBar(this, {472, 280, 73, 17}, kTrigMaxCount, 1);
+  ScrollBar2 = MakeBar(this, {472, 320, 73, 17}, kTrigMaxCount, 1);
+  ScrollBar3 = MakeBar(this, {472, 360, 73, 17}, kTrigMaxCount, 1);
+  ScrollBar4 = MakeBar(this, {512, 24, 81, 17}, 200, 10);
+  ScrollBar5 = MakeBar(this, {512, 64, 81, 17}, 99, 10);
+  ScrollBar6 = MakeBar(this, {512, 104, 81, 17}, 36, 5);
+  SetEntryBarsVisible(false);
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
+  ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+  ScrollBar4->OnScroll = [this](TScrollCode code, int pos) { ScrollBar4Scroll(code, pos); };
+  ScrollBar5->OnScroll = [this](TScrollCode code, int pos) { ScrollBar5Scroll(code, pos); };
+  ScrollBar6->OnScroll = [this](TScrollCode code, int pos) { ScrollBar6Scroll(code, pos); };
+
+  Graf1 = MakeChart(this, {24, 144, 410, 329}, QStringLiteral("Aktuální signál"));
+  Graf2 = MakeChart(this, {464, 144, 410, 329}, QStringLiteral("Výsledný signál"));
+  for (TGraf* g : {Graf1, Graf2}) {
+    g->NastavPopisX(QStringLiteral("t[s]"));
+    g->NastavPopisY(QStringLiteral("C[-]"));
+    g->NastavTypOs(1);
+  }
+  Graf3 = MakeChart(this, {528, 16, 350, 225}, QStringLiteral("Amplitudové frekvenční spektrum"));
+  Graf3->NastavPopisY(QStringLiteral("c[-]"));
+  Graf4 = MakeChart(this, {528, 272, 350, 217}, QStringLiteral("Fázové frekvenční spektrum"));
+  Graf4->NastavSpecOsaY(true);
+  for (TGraf* g : {Graf3, Graf4}) {
+    g->NastavSpecOsaX(true);
+    g->NastavCarovyGraf(true);
+    g->NastavTypOs(2);
+  }
+}
+
+void TForm5::SetEntryBarsVisible(bool visible) {
+  for (ScrollBar* bar : {ScrollBar4, ScrollBar5, ScrollBar6}) bar->setVisible(visible);
+}
+
+void TForm5::SetEntryDefaults() {
+  ScrollBar4->SetPosition(100);
+  ScrollBar5->SetPosition(0);
+  ScrollBar6->SetPosition(0);
+  Current = kTrigDefaultComponent;
+}
+
+// --- painting -------------------------------------------------------------
+
+void TForm5::FormPaint() {
+  if (Stage == 0)
+    PaintTheoryPage();
+  else if (Stage == 1)
+    PaintEntryPrompts();
+}
+
+void TForm5::PaintTheoryPage() {
+  Canvas& c = *GetCanvas();
+  Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  PaintTexts(c, kTheoryTop, static_cast<int>(std::size(kTheoryTop)));
+  c.Pen.Color = clYellow;
+  c.Pen.Width = 1;
+  c.MoveTo(455, 186);
+  c.LineTo(485, 186);
+  PaintTexts(c, kTheoryBottom, static_cast<int>(std::size(kTheoryBottom)));
+  SetFont(c, Mss, 19, true);
+  const int counts[3] = {model_.SineCount, model_.CosineCount, model_.DcLevel};
+  for (int row = 0; row < 3; ++row) c.TextOut(560, 280 + 40 * row, CountText(counts[row]));
+}
+
+void TForm5::PaintEntryPrompts() {
+  Canvas& c = *GetCanvas();
+  Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  SetFont(c, Mss, 19, true);
+  c.TextOut(250, 23, QStringLiteral("Zadej hodnotu amplitudy C:"));
+  c.TextOut(250, 65, QStringLiteral("Zadej hodnotu úhlového kmitočtu    :"));
+  c.TextOut(250, 105, QStringLiteral("Zadej hodnotu počáteční fáze    :"));
+  SetFont(c, Sym, 19, true);
+  c.TextOut(482, 63, QStringLiteral("w"));
+  c.TextOut(458, 102, QStringLiteral("j"));
+  SetFont(c, Mss, 19, true);
+  c.TextOut(620, 23, Real(Current.Amplitude));
+  c.TextOut(620, 65, Real(Current.Omega));
+  c.TextOut(620, 105, Real(Current.PhaseDeg));
+}
+
+void TForm5::ShowCount(int row, int value) {
+  Canvas& c = *GetCanvas();
+  SetFont(c, Mss, 19, true);
+  Fill(c, 555, 270 + 40 * row, 600, 300 + 40 * row);
+  c.TextOut(560, 280 + 40 * row, CountText(value));
+  c.Font.Bold = false;
+  FormSurface()->update();
+}
+
+void TForm5::ShowCurrentValue(int row) {
+  Canvas& c = *GetCanvas();
+  const Cell& cell = kValueCells[row];
+  const double values[3] = {Current.Amplitude, Current.Omega, Current.PhaseDeg};
+  SetFont(c, Mss, 19, true);
+  Fill(c, 610, cell.top, 660, cell.bottom);
+  c.TextOut(620, cell.textY, Real(values[row]));
+  c.Font.Bold = false;
+  FormSurface()->update();
+}
+
+void TForm5::ShowCurrent() {
+  Canvas& c = *GetCanvas();
+  SetFont(c, Mss, 19, true);
+  // The whole column, amplitude cell included: a shorter new value must not
+  // leave digits of the old one standing beside it.
+  Fill(c, 610, kValueCells[0].top, 660, kValueCells[2].bottom);
+  c.TextOut(620, kValueCells[0].textY, Real(Current.Amplitude));
+  c.TextOut(620, kValueCells[1].textY, Real(Current.Omega));
+  c.TextOut(620, kValueCells[2].textY, Real(Current.PhaseDeg));
+  c.Font.Bold = false;
+  FormSurface()->update();
+}
+
+// --- scroll bars ----------------------------------------------------------
+
+// Each handler reads the bar's Position: the old value during the action, the
+// final one at the end-of-scroll event that follows it.
+void TForm5::ScrollBar1Scroll(TScrollCode, int) {
+  model_.SineCount = ScrollBar1->Position();
+  ShowCount(0, model_.SineCount);
+}
+
+void TForm5::ScrollBar2Scroll(TScrollCode, int) {
+  model_.CosineCount = ScrollBar2->Position();
+  ShowCount(1, model_.CosineCount);
+}
+
+void TForm5::ScrollBar3Scroll(TScrollCode, int) {
+  model_.DcLevel = ScrollBar3->Position();
+  ShowCount(2, model_.DcLevel);
+}
+
+void TForm5::ScrollBar4Scroll(TScrollCode, int) {
+  Current.Amplitude = TTrigSignal::AmplitudeFromPosition(ScrollBar4->Position());
+  ShowCurrentValue(0);
+}
+
+void TForm5::ScrollBar5Scroll(TScrollCode, int) {
+  Current.Omega = TTrigSignal::OmegaFromPosition(ScrollBar5->Position());
+  ShowCurrentValue(1);
+}
+
+void TForm5::ScrollBar6Scroll(TScrollCode, int) {
+  Current.PhaseDeg = TTrigSignal::PhaseFromPosition(ScrollBar6->Position());
+  ShowCurrentValue(2);
+}
+
+// --- stages ---------------------------------------------------------------
+
+void TForm5::StartComponent() {
+  ZeroCurve(Graf1);
+  ZeroCurve(Graf2);
+  SetEntryDefaults();
+  ShowCurrent();
+  for (TGraf* g : {Graf1, Graf2}) {
+    SetScales(g, {});
+    g->Repaint();
+  }
+  SetEntryBarsVisible(true);
+}
+
+void TForm5::Button1Click() {
+  bool toResult = false;
+  if (Stage == 0) {
+    const int n = model_.ComponentCount();
+    if (n < 1 || n > kTrigMaxComponents) return;
+    ComponentNo = 1;
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) {
+      bar->SetPosition(0);
+      bar->hide();
+    }
+    Button3->show();
+    Button4->show();
+    Button5->show();
+    ScrollBar4->SetPosition(100);
+    SetEntryBarsVisible(true);
+    Fill(*GetCanvas(), 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+    Graf1->show();
+    Graf2->show();
+    Stage = 1;
+    Button1->setText(QStringLiteral("Další signál"));
+    Repaint();
+    StartComponent();
+  } else if (Stage == 1) {
+    ++ComponentNo;
+    // The component just finished, drawn with "Vykreslit" or not.
+    model_.Store(ComponentNo - 1, Current);
+    if (ComponentNo - 1 == model_.ComponentCount()) {
+      Stage = 2;
+      toResult = true;
+    }
+    StartComponent();
+  }
+  if (toResult) ShowResult();
+}
+
+void TForm5::ShowResult() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button4, Button5, Graf1})
+    w->hide();
+  SetEntryBarsVisible(false);
+  Graf3->show();
+  Graf4->show();
+  Graf2->move(50, 100);
+
+  const TTrigSpectraResult spectra = model_.Spectra(LinesOf(Graf3), LinesOf(Graf4));
+  SetScales(Graf3, spectra.Amplitude);
+  SetScales(Graf4, spectra.Phase);
+  for (TGraf* g : {Graf3, Graf4}) {
+    g->ShowLine1 = true;
+    g->Repaint();
+  }
+  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
+  SetScales(Graf2, signal.Scales);
+  Graf2->ShowLine1 = true;
+  Graf2->Repaint();
+  Repaint();
+}
+
+void TForm5::Button4Click() {
+  const int slot = model_.SlotOf(ComponentNo);
+  if (Stage != 1 || slot < 0) return;  // no component is being entered
+  SetEntryBarsVisible(false);
+  const TTrigScales component =
+      ComponentCurve(Current, TTrigSignal::KindOfSlot(slot), CurveOf(Graf1));
+  model_.Store(ComponentNo, Current);
+  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
+  Graf2->ShowLine1 = true;
+  SetScales(Graf2, signal.Scales);
+  Graf1->ShowLine1 = true;
+  SetScales(Graf1, component);
+  Graf1->Repaint();
+  Graf2->Repaint();
+}
+
+void TForm5::Button5Click() {
+  SetEntryBarsVisible(true);
+  SetEntryDefaults();
+  ShowCurrent();
+  for (TGraf* g : {Graf1, Graf2}) {
+    ZeroCurve(g);
+    g->Repaint();
+  }
+}
+
+void TForm5::Button3Click() {
+  if (Stage == 1) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Graf1, Graf2, Button3, Button4, Button5})
+      w->hide();
+    SetEntryBarsVisible(false);
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->show();
+    model_.SineCount = 0;
+    model_.CosineCount = 0;
+    model_.DcLevel = 0;
+  } else if (Stage == 2) {
+    SetEntryBarsVisible(true);
+    Button1->show();
+    Button4->show();
+    Button5->show();
+    Graf2->move(464, 144);
+    Graf1->show();
+    Graf3->hide();
+    Graf4->hide();
+    for (TGraf* g : {Graf1, Graf2, Graf3, Graf4}) ZeroCurve(g);
+    Graf2->Repaint();
+  } else {
+    return;
+  }
+  ComponentNo = Stage - 1;
+  Stage = Stage - 1;
+  // The bars go back with the values, so that both show the defaults.
+  SetEntryDefaults();
+  model_.ClearSlots();
+  Repaint();
+}
+
+void TForm5::ResetAll() {
+  model_.SineCount = 0;
+  model_.CosineCount = 0;
+  model_.DcLevel = 0;
+  for (TGraf* g : {Graf1, Graf2, Graf3, Graf4}) {
+    ZeroCurve(g);
+    g->hide();
+  }
+  model_.ClearSlots();
+  Current = kTrigDefaultComponent;
+  for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) {
+    bar->SetPosition(0);
+    bar->show();
+  }
+  SetEntryBarsVisible(false);
+  Graf2->move(464, 144);
+  Button1->show();
+  Button2->show();
+  Button3->hide();
+  Button4->hide();
+  Button5->hide();
+  Stage = 0;
+  ComponentNo = 0;
+  Repaint();
+}
+
+void TForm5::Button2Click() {
+  ResetAll();
+  Close();
+}
+
+// Closing by the title bar starts the next opening on the theory page too:
+// the counts are cleared on closing, and entered components without them
+// could never lead to a result.
+void TForm5::FormClose() {
+  ResetAll();
+}
+
+}  // namespace orvel

@@ -1,0 +1,10 @@
+# Own signal in trigonometric form: the Qt-free model and the window TForm5.
+add_library(orvel_trig_model STATIC ${CMAKE_CURRENT_LIST_DIR}/trig_model.cpp)
+target_include_directories(orvel_trig_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(orvel_trig_model PUBLIC orvel_core)
+
+add_library(orvel_trig_form STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/form5.cpp ${CMAKE_CURRENT_LIST_DIR}/form5.h)
+target_include_directories(orvel_trig_form PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(orvel_trig_form PUBLIC orvel_platform orvel_chart orvel_trig_model)
+set_property(GLOBAL APPEND PROPERTY ORVEL_APP_LIBS orvel_trig_form)
