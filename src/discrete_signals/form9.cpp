@@ -1,0 +1,261 @@
+#include "form9.h"
+
+#include <QShowEvent>
+#include <algorithm>
+
+#include "number_format.h"
+#include "numeric.h"
+
+namespace orvel {
+namespace {
+
+QString Str(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QString SampleText(float f) {
+  return Str(FloatToStrF(f, 7, 1));
+}
+
+int RowTop(int k) {
+  return 177 + 24 * k;
+}
+
+// The design values all three charts share; each starts hidden.
+TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString& popisY,
+                const QString& nazev, std::int32_t yMaxChange, float meritkoY) {
+  auto* g = new TGraf(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGeometry(geometry);
+  g->NastavDecimalX(true);
+  g->NastavCarovyGraf(true);
+  g->NastavBarvuPozadi(cl3DLight);
+  g->NastavBarvuCary1(clRed);
+  g->NastavBarvuCary2(clBlue);
+  g->NastavBarvuCary3(clYellow);
+  g->NastavPopisX(QStringLiteral("k"));
+  g->NastavPopisY(popisY);
+  g->NastavNazevGrafu(nazev);
+  g->NastavMeritkoX(10);
+  g->NastavMeritkoY(meritkoY);
+  g->NastavYMaxChange(yMaxChange);
+  g->NastavTypOs(1);
+  g->hide();
+  return g;
+}
+
+const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada - DFŘ");
+const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace - DFT");
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, parent) {
+  SetPlacement(Placement::Centred, {190, 147});
+  SetColor(clBlack);
+  SetFormFontHeight(-11);
+
+  ScrollBar1 = new ScrollBar(this);
+  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setGeometry(304, 104, 73, 17);
+  ScrollBar1->SetMin(0);
+  ScrollBar1->SetMax(kDftMaxSamples);
+  ScrollBar1->SetPosition(0);
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+
+  for (int k = 0; k < kDftMaxSamples; ++k) {
+    auto* bar = new ScrollBar(this);
+    bar->setObjectName(QStringLiteral("ScrollBar%1").arg(k + 2));
+    bar->setGeometry(232, 176 + 24 * k, 81, 17);
+    bar->SetMin(0);
+    bar->SetMax(200);
+    bar->SetPosition(100);
+    bar->OnScroll = [this, bar](TScrollCode code, int pos) { ScrollBar2Scroll(bar, code, pos); };
+    bar->hide();
+    valueBars_[k] = bar;
+  }
+  ScrollBar2 = valueBars_[0];
+  ScrollBar3 = valueBars_[1];
+  ScrollBar4 = valueBars_[2];
+  ScrollBar5 = valueBars_[3];
+  ScrollBar6 = valueBars_[4];
+  ScrollBar7 = valueBars_[5];
+  ScrollBar8 = valueBars_[6];
+  ScrollBar9 = valueBars_[7];
+  ScrollBar10 = valueBars_[8];
+  ScrollBar11 = valueBars_[9];
+
+  Button1 = new QPushButton(QStringLiteral("Potvrdit"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(40, 520, 105, 49);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(768, 528, 105, 49);
+  Button2->setAutoDefault(false);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  Graf1 = NewChart(this, "Graf1", {0, 96, 455, 305}, QStringLiteral("f(k)"),
+                   QStringLiteral("Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
+                   kDftDesignMeritkoY);
+  Graf2 = NewChart(this, "Graf2", {456, 8, 455, 233}, QStringLiteral("|cm|"),
+                   QStringLiteral("Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
+                   kDftDesignMeritkoY);
+  Graf3 = NewChart(this, "Graf3", {456, 256, 455, 233}, QStringLiteral("arg|cm|"),
+                   QStringLiteral("Diskrétní fázové spektrum"), 180, 180);
+  Graf3->NastavDecimalY(true);
+  charts_ = {Graf1, Graf2, Graf3};
+}
+
+void TForm9::showEvent(QShowEvent* e) {
+  // The caption names what this opening computes.
+  SetCaption(Mode == 2 ? kTransformCaption : kSeriesCaption);
+  ExerciseWindow::showEvent(e);
+}
+
+int TForm9::Count() const {
+  return std::clamp(Trunc(SampleCount), 0, kDftMaxSamples);
+}
+
+void TForm9::ShowValueBars(bool visible) {
+  for (int k = 0; k < Count(); ++k) valueBars_[k]->setVisible(visible);
+}
+
+void TForm9::ResetSamples() {
+  for (ScrollBar* bar : valueBars_) bar->SetPosition(100);
+  for (int k = 0; k < Count(); ++k) Samples[k] = 0;
+}
+
+void TForm9::ShowCharts() {
+  for (TGraf* g : charts_) {
+    g->show();
+    g->ShowLine1 = true;
+    g->Repaint();
+  }
+}
+
+void TForm9::HideAndClearCharts() {
+  for (TGraf* g : charts_) {
+    g->hide();
+    ClearDftChart(DftChartData(g->Data));
+    g->ShowLine1 = false;
+    g->Repaint();
+  }
+}
+
+void TForm9::ScrollBar1Scroll(TScrollCode, int) {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBlack;
+  c->Rectangle(400, 105, 450, 125);
+  // The bar moves after this handler; the end-of-scroll event brings the final N.
+  SampleCount = static_cast<float>(ScrollBar1->Position());
+  c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
+  FormSurface()->update();
+}
+
+void TForm9::ScrollBar2Scroll(ScrollBar* sender, TScrollCode, int) {
+  static const QString kNames[kDftMaxSamples] = {
+      QStringLiteral("ScrollBar2"), QStringLiteral("ScrollBar3"), QStringLiteral("ScrollBar4"),
+      QStringLiteral("ScrollBar5"), QStringLiteral("ScrollBar6"), QStringLiteral("ScrollBar7"),
+      QStringLiteral("ScrollBar8"), QStringLiteral("ScrollBar9"), QStringLiteral("ScrollBar10"),
+      QStringLiteral("ScrollBar11")};
+  if (!sender) return;
+  const QString name = sender->objectName();
+  const auto found = std::find(std::begin(kNames), std::end(kNames), name);
+  if (found == std::end(kNames)) return;
+  const int k = static_cast<int>(found - std::begin(kNames));
+  Canvas* c = GetCanvas();
+  c->Rectangle(330, RowTop(k), 380, RowTop(k) + 23);
+  Samples[k] = DftSampleFromPosition(sender->Position());
+  c->TextOut(330, RowTop(k), SampleText(Samples[k]));
+  FormSurface()->update();
+}
+
+void TForm9::Button1Click() {
+  if (Stage == 0) {
+    if (Count() > 0) {
+      ShowValueBars(true);
+      ScrollBar1->SetPosition(0);
+      ScrollBar1->hide();
+      Stage = 1;
+    } else {
+      ScrollBar1->SetPosition(0);
+    }
+  } else if (Stage == 1) {
+    ShowValueBars(false);
+    ComputeDftSpectrum(Mode, SampleCount, Samples, Spectrum);
+    FillDftCharts(Samples, Spectrum, DftChartData(Graf1->Data), DftChartData(Graf2->Data),
+                  DftChartData(Graf3->Data));
+    const DftAmplitudeScale scale = DftAmplitudeScaleFor(Mode, SampleCount, Samples, Spectrum);
+    Graf2->NastavYMaxChange(scale.YMaxChange);
+    Graf2->NastavMeritkoY(scale.MeritkoY);
+    ShowCharts();
+    Button1->hide();
+    Stage = 2;
+  } else {
+    return;
+  }
+  Repaint();
+}
+
+void TForm9::Button2Click() {
+  switch (Stage) {
+    case 0:
+      ScrollBar1->SetPosition(0);
+      SampleCount = 0;
+      Close();
+      return;
+    case 1:
+      ScrollBar1->SetPosition(0);
+      ScrollBar1->show();
+      ShowValueBars(false);
+      ResetSamples();
+      SampleCount = 0;
+      Stage = 0;
+      break;
+    default:
+      HideAndClearCharts();
+      ResetSamples();
+      ShowValueBars(true);
+      Button1->show();
+      Stage = 1;
+      break;
+  }
+  Repaint();
+}
+
+void TForm9::FormClose() {
+  if (Stage == 2) HideAndClearCharts();
+  ShowValueBars(false);
+  ResetSamples();
+  Button1->show();
+  ScrollBar1->show();
+  ScrollBar1->SetPosition(0);
+  SampleCount = 0;
+  Stage = 0;
+  Repaint();
+}
+
+void TForm9::FormPaint() {
+  Canvas* c = GetCanvas();
+  c->Font.Color = clYellow;
+  c->Font.SetSize(10);
+  c->Font.Bold = true;
+  if (Stage == 0) {
+    c->TextOut(15, 105,
+               Mode == 2 ? QStringLiteral("Zadej počet složek diskrétního signálu N:")
+                         : QStringLiteral("Zadej periodu diskrétního signálu N:"));
+    c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
+  } else if (Stage == 1) {
+    c->TextOut(40, 135, QStringLiteral("Zadej hodnoty jednotlivých složek:"));
+    // The rows' size stays in force for the values the bars write.
+    c->Font.SetSize(8);
+    for (int k = 0; k < Count(); ++k) {
+      c->TextOut(175, RowTop(k), QStringLiteral("f(%1)").arg(k));
+      c->TextOut(330, RowTop(k), SampleText(Samples[k]));
+    }
+  }
+}
+
+}  // namespace orvel
