@@ -1,0 +1,375 @@
+#include "form14.h"
+
+#include <cmath>
+
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+const QString kOk = QStringLiteral("Ok");
+const QString kStart = QStringLiteral("Spustit simulaci");
+
+// The header of stage s (2..5) prompts for the component s.
+const char* const kComponentHeaders[] = {
+    nullptr,
+    nullptr,
+    "ZADEJ HODNOTY DRUHÉ SLOŽKY",
+    "ZADEJ HODNOTY TŘETÍ SLOŽKY",
+    "ZADEJ HODNOTY ČTVRTÉ SLOŽKY",
+    "ZADEJ HODNOTY PÁTÉ SLOŽKY",
+};
+
+// |v| as the square root of v squared, of the value as a float holds it.
+double Magnitude(double v) {
+  const double f = static_cast<float>(v);
+  return std::sqrt(f * f);
+}
+
+ExitRule CountRule() {
+  ExitRule r;
+  r.defaultText = QStringLiteral("0");
+  r.setsSeparator = false;
+  r.inLimits = [](double v) { return Magnitude(v) >= 0.01 && Magnitude(v) <= 10.0; };
+  return r;
+}
+
+ExitRule AmplitudeRule() {
+  ExitRule r;
+  r.defaultText = QStringLiteral("1");
+  r.inLimits = [](double v) { return Magnitude(v) <= 10.0; };
+  return r;
+}
+
+ExitRule PhaseRule() {
+  ExitRule r;
+  r.defaultText = QStringLiteral("0");
+  r.setsSeparator = false;
+  r.converts = false;
+  return r;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(288, top, 97, 41);
+  button->setAutoDefault(false);
+  return button;
+}
+
+EntryField* MakeField(QWidget* parent, KeyFilter filter, ExitRule rule, const QRect& geometry,
+                      const QString& text) {
+  auto* field = new EntryField(filter, std::move(rule), parent);
+  field->setGeometry(geometry);
+  field->setText(text);
+  return field;
+}
+
+QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TForm14::TForm14(QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Vytvoření signálu zadáváním složek v exponenciálním tvaru"),
+                     {908, 634}, parent) {
+  SetPlacement(Placement::Designed, {192, 112});
+  SetColor(clBtnFace);
+
+  Button1 = MakeButton(this, kOk, 48);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button2 = MakeButton(this, QStringLiteral("Zpět"), 96);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  Edit4 = MakeField(this, KeyFilter::Count, CountRule(), {192, 80, 33, 21}, QStringLiteral("1"));
+  Edit4->setObjectName(QStringLiteral("Edit4"));
+  Edit1 = MakeField(this, KeyFilter::SignedDecimal, AmplitudeRule(), {144, 56, 41, 21},
+                    QStringLiteral("1"));
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->hide();
+  Edit3 = MakeField(this, KeyFilter::Digits, PhaseRule(), {144, 96, 41, 21}, QStringLiteral("0"));
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  Edit3->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(2);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TForm14::PrepareCanvasForPress() {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBtnFace;
+  c->Pen.Color = clBtnFace;
+  c->Font.Color = clBlack;
+  c->Font.SetSize(12);
+  c->Font.Bold = false;
+}
+
+void TForm14::FillHeader() { GetCanvas()->Rectangle(100, 10, 700, 45); }
+
+void TForm14::Header(const QString& text) {
+  FillHeader();
+  GetCanvas()->TextOut(100, 15, text);
+}
+
+void TForm14::Refuse(QWidget* field, const QString& text) {
+  Messages().Show(this, BoxIcon::Warning, kInputWarningCaption, text);
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+}
+
+bool TForm14::ReadComponent(float& amplitude, float& phase) {
+  // A field whose exit check has just warned about this text keeps the focus:
+  // the student has seen the warning once already.
+  const QString amplText = Edit1->text();
+  bool amplOk = false;
+  try {
+    const double v = StrToFloat(amplText.toStdString());
+    amplOk = Magnitude(v) <= 10.0;
+  } catch (const EConvertError&) {
+  }
+  if (!amplOk) {
+    if (!Edit1->hasFocus())
+      Refuse(Edit1, QStringLiteral("Amplituda musí být číslo od −10 do 10 s desetinnou tečkou "
+                                   "(zadáno „%1“).\nOpravte ji a stiskněte znovu „%2“.")
+                        .arg(amplText, Button1->text()));
+    return false;
+  }
+  const QString phaseText = Edit3->text();
+  const float p = static_cast<float>(CStrToFloat(phaseText.toStdString()));
+  if (!std::isfinite(p)) {
+    Refuse(Edit3, QStringLiteral("Počáteční fáze %1 je příliš velké číslo.\nZadejte fázi ve "
+                                 "stupních, například od 0 do 360, a stiskněte znovu „%2“.")
+                      .arg(phaseText, Button1->text()));
+    return false;
+  }
+  amplitude = static_cast<float>(CStrToFloat(amplText.toStdString()));
+  phase = p;
+  return true;
+}
+
+void TForm14::Button1Click() {
+  const int n = N();
+  double count = 0.0;
+  float amplitude = 0.0f, phase = 0.0f;
+  if (Stage == 0) {
+    // The model holds one to five components; anything else never reaches it.
+    count = CStrToFloat(Edit4->text().toStdString());
+    if (!TPhasorSignal::ValidCount(count)) {
+      if (!Edit4->hasFocus())
+        Refuse(Edit4, QStringLiteral("Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“)."
+                                     "\nOpravte jej a stiskněte znovu „Ok“.")
+                          .arg(Edit4->text()));
+      return;
+    }
+  } else if (Stage <= n + 1) {
+    if (!ReadComponent(amplitude, phase)) return;
+    if (Stage == n + 1) {
+      // The pictures are scaled by the sum of the positive amplitudes.
+      TPhasorSignal probe = Signal;
+      probe.StoreComponent(n, amplitude, phase);
+      if (!(probe.PositiveAmplitudeSum() > 0.0)) {
+        Refuse(Edit1,
+               QStringLiteral("Alespoň jedna amplituda musí být kladná: měřítko obrázků je dáno "
+                              "součtem kladných amplitud.\nZadejte kladnou amplitudu této složky, "
+                              "nebo tlačítkem „%1“ začněte zadávat znovu.")
+                   .arg(Button2->text()));
+        return;
+      }
+    }
+  } else if (Stage != n + 2) {
+    return;  // the animation runs: nothing to confirm
+  }
+
+  Canvas* c = GetCanvas();
+  PrepareCanvasForPress();
+  if (Stage == 0) {
+    c->Rectangle(70, 80, 180, 100);
+    Header(QStringLiteral("ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY"));
+    c->TextOut(10, 55, QStringLiteral("Amplituda:"));
+    c->TextOut(10, 95, QStringLiteral("Počáteční fáze:"));
+    Signal.ComponentCount = static_cast<float>(count);
+    Edit4->setText(QStringLiteral("1"));
+    Edit4->hide();
+    Edit1->show();
+    Edit3->show();
+  } else if (Stage == 1) {
+    Header(QStringLiteral("ZADEJ HODNOTY PRVNÍ SLOŽKY"));
+    Signal.StoreDc(amplitude, phase);
+  } else if (Stage < n + 2) {
+    if (Stage <= 5) Header(QString::fromUtf8(kComponentHeaders[Stage]));
+    Signal.StoreComponent(Stage - 1, amplitude, phase);
+  } else {
+    FillHeader();
+    Signal.DcParts();
+    Edit1->hide();
+    Edit3->hide();
+    Button1->hide();
+    Button2->setText(QStringLiteral("Zrušit"));
+    Timer1->start();
+  }
+  ++Stage;
+  Edit1->setText(QStringLiteral("1"));
+  Edit3->setText(QStringLiteral("0"));
+  if (Stage == N() + 2) {
+    FillHeader();
+    c->Rectangle(10, 45, 110, 150);
+    Edit1->hide();
+    Edit3->hide();
+    Button1->setText(kStart);
+    Signal.InitialChain();
+    DrawChain();
+  } else if (Edit1->isVisible()) {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+  }
+  FormSurface()->update();
+}
+
+void TForm14::DrawChain() {
+  std::array<PixelPoint, kMaxPhasorComponents + 2> points;
+  int count = 0;
+  if (!Signal.ChainPixels(points, count)) return;
+  QVector<QPoint> line;
+  for (int j = 0; j < count; ++j) line.append(QPoint(points[j].x, points[j].y));
+  Canvas* c = GetCanvas();
+  c->Pen.Color = clRed;
+  c->Polyline(line);
+}
+
+void TForm14::DrawScaleLabels() {
+  Canvas* c = GetCanvas();
+  for (const PhasorLabel& label : Signal.ScaleLabels()) {
+    c->TextOut(467, label.y, Str(label.number));
+    if (!label.suffix.empty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), Str(label.suffix));
+  }
+  const std::array<std::string, 5> times = TPhasorSignal::TimeLabels();
+  for (int p = 0; p < 5; ++p) {
+    for (int y : {265, 495}) {
+      c->TextOut(550 + 50 * p, y, Str(times[p]));
+      c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
+    }
+  }
+}
+
+void TForm14::Timer1Timer() {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBtnFace;
+  c->Pen.Width = 3;
+  const bool wrapped = Tick == kPhasorTicksPerPeriod;
+  if (wrapped) {
+    Tick = 0;
+    c->Pen.Color = clBlack;
+    c->MoveTo(25, 375);
+    c->LineTo(425, 375);
+    c->MoveTo(225, 175);
+    c->LineTo(225, 575);
+    c->Font.Color = clNavy;
+    c->Font.SetSize(10);
+    DrawScaleLabels();
+    TraceBlack = !TraceBlack;
+  }
+  const PixelSegment tip = Signal.ChainAt(Tick);
+  c->Pen.Color = TraceBlack ? clBlack : clRed;
+  if (tip.drawable) {
+    c->MoveTo(tip.from.x, tip.from.y);
+    c->LineTo(tip.to.x, tip.to.y);
+  }
+  c->Pen.Width = 1;
+  c->Pen.Color = PlotBlack ? clBlack : clRed;
+  if (wrapped) PlotBlack = !PlotBlack;
+  const TimeSampleBars bars = Signal.TimeSample(Tick);
+  if (bars.drawable) {
+    c->MoveTo(bars.Column, kRealPlotAxisRow);
+    c->LineTo(bars.Column, bars.ReRow);
+    c->MoveTo(bars.Column, kImagPlotAxisRow);
+    c->LineTo(bars.Column, bars.ImRow);
+  }
+  ++Tick;
+  FormSurface()->update();
+}
+
+void TForm14::FormPaint() {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBtnFace;
+  c->Font.Color = clBlack;
+  c->Font.SetSize(12);
+  c->Font.Bold = false;
+  if (Stage == 0) {
+    c->TextOut(100, 15, QStringLiteral("ZADEJ POČET SLOŽEK"));
+    c->TextOut(70, 80, QStringLiteral("počet složek:"));
+  }
+  c->FillRect(QRect(0, 150, 900, 450));
+  c->Pen.Color = clBlack;
+  c->Font.Color = clBlack;
+  c->Font.SetSize(10);
+  c->Font.Bold = true;
+  c->TextOut(850, 270, QStringLiteral("t[s]"));
+  c->TextOut(850, 500, QStringLiteral("t[s]"));
+  c->TextOut(455, 170, QStringLiteral("Re"));
+  c->TextOut(455, 400, QStringLiteral("Im"));
+  c->TextOut(200, 160, QStringLiteral("Im"));
+  c->TextOut(428, 378, QStringLiteral("Re"));
+  c->Pen.Width = 3;
+  const auto line = [c](int x1, int y1, int x2, int y2) {
+    c->MoveTo(x1, y1);
+    c->LineTo(x2, y2);
+  };
+  line(0, 150, 900, 150);
+  line(450, 150, 450, 600);
+  line(20, 375, 430, 375);
+  line(225, 170, 225, 580);
+  line(490, 260, 860, 260);
+  line(490, 490, 860, 490);
+  line(500, 160, 500, 360);
+  line(500, 590, 500, 390);
+  for (int x = 550; x <= 750; x += 50) {
+    line(x, 257, x, 263);
+    line(x, 487, x, 493);
+  }
+  for (int x : {25, 125, 325, 425}) line(x, 372, x, 378);
+  for (int y : {175, 275, 475, 575}) line(222, y, 228, y);
+  for (int y : {160, 210, 310, 360, 390, 440, 540, 590}) line(497, y, 503, y);
+}
+
+void TForm14::ResetExercise() {
+  Stage = 0;
+  Button1->setText(kOk);
+  Button1->show();
+  Signal.Reset();
+  Timer1->stop();
+  Edit4->show();
+  Edit1->hide();
+  Edit3->hide();
+}
+
+void TForm14::Button2Click() {
+  if (Stage == 0) {
+    Close();
+    Edit1->setText(QStringLiteral("1"));
+    Edit3->setText(QStringLiteral("0"));
+    Edit4->setText(QStringLiteral("1"));
+    Button1->show();
+  } else {
+    ResetExercise();
+    Repaint();
+  }
+  Stage = 0;
+  Tick = 0;
+  TraceBlack = false;
+  PlotBlack = false;
+  Signal.AmplitudeSum = 0.0;
+  Signal.DcRe = 0.0;
+  Signal.DcIm = 0.0;
+}
+
+void TForm14::FormClose() {
+  ResetExercise();
+  Tick = 0;
+  TraceBlack = false;
+  PlotBlack = false;
+}
+
+}  // namespace orvel

@@ -1,0 +1,3 @@
+# Tests of the own signal in exponential form: the phasor model and TForm14.
+orvel_test(test_phasor_model ${CMAKE_CURRENT_LIST_DIR}/phasor_model_test.cpp)
+target_link_libraries(test_phasor_model PRIVATE orvel_phasor_model)
