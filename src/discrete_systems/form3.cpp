@@ -1,0 +1,409 @@
+#include "form3.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+QString Str(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// Left edge of the field of z^5 .. z^0; the field of z^i stands at 824 - 80·i.
+constexpr int kFieldLeft[6] = {424, 504, 584, 664, 744, 824};
+constexpr int kNumeratorTop = 112;
+constexpr int kDenominatorTop = 160;
+// Chart samples 0..420 of curve 1 are the ones drawn.
+constexpr int kDrawnSamples = 421;
+
+const QString kDegreeError =
+    QStringLiteral("Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
+const QString kComputationCaption = QStringLiteral("Chyba výpočtu");
+const QString kRetry = QStringLiteral("\nStiskněte „Zpět“, opravte koeficienty a stiskněte znovu „Potvrdit“.");
+
+}  // namespace
+
+ExitRule DivisionCoefficientRule() {
+  ExitRule r = CoefficientRule();
+  r.inLimits = [](double v) { return v > -1000.0 && v < 1000.0 && v != 0.0; };
+  return r;
+}
+
+TForm3::TForm3(QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Dělení polynomů"), {908, 634}, parent) {
+  SetPlacement(Placement::Centred);
+  SetColor(clBlack);
+
+  auto makeDegreeBar = [this](const char* name, int top) {
+    auto* bar = new ScrollBar(this);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(336, top, 65, 17);
+    bar->SetMin(0);
+    bar->SetMax(kDivisionMaxDegree);
+    bar->SetPosition(0);
+    return bar;
+  };
+  ScrollBar1 = makeDegreeBar("ScrollBar1", 24);
+  ScrollBar2 = makeDegreeBar("ScrollBar2", 56);
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
+
+  auto makeField = [this](int number, int left, int top) {
+    auto* edit = new EntryField(KeyFilter::SignedDecimal, DivisionCoefficientRule(), this);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(number));
+    edit->setGeometry(left, top, 41, 21);
+    edit->setText(QStringLiteral("0"));
+    edit->hide();
+    return edit;
+  };
+  for (int i = 0; i < 6; ++i) numerator_[i] = makeField(6 + i, kFieldLeft[i], kNumeratorTop);
+  for (int i = 0; i < 6; ++i)
+    denominator_[i] = makeField(17 + i, kFieldLeft[i], kDenominatorTop);
+  Edit6 = numerator_[0];
+  Edit7 = numerator_[1];
+  Edit8 = numerator_[2];
+  Edit9 = numerator_[3];
+  Edit10 = numerator_[4];
+  Edit11 = numerator_[5];
+  Edit17 = denominator_[0];
+  Edit18 = denominator_[1];
+  Edit19 = denominator_[2];
+  Edit20 = denominator_[3];
+  Edit21 = denominator_[4];
+  Edit22 = denominator_[5];
+
+  auto makeButton = [this](const char* name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 504, 89, 41);
+    button->setAutoDefault(false);
+    return button;
+  };
+  Button1 = makeButton("Button1", QStringLiteral("Potvrdit"), 48);
+  Button2 = makeButton("Button2", QStringLiteral("Zpět"), 752);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  Graf1 = new TGraf(this);
+  Graf1->setObjectName(QStringLiteral("Graf1"));
+  Graf1->setGeometry(424, 192, 455, 281);
+  Graf1->NastavDecimalX(true);
+  Graf1->NastavZeroPoints(true);
+  Graf1->NastavCarovyGraf(true);
+  Graf1->NastavBarvuPozadi(cl3DLight);
+  Graf1->NastavBarvuCary1(clRed);
+  Graf1->NastavBarvuCary2(clBlue);
+  Graf1->NastavBarvuCary3(clYellow);
+  Graf1->NastavPopisX(QStringLiteral("k"));
+  Graf1->NastavPopisY(QStringLiteral("g(k)"));
+  Graf1->NastavMeritkoX(10.0f);
+  Graf1->NastavTypOs(1);
+
+  ScrollBar3 = new ScrollBar(this);
+  ScrollBar3->setObjectName(QStringLiteral("ScrollBar3"));
+  ScrollBar3->setGeometry(552, 512, 81, 17);
+  ScrollBar3->SetMin(0);
+  ScrollBar3->SetMax(kDivisionTerms - 1);
+  ScrollBar3->SetPosition(0);
+  ScrollBar3->hide();
+  ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+
+  // The pause before each division step runs from the event loop, so the
+  // window never freezes; "Zpět" or closing stops it.
+  StepTimer = new QTimer(this);
+  StepTimer->setInterval(1);
+  StepTimer->setTimerType(Qt::PreciseTimer);
+  connect(StepTimer, &QTimer::timeout, this, [this] { DivisionStep(); });
+}
+
+void TForm3::DrawNumber(int x, int y, int value, int clearRight, int clearBottom) {
+  Canvas* c = GetCanvas();
+  c->Brush.Color = clBlack;
+  c->Pen.Color = clBlack;
+  c->Rectangle(x, y, clearRight, clearBottom);
+  c->TextOut(x, y, Str(IntToStr(value)));
+  FormSurface()->update();
+}
+
+void TForm3::ScrollBar1Scroll(TScrollCode, int) {
+  // The bar moves after this handler; the end-of-scroll event brings the final degree.
+  NumeratorDegree = ScrollBar1->Position();
+  DrawNumber(445, 30, NumeratorDegree, 480, 50);
+}
+
+void TForm3::ScrollBar2Scroll(TScrollCode, int) {
+  DenominatorDegree = ScrollBar2->Position();
+  DrawNumber(445, 60, DenominatorDegree, 480, 80);
+}
+
+void TForm3::ScrollBar3Scroll(TScrollCode, int) {
+  std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
+  Graf1->Repaint();
+  TermCount = ScrollBar3->Position();
+  DrawNumber(650, 513, TermCount, 680, 540);
+  const ImpulsePlot plot = PlotImpulse(Division.Impulse(), TermCount);
+  for (int k = 0; k <= TermCount; ++k) Graf1->Data[kImpulseStemSpacing * k] = plot.Stems[k];
+  Graf1->NastavMeritkoY(plot.MeritkoY);
+  Graf1->ShowLine1 = true;
+  Graf1->Repaint();
+}
+
+void TForm3::ResetDegrees() {
+  NumeratorDegree = 0;
+  DenominatorDegree = 0;
+  ScrollBar1->SetPosition(0);
+  ScrollBar2->SetPosition(0);
+  ScrollBar1->show();
+  ScrollBar2->show();
+}
+
+void TForm3::ClearChart() {
+  std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
+  Graf1->NastavMeritkoY(0.0f);
+  Graf1->Repaint();
+}
+
+void TForm3::Button1Click() {
+  if (Stage == 0) {
+    if (DenominatorDegree < NumeratorDegree) {
+      ResetDegrees();
+      Repaint();
+      Canvas* c = GetCanvas();
+      c->Font.Color = clRed;
+      c->Font.SetSize(13);
+      c->TextOut(125, 120, kDegreeError);
+      c->Font.Color = clYellow;
+      c->Font.SetSize(8);
+      FormSurface()->update();
+      return;
+    }
+    ScrollBar1->hide();
+    ScrollBar2->hide();
+    for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->show();
+    for (int j = 0; j <= DenominatorDegree; ++j) DenominatorField(j)->show();
+    for (int i = 0; i <= kDivisionMaxDegree; ++i) {
+      NumeratorField(i)->setEnabled(true);
+      DenominatorField(i)->setEnabled(true);
+    }
+    Stage = 1;
+    Repaint();
+  } else if (Stage == 1) {
+    Stage = 2;
+    // The focus leaves the button before it hides, so that no field gets it
+    // (and an exit check) by chance.
+    Button2->setFocus(Qt::OtherFocusReason);
+    Button1->hide();
+    const bool read = ReadCoefficients();
+    Repaint();
+    if (read) StartDivision();
+  }
+}
+
+bool TForm3::ReadCoefficients() {
+  auto readRow = [this](bool numerator, int degree) {
+    for (int i = 0; i <= degree; ++i) {
+      EntryField* edit = numerator ? NumeratorField(i) : DenominatorField(i);
+      const QString text = edit->text();
+      const QString where = QStringLiteral("Koeficient u z^%1 %2")
+                                .arg(i)
+                                .arg(numerator ? QStringLiteral("v čitateli")
+                                               : QStringLiteral("ve jmenovateli"));
+      QString problem;
+      try {
+        const double v = StrToFloat(text.toStdString());
+        if (std::fabs(v) > static_cast<double>(FLT_MAX))
+          problem = where + QStringLiteral(" je příliš velký (zadáno „%1“).").arg(text);
+        else
+          (numerator ? Division.Numerator : Division.Denominator)[i] = static_cast<float>(v);
+      } catch (const EConvertError&) {
+        problem = text.isEmpty() ? where + QStringLiteral(" není zadán.")
+                                 : where + QStringLiteral(" není číslo (zadáno „%1“).").arg(text);
+      }
+      if (!problem.isEmpty()) {
+        Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
+                        problem + QStringLiteral("\nVýpočet nebyl proveden.") + kRetry);
+        return false;
+      }
+      edit->setEnabled(false);
+    }
+    return true;
+  };
+  if (!readRow(true, NumeratorDegree) || !readRow(false, DenominatorDegree)) return false;
+  for (int i = 0; i <= kDivisionMaxDegree; ++i) {
+    NumeratorField(i)->setEnabled(false);
+    DenominatorField(i)->setEnabled(false);
+  }
+  return true;
+}
+
+void TForm3::StartDivision() {
+  const DivisionStatus status = Division.Begin(NumeratorDegree, DenominatorDegree);
+  if (status != DivisionStatus::Ok) {
+    FailDivision(status);
+    return;
+  }
+  nextStep_ = 0;
+  StepTimer->start();
+}
+
+void TForm3::DivisionStep() {
+  const DivisionStatus status = Division.Step(nextStep_++);
+  if (status != DivisionStatus::Ok) {
+    StepTimer->stop();
+    FailDivision(status);
+    return;
+  }
+  if (nextStep_ < kDivisionTerms) return;
+  StepTimer->stop();
+  Division.Shift(Division.SeriesShift());
+  ResultPending = true;
+  ScrollBar3->show();
+  ScrollBar3->setFocus(Qt::OtherFocusReason);
+  Repaint();
+}
+
+void TForm3::FinishDivision() {
+  while (StepTimer->isActive()) DivisionStep();
+}
+
+void TForm3::FailDivision(DivisionStatus status) {
+  QString text;
+  switch (status) {
+    case DivisionStatus::ZeroDenominator:
+      text = QStringLiteral(
+          "Všechny koeficienty jmenovatele jsou nulové. Nulovým polynomem nelze dělit.");
+      break;
+    case DivisionStatus::NotProper:
+      text = QStringLiteral(
+                 "Nejvyšší nenulový koeficient čitatele patří k z^%1, jmenovatele však jen k "
+                 "z^%2. Čitatel tak má vyšší stupeň než jmenovatel a přenos nelze rozvinout "
+                 "v řadu v mocninách z^-1.")
+                 .arg(Division.EffectiveNumeratorDegree())
+                 .arg(Division.EffectiveDenominatorDegree());
+      break;
+    case DivisionStatus::Overflow:
+      text = QStringLiteral(
+          "Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. "
+          "Výsledek nelze zobrazit.");
+      break;
+    case DivisionStatus::Ok: return;
+  }
+  Messages().Show(this, BoxIcon::Error, kComputationCaption, text + kRetry);
+}
+
+bool TForm3::StepBack() {
+  Button1->show();
+  const int stage = Stage;
+  switch (stage) {
+    case 0:
+      ResetDegrees();
+      Stage = 0;
+      break;
+    case 1:
+      for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->setText(QStringLiteral("0"));
+      for (int j = 0; j <= DenominatorDegree; ++j)
+        DenominatorField(j)->setText(QStringLiteral("0"));
+      for (int i = 0; i <= kDivisionMaxDegree; ++i) {
+        NumeratorField(i)->hide();
+        DenominatorField(i)->hide();
+      }
+      Division.Clear();
+      ClearChart();
+      ResetDegrees();
+      Stage = 0;
+      break;
+    default:
+      StepTimer->stop();
+      ResultPending = false;
+      ScrollBar3->hide();
+      for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->setEnabled(true);
+      for (int j = 0; j <= DenominatorDegree; ++j) DenominatorField(j)->setEnabled(true);
+      Division.Clear();
+      ScrollBar3->SetPosition(0);
+      TermCount = 0;
+      ClearChart();
+      Stage = 1;
+      break;
+  }
+  Repaint();
+  return stage == 0;
+}
+
+void TForm3::Button2Click() {
+  if (StepBack()) Close();
+}
+
+void TForm3::FormClose() {
+  StepBack();
+}
+
+void TForm3::FormPaint() {
+  Canvas* c = GetCanvas();
+  c->Font.Color = clYellow;
+  c->Font.SetSize(8);
+  if (Stage == 0) {
+    PaintDegreeTexts();
+    return;
+  }
+  PaintPolynomialTexts();
+  if (ResultPending) {
+    PaintResult();
+    ResultPending = false;
+  }
+}
+
+void TForm3::PaintDegreeTexts() {
+  Canvas* c = GetCanvas();
+  // Set here and never set back: every text of the window is bold.
+  c->Font.Bold = true;
+  c->TextOut(550, 30, QStringLiteral("pozn. Maximální hodnota stupňů polynomů je 5"));
+  c->TextOut(586, 50, QStringLiteral("přičemž musí být splněna podmínka n<=m"));
+  c->TextOut(20, 30, QStringLiteral("Zadej stupeň čitatele operátorového přenosu        n:"));
+  c->TextOut(20, 60, QStringLiteral("Zadej stupeň jmenovatele operátorového přenosu m:"));
+  c->TextOut(430, 30, QStringLiteral("n="));
+  c->TextOut(430, 60, QStringLiteral("m="));
+  c->TextOut(445, 30, Str(IntToStr(NumeratorDegree)));
+  c->TextOut(447, 60, Str(IntToStr(DenominatorDegree)));
+}
+
+void TForm3::PaintPolynomialTexts() {
+  Canvas* c = GetCanvas();
+  const int w = FormSurface()->ClientWidth();
+  c->Pen.Color = clYellow;
+  c->Pen.Width = 2;
+  c->MoveTo(w - 11, 148);
+  c->LineTo(w - 91 - 80 * DenominatorDegree, 148);
+  if (Stage == 1) c->TextOut(350, 80, QStringLiteral("Zadej hodnoty jednotlivých koeficientů:"));
+  auto powers = [c](int degree, int y) {
+    for (int i = 0; i <= degree; ++i) {
+      c->TextOut(868 - 80 * i, y, QStringLiteral("z^"));
+      c->TextOut(883 - 80 * i, y, Str(IntToStr(i)));
+      if (i >= 1) c->TextOut(897 - 80 * i, y, QStringLiteral("+"));
+    }
+  };
+  powers(NumeratorDegree, 115);
+  powers(DenominatorDegree, 165);
+}
+
+void TForm3::PaintResult() {
+  Canvas* c = GetCanvas();
+  c->Font.SetSize(10);
+  c->TextOut(10, 160, QStringLiteral("Výsledný polynom F(z)="));
+  c->Font.SetSize(8);
+  c->TextOut(190, 513,
+             QStringLiteral("Zadej počet vykreslovaných složek Impulsní charakteristiky:"));
+  c->TextOut(650, 513, Str(IntToStr(TermCount)));
+  const DivisionArray& g = Division.Impulse();
+  for (int k = 0; k < kDivisionTerms; ++k) {
+    const QString term = Str(FloatToStrF(g[k], 7, 2)) + QStringLiteral("z^-") +
+                         Str(IntToStr(k)) +
+                         (k < kDivisionTerms - 1 ? QStringLiteral("+") : QStringLiteral("+..."));
+    c->TextOut(30 + 10 * k, 200 + 25 * k, term);
+  }
+}
+
+}  // namespace orvel

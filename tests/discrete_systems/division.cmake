@@ -1,0 +1,2 @@
+orvel_test(test_division_model ${CMAKE_CURRENT_LIST_DIR}/division_model_test.cpp)
+target_link_libraries(test_division_model PRIVATE orvel_division_model)
