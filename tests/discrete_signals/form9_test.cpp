@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "canvas.h"
+#include "form9.h"
+#include "message_box.h"
+
+namespace orvel {
+namespace {
+
+class Form9Test : public testing::Test {
+ protected:
+  void Start(int mode) {
+    form.Mode = mode;
+    form.Open();
+    form.Repaint();  // the first paint, which the shown window gets before any input
+    form.GetCanvas()->SetRecorder(&record);
+  }
+  void TearDown() override {
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+  void ChooseN(int n) {
+    for (int i = 0; i < n; ++i) form.ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  }
+  void SetBar(int k, int position) {
+    ScrollBar* bar = form.ValueBar(k);
+    while (bar->Position() < position) bar->UserAction(QAbstractSlider::SliderSingleStepAdd);
+    while (bar->Position() > position) bar->UserAction(QAbstractSlider::SliderSingleStepSub);
+  }
+  // N, the bar positions, "Potvrdit" twice: the spectra.
+  void Compute(const std::vector<int>& positions) {
+    ChooseN(static_cast<int>(positions.size()));
+    form.Button1Click();
+    for (int k = 0; k < static_cast<int>(positions.size()); ++k) SetBar(k, positions[k]);
+    form.Button1Click();
+  }
+  const CanvasCall* LastTextAt(int x, int y) const {
+    const CanvasCall* found = nullptr;
+    for (const CanvasCall& c : record.calls)
+      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
+    return found;
+  }
+  QString TextAt(int x, int y) const {
+    const CanvasCall* c = LastTextAt(x, y);
+    return c ? c->text : QStringLiteral("<none>");
+  }
+  void ExpectFreshStageZero() {
+    EXPECT_EQ(form.Stage, 0);
+    EXPECT_EQ(form.SampleCount, 0.0f);
+    EXPECT_FALSE(form.ScrollBar1->isHidden());
+    EXPECT_EQ(form.ScrollBar1->Position(), 0);
+    EXPECT_FALSE(form.Button1->isHidden());
+    for (int k = 0; k < kDftMaxSamples; ++k) {
+      EXPECT_TRUE(form.ValueBar(k)->isHidden()) << k;
+      EXPECT_EQ(form.ValueBar(k)->Position(), 100) << k;
+      EXPECT_EQ(form.Samples[k], 0.0f) << k;
+    }
+    for (TGraf* g : {form.Graf1, form.Graf2, form.Graf3}) {
+      EXPECT_TRUE(g->isHidden());
+      EXPECT_FALSE(g->ShowLine1);
+      for (int i = 0; i < 420; ++i) ASSERT_EQ(g->Data[i], 0) << i;
+    }
+  }
+
+  ScopedRecordingMessages boxes;
+  TForm9 form;
+  CanvasRecord record;
+};
+
+TEST_F(Form9Test, DesignValues) {
+  EXPECT_EQ(form.size(), QSize(900, 617));
+  EXPECT_EQ(form.ScrollBar1->geometry(), QRect(304, 104, 73, 17));
+  EXPECT_EQ(form.ScrollBar1->Max(), 10);
+  EXPECT_FALSE(form.ScrollBar1->isHidden());
+  for (int k = 0; k < kDftMaxSamples; ++k) {
+    EXPECT_EQ(form.ValueBar(k)->geometry(), QRect(232, 176 + 24 * k, 81, 17)) << k;
+    EXPECT_EQ(form.ValueBar(k)->objectName(), QStringLiteral("ScrollBar%1").arg(k + 2));
+    EXPECT_EQ(form.ValueBar(k)->Max(), 200);
+    EXPECT_EQ(form.ValueBar(k)->Position(), 100);
+    EXPECT_TRUE(form.ValueBar(k)->isHidden());
+  }
+  EXPECT_EQ(form.ScrollBar11, form.ValueBar(9));
+  EXPECT_EQ(form.Button1->geometry(), QRect(40, 520, 105, 49));
+  EXPECT_EQ(form.Button1->text(), "Potvrdit");
+  EXPECT_EQ(form.Button2->geometry(), QRect(768, 528, 105, 49));
+  EXPECT_EQ(form.Button2->text(), "Zpět");
+
+  struct Chart {
+    TGraf* g;
+    QRect geometry;
+    const char* popisY;
+    const char* nazev;
+    int yMax;
+    float meritkoY;
+    bool decimalY;
+  };
+  const Chart charts[] = {
+      {form.Graf1, {0, 96, 455, 305}, "f(k)", "Diskrétní frekvenční spektrum", 100, 10, false},
+      {form.Graf2, {456, 8, 455, 233}, "|cm|", "Diskrétní amplitudové spektrum", 100, 10, false},
+      {form.Graf3, {456, 256, 455, 233}, "arg|cm|", "Diskrétní fázové spektrum", 180, 180, true},
+  };
+  for (const Chart& c : charts) {
+    EXPECT_EQ(c.g->geometry(), c.geometry) << c.nazev;
+    EXPECT_EQ(c.g->PopisY(), QString::fromUtf8(c.popisY));
+    EXPECT_EQ(c.g->NazevGrafu(), QString::fromUtf8(c.nazev));
+    EXPECT_EQ(c.g->YMaxChange(), c.yMax);
+    EXPECT_EQ(c.g->MeritkoY(), c.meritkoY);
+    EXPECT_EQ(c.g->DecimalY(), c.decimalY);
+    EXPECT_TRUE(c.g->DecimalX());
+    EXPECT_TRUE(c.g->CarovyGraf());
+    EXPECT_EQ(c.g->BarvaPozadi(), cl3DLight);
+    EXPECT_EQ(c.g->BarvaCary1(), clRed);
+    EXPECT_EQ(c.g->PopisX(), "k");
+    EXPECT_EQ(c.g->MeritkoX(), 10.0f);
+    EXPECT_EQ(c.g->TypOs(), 1);
+    EXPECT_TRUE(c.g->isHidden());
+  }
+}
+
+TEST_F(Form9Test, CaptionAndPromptFollowTheMode) {
+  struct Case {
+    int mode;
+    const char* caption;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
+      {2, "Diskrétní Fourierova transformace - DFT", "Zadej počet složek diskrétního signálu N:"},
+  };
+  for (const Case& c : cases) {
+    Start(c.mode);
+    record.Clear();
+    form.Repaint();
+    EXPECT_EQ(form.Caption(), QString::fromUtf8(c.caption));
+    const CanvasCall* prompt = LastTextAt(15, 105);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text, QString::fromUtf8(c.prompt));
+    EXPECT_EQ(prompt->font.Color, clYellow);
+    EXPECT_EQ(prompt->font.Size(), 10);
+    EXPECT_TRUE(prompt->font.Bold);
+    EXPECT_EQ(prompt->font.Name, "MS Sans Serif");
+    EXPECT_EQ(prompt->brush.Color, clBlack);
+    EXPECT_EQ(TextAt(400, 105), "0");
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+}
+
+TEST_F(Form9Test, ScrollingTheCountDrawsNOverItsOldValue) {
+  Start(1);
+  ChooseN(3);
+  EXPECT_EQ(form.SampleCount, 3.0f);
+  EXPECT_EQ(TextAt(400, 105), "3");
+  const auto rects = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects.back().p1, QPoint(400, 105));
+  EXPECT_EQ(rects.back().p2, QPoint(450, 125));
+  EXPECT_EQ(rects.back().brush.Color, clBlack);
+  // At the upper limit the bar stays at 10.
+  ChooseN(12);
+  EXPECT_EQ(form.SampleCount, 10.0f);
+  EXPECT_EQ(TextAt(400, 105), "10");
+  EXPECT_EQ(LastTextAt(400, 105)->font.Size(), 10);
+}
+
+TEST_F(Form9Test, ConfirmingNZeroStaysInStageZero) {
+  Start(2);
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 0);
+  EXPECT_FALSE(form.ScrollBar1->isHidden());
+  for (int k = 0; k < kDftMaxSamples; ++k) EXPECT_TRUE(form.ValueBar(k)->isHidden());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(Form9Test, ConfirmingNShowsItsValueBarsAndRows) {
+  Start(1);
+  ChooseN(3);
+  record.Clear();
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_EQ(form.SampleCount, 3.0f);
+  EXPECT_TRUE(form.ScrollBar1->isHidden());
+  EXPECT_EQ(form.ScrollBar1->Position(), 0);
+  for (int k = 0; k < kDftMaxSamples; ++k) EXPECT_EQ(form.ValueBar(k)->isHidden(), k >= 3) << k;
+  const CanvasCall* title = LastTextAt(40, 135);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text, "Zadej hodnoty jednotlivých složek:");
+  EXPECT_EQ(title->font.Size(), 10);
+  for (int k = 0; k < 3; ++k) {
+    const CanvasCall* label = LastTextAt(175, 177 + 24 * k);
+    ASSERT_NE(label, nullptr) << k;
+    EXPECT_EQ(label->text, QStringLiteral("f(%1)").arg(k));
+    EXPECT_EQ(label->font.Size(), 8);
+    EXPECT_TRUE(label->font.Bold);
+    EXPECT_EQ(TextAt(330, 177 + 24 * k), "0.0");
+  }
+  EXPECT_EQ(LastTextAt(175, 177 + 24 * 3), nullptr);
+}
+
+TEST_F(Form9Test, ValueBarsWriteTheirSampleInTheRowsFont) {
+  Start(1);
+  ChooseN(4);
+  form.Button1Click();
+  record.Clear();
+  SetBar(2, 107);
+  SetBar(3, 65);
+  EXPECT_FLOAT_EQ(form.Samples[2], 0.7f);
+  EXPECT_FLOAT_EQ(form.Samples[3], -3.5f);
+  EXPECT_EQ(form.Samples[0], 0.0f);
+  const CanvasCall* value = LastTextAt(330, 225);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->text, "0.7");
+  EXPECT_EQ(value->font.Size(), 8);
+  EXPECT_EQ(value->brush.Color, clBlack);
+  EXPECT_EQ(TextAt(330, 249), "-3.5");
+  const auto rects = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects.back().p1, QPoint(330, 249));
+  EXPECT_EQ(rects.back().p2, QPoint(380, 272));
+  // A repaint draws the rows from the stored samples.
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(TextAt(330, 225), "0.7");
+}
+
+TEST_F(Form9Test, ConfirmingTheValuesShowsTheThreeCharts) {
+  Start(2);
+  Compute({110, 120, 130});  // 1.0, 2.0, 3.0
+  EXPECT_EQ(form.Stage, 2);
+  EXPECT_TRUE(form.Button1->isHidden());
+  EXPECT_FALSE(form.Button2->isHidden());
+  for (int k = 0; k < kDftMaxSamples; ++k) EXPECT_TRUE(form.ValueBar(k)->isHidden());
+  for (TGraf* g : {form.Graf1, form.Graf2, form.Graf3}) {
+    EXPECT_FALSE(g->isHidden());
+    EXPECT_TRUE(g->ShowLine1);
+    EXPECT_FALSE(g->ShowLine2);
+  }
+  EXPECT_EQ(form.Graf1->Data[0], 10);
+  EXPECT_EQ(form.Graf1->Data[38], 20);
+  EXPECT_EQ(form.Graf1->Data[76], 30);
+  EXPECT_EQ(form.Graf1->Data[114], 0);
+  EXPECT_EQ(form.Graf1->Data[1], 0);
+  EXPECT_EQ(form.Graf2->Data[0], 60);
+  EXPECT_EQ(form.Graf2->Data[38], 17);
+  EXPECT_EQ(form.Graf2->Data[76], 17);
+  EXPECT_EQ(form.Graf3->Data[38], -150);
+  EXPECT_EQ(form.Graf3->Data[76], 150);
+  EXPECT_EQ(form.Graf2->MeritkoY(), 6.0f);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 60);
+  // Stage 2 paints no text of its own.
+  record.Clear();
+  form.Repaint();
+  EXPECT_TRUE(record.Texts().empty());
+}
+
+TEST_F(Form9Test, AmplitudeChartDrawsStemsScaledToItsLabel) {
+  Start(2);
+  ChooseN(3);
+  form.Button1Click();
+  SetBar(0, 110);
+  SetBar(1, 120);
+  SetBar(2, 130);
+  CanvasRecord chart;
+  form.Graf2->GetCanvas()->SetRecorder(&chart);
+  form.Button1Click();
+  form.Graf2->GetCanvas()->SetRecorder(nullptr);
+  // Height 233: middle row 116, 96 pixels up to the frame; X(0) = 6 reaches it.
+  const auto segments = chart.Segments();
+  const auto has = [&](QPoint a, QPoint b) {
+    return std::find(segments.begin(), segments.end(), std::make_pair(a, b)) != segments.end();
+  };
+  EXPECT_TRUE(has({40, 116}, {40, 20}));
+  EXPECT_TRUE(has({78, 116}, {78, 89}));  // 17 * 96 / 60
+  EXPECT_TRUE(has({116, 116}, {116, 89}));
+  EXPECT_NE(chart.FindText("6.0"), nullptr);
+  EXPECT_NE(chart.FindText("3.0"), nullptr);
+}
+
+TEST_F(Form9Test, SeriesAfterATransformUsesTheDesignScaleAgain) {
+  Start(2);
+  Compute({110, 120, 130});
+  form.Close();
+  form.GetCanvas()->SetRecorder(nullptr);
+  Start(1);
+  Compute({200});  // c(0) = 10.0 must stay inside the chart
+  EXPECT_EQ(form.Graf2->Data[0], 100);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 100);
+  EXPECT_EQ(form.Graf2->MeritkoY(), 10.0f);
+}
+
+TEST_F(Form9Test, BackFromTheChartsKeepsNAndClearsTheValues) {
+  Start(1);
+  Compute({110, 120, 130, 140, 150, 160, 170, 180});
+  form.Button2Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_EQ(form.SampleCount, 8.0f);
+  EXPECT_FALSE(form.Button1->isHidden());
+  for (int k = 0; k < kDftMaxSamples; ++k) {
+    EXPECT_EQ(form.ValueBar(k)->isHidden(), k >= 8) << k;
+    EXPECT_EQ(form.ValueBar(k)->Position(), 100) << k;
+    EXPECT_EQ(form.Samples[k], 0.0f) << k;
+  }
+  for (TGraf* g : {form.Graf1, form.Graf2, form.Graf3}) {
+    EXPECT_TRUE(g->isHidden());
+    EXPECT_FALSE(g->ShowLine1);
+    for (int i = 0; i < 420; ++i) ASSERT_EQ(g->Data[i], 0) << i;
+  }
+  // A new computation shows only the new values.
+  SetBar(0, 110);
+  form.Button1Click();
+  for (int m = 0; m < 8; ++m) EXPECT_EQ(form.Graf2->Data[38 * m], 1) << m;  // 0.125
+  EXPECT_EQ(form.Graf1->Data[38], 0);
+}
+
+TEST_F(Form9Test, ShorterRunAfterALongerOneLeavesTheHigherLinesAtZero) {
+  Start(2);
+  Compute({110, 120, 130, 140, 150, 160, 170, 180});
+  form.Button2Click();
+  form.Button2Click();
+  ASSERT_EQ(form.Stage, 0);
+  Compute({110, 100, 100});
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(form.Graf2->Data[38 * m], 10) << m;
+  for (int m = 3; m < kDftMaxSamples; ++m) {
+    EXPECT_EQ(form.Graf1->Data[38 * m], 0) << m;
+    EXPECT_EQ(form.Graf2->Data[38 * m], 0) << m;
+    EXPECT_EQ(form.Graf3->Data[38 * m], 0) << m;
+  }
+}
+
+TEST_F(Form9Test, BackFromTheValuesReturnsToChoosingN) {
+  Start(1);
+  ChooseN(5);
+  form.Button1Click();
+  SetBar(4, 150);
+  record.Clear();
+  form.Button2Click();
+  ExpectFreshStageZero();
+  EXPECT_EQ(TextAt(400, 105), "0");
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(Form9Test, BackFromStageZeroClosesTheWindow) {
+  Start(1);
+  ChooseN(4);
+  form.Button2Click();
+  EXPECT_FALSE(form.isVisible());
+  ExpectFreshStageZero();
+}
+
+TEST_F(Form9Test, ClosingFromAnyStageReopensFresh) {
+  for (int stage = 0; stage <= 2; ++stage) {
+    Start(stage == 1 ? 2 : 1);
+    ChooseN(3);
+    if (stage >= 1) {
+      form.Button1Click();
+      SetBar(1, 180);
+    }
+    if (stage >= 2) form.Button1Click();
+    ASSERT_EQ(form.Stage, stage);
+    form.Close();
+    EXPECT_FALSE(form.isVisible());
+    ExpectFreshStageZero();
+    // The next opening, in the other mode, shows N = 0 at once.
+    form.GetCanvas()->SetRecorder(nullptr);
+    record.Clear();
+    Start(stage == 1 ? 1 : 2);
+    form.Repaint();
+    EXPECT_EQ(TextAt(400, 105), "0") << stage;
+    ExpectFreshStageZero();
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+}
+
+}  // namespace
+}  // namespace orvel
