@@ -193,7 +193,9 @@ void TForm4::ShowResult() {
   const DifferenceRun run = ComputeDifferenceRun(Mode, Params);
   WriteDifferenceCurve(run, Graf1->Data);
   Canvas& c = *GetCanvas();
-  c.Rectangle(280, 300, 430, 320);
+  // The whole row is cleared: a shorter sentence (fewer digits of K or of the
+  // result) would otherwise leave digits of the previous one beside it.
+  c.Rectangle(50, 300, 430, 320);
   c.TextOut(50, 300, Str(DifferenceResultLine(Mode, Params.StepCount, run.Result)));
   Graf1->NastavMeritkoY(run.MeritkoY);
   Graf1->ShowLine1 = true;
