@@ -1,0 +1,216 @@
+#include "form10.h"
+
+#include "colors.h"
+#include "fonts.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+const QString kChooserCaption = QStringLiteral("Výběr signálu pro aproximaci");
+const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu");
+
+// The prompt keeps a gap before ScrollBar1 (left edge 680).
+constexpr int kPromptRight = 672;
+
+struct PictureDesign {
+  int left, top, width, height;
+};
+constexpr PictureDesign kPictures[6] = {
+    {32, 48, 217, 137},  {328, 48, 217, 137},  {624, 48, 217, 177},
+    {32, 256, 217, 177}, {328, 256, 217, 177}, {616, 256, 217, 177},
+};
+
+struct Label {
+  int x, y;
+  const char* text;
+};
+constexpr Label kChooserLabels[] = {
+    {35, 30, "Pilový průběh"},
+    {35, 238, "Trojúhelníkový průběh"},
+    {331, 30, "Abs(sin)"},
+    {331, 238, "Obdélníkový průběh"},
+    {627, 30, "Lichoběžníkový průběh"},
+    {627, 238, "Pulsový průběh"},
+    {220, 0, "Zvolený průběh vyberete double-clickem na příslušný obrázek"},
+};
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(left, 528, 185, 57);
+  TFont font;
+  font.Height = -16;
+  font.Bold = true;
+  button->setFont(ToQFont(font));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, parent) {
+  SetPlacement(Placement::Centred);
+  SetFixedFrame();
+  SetColor(clBlack);
+
+  for (int k = 1; k <= 6; ++k) {
+    const PictureDesign& d = kPictures[k - 1];
+    auto* image = new FourierPicture(this);
+    image->setObjectName(QStringLiteral("Image%1").arg(k));
+    image->setGeometry(d.left, d.top, d.width, d.height);
+    image->SetPicture(DrawFourierPicture(k));
+    image->OnDblClick = [this, k] { ChooseWaveform(k); };
+    images_[k - 1] = image;
+  }
+  Image1 = images_[0];
+  Image2 = images_[1];
+  Image3 = images_[2];
+  Image4 = images_[3];
+  Image5 = images_[4];
+  Image6 = images_[5];
+
+  Graf1 = new TGraf(this);
+  Graf1->setObjectName(QStringLiteral("Graf1"));
+  Graf1->setGeometry(184, 72, 500, 409);
+  Graf1->NastavPopisX(QStringLiteral("x"));
+  Graf1->NastavPopisY(QStringLiteral("y"));
+  Graf1->NastavTypOs(1);
+  Graf1->NastavBarvuPozadi(cl3DLight);
+  Graf1->NastavBarvuCary1(clRed);
+  Graf1->NastavBarvuCary2(clBlue);
+  Graf1->NastavBarvuCary3(clYellow);
+  Graf1->hide();
+
+  Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->hide();
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  ScrollBar1 = new ScrollBar(this);
+  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setGeometry(680, 496, 121, 17);
+  ScrollBar1->SetMin(fourier::kMinTerms);
+  ScrollBar1->SetMax(fourier::kMaxTerms);
+  ScrollBar1->SetPosition(1);
+  ScrollBar1->SetLargeChange(10);
+  ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar1->hide();
+
+  Button2 = MakeButton(this, QStringLiteral("Zavřít"), 536);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  for (FourierPicture* image : images_) image->show();
+  Selection = 0;
+}
+
+void TForm10::FormPaint() {
+  Canvas& c = *GetCanvas();
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Rectangle(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  c.Font.Color = clYellow;
+  c.Font.Bold = true;
+  c.Font.Height = 18;
+  if (Selection == 0) {
+    for (const Label& l : kChooserLabels) c.TextOut(l.x, l.y, QString::fromUtf8(l.text));
+  } else {
+    // The prompt ends before the scroll bar: in this face the 18-pixel cell
+    // is a little wider than the old one, so it steps down until it fits.
+    const QString prompt = QStringLiteral(
+        "Zadejte počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+    while (c.Font.Height > 12 && 100 + c.TextWidth(prompt) > kPromptRight) --c.Font.Height;
+    c.TextOut(100, 495, prompt);
+    c.Font.Height = 18;
+    for (FourierPicture* image : images_) image->hide();
+    ScrollBar1->show();
+    Button1->show();
+    Button2->show();
+    SetCaption(kViewCaption);
+    Graf1->NastavMeritkoX(12.5f);
+    Graf1->show();
+    Graf1->ShowLine1 = true;
+    Graf1->ShowLine2 = true;
+    FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
+    c.TextOut(810, 495, FHarmonics);
+  }
+  c.Font.Height = 15;
+}
+
+void TForm10::ChooseWaveform(int selection) {
+  Selection = selection;
+  Graf1->NastavNazevGrafu(QString::fromUtf8(fourier::WaveformTitle(selection)));
+  if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
+    Graf1->NastavMeritkoY(*scale);
+  Repaint();
+}
+
+void TForm10::Image1Click() {
+  ChooseWaveform(1);
+}
+void TForm10::Image2Click() {
+  ChooseWaveform(2);
+}
+void TForm10::Image3Click() {
+  ChooseWaveform(3);
+}
+void TForm10::Image4Click() {
+  ChooseWaveform(4);
+}
+void TForm10::Image5Click() {
+  ChooseWaveform(5);
+}
+void TForm10::Image6Click() {
+  ChooseWaveform(6);
+}
+
+void TForm10::ScrollBar1Scroll(TScrollCode, int) {
+  Canvas& c = *GetCanvas();
+  // The brush is the black the paint left.
+  c.FillRect(QRect(805, 470, 75, 40));
+  c.Font.Color = clYellow;
+  c.Font.Bold = true;
+  c.Font.Height = 18;
+  // The bar moves after this handler; the end-of-scroll event brings the final count.
+  FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
+  c.TextOut(810, 495, FHarmonics);
+  c.Font.Bold = false;
+  FormSurface()->update();
+  const std::optional<float> scale =
+      model_.Approximate(Selection, ScrollBar1->Position(), fourier::ChartData(Graf1->Data));
+  // The top grid line is labelled with the value the top of the chart stands for.
+  if (scale) Graf1->NastavMeritkoY(*scale);
+  Graf1->Repaint();
+}
+
+void TForm10::ResetChooser() {
+  for (FourierPicture* image : images_) image->show();
+  ScrollBar1->SetPosition(0);  // the minimum makes it 1
+  ScrollBar1->hide();
+  for (int i = 0; i < fourier::kCurveLength; ++i) {
+    Graf1->Data[fourier::kApproximationBase + i] = 0;
+    Graf1->Data[fourier::kReferenceBase + i] = 0;
+  }
+  SetCaption(kChooserCaption);
+  Graf1->ShowLine1 = false;
+  Graf1->ShowLine2 = false;
+  Graf1->hide();
+  Button1->hide();
+  Selection = 0;
+}
+
+void TForm10::Button1Click() {
+  ResetChooser();
+  Repaint();
+}
+
+void TForm10::Button2Click() {
+  ResetChooser();
+  Close();
+}
+
+void TForm10::FormClose() {
+  ResetChooser();
+}
+
+}  // namespace orvel

@@ -1,0 +1,63 @@
+#pragma once
+// The Fourier-approximation window: six pictures to choose a periodic
+// waveform from (Selection 0), then one chart with the waveform and its
+// partial Fourier sum of n terms, n set by the scroll bar (Selection 1..6).
+#include <QPushButton>
+#include <array>
+
+#include "exercise_window.h"
+#include "fourier_model.h"
+#include "fourier_pictures.h"
+#include "scroll_bar.h"
+#include "tgraf.h"
+
+namespace orvel {
+
+class TForm10 : public ExerciseWindow {
+  Q_OBJECT
+ public:
+  explicit TForm10(QWidget* parent = nullptr);
+
+  // 0: the chooser; 1..6: the chosen waveform.
+  int Selection = 0;
+  // The number of harmonics as last written on the window.
+  QString FHarmonics;
+
+  FourierPicture* Image1;
+  FourierPicture* Image2;
+  FourierPicture* Image3;
+  FourierPicture* Image4;
+  FourierPicture* Image5;
+  FourierPicture* Image6;
+  TGraf* Graf1;
+  QPushButton* Button1;
+  ScrollBar* ScrollBar1;
+  QPushButton* Button2;
+
+  // Image(k) is Imagek, k = 1..6.
+  FourierPicture* Image(int k) const { return images_[k - 1]; }
+
+  void Image1Click();
+  void Image2Click();
+  void Image3Click();
+  void Image4Click();
+  void Image5Click();
+  void Image6Click();
+  void ScrollBar1Scroll(TScrollCode code, int scrollPos);
+  void Button1Click();
+  void Button2Click();
+
+ protected:
+  void FormPaint() override;
+  void FormClose() override;
+
+ private:
+  void ChooseWaveform(int selection);
+  // Back to the six pictures with empty curves and the bar at 1.
+  void ResetChooser();
+
+  std::array<FourierPicture*, 6> images_{};
+  fourier::FourierModel model_;
+};
+
+}  // namespace orvel

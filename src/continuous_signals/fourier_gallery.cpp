@@ -1,0 +1,41 @@
+// The Fourier-approximation window for scripts/gallery: the chooser, each
+// waveform right after its choice and with a few and many harmonics.
+#include "form10.h"
+#include "gallery.h"
+
+namespace orvel {
+namespace {
+
+void ScrollTo(TForm10& form, int position) {
+  form.ScrollBar1->SetPosition(position - 1);
+  form.ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  ProcessEvents();
+}
+
+}  // namespace
+
+void FourierGallery(Gallery& gallery) {
+  TForm10 form;
+  form.Open();
+  form.Repaint();
+  gallery.Save(&form, QStringLiteral("form10-vyber"));
+
+  using Click = void (TForm10::*)();
+  const Click clicks[6] = {&TForm10::Image1Click, &TForm10::Image2Click, &TForm10::Image3Click,
+                           &TForm10::Image4Click, &TForm10::Image5Click, &TForm10::Image6Click};
+  const char* const names[6] = {"pila", "abs-sin", "lichobeznik", "trojuhelnik", "obdelnik", "puls"};
+  for (int k = 1; k <= 6; ++k) {
+    (form.*clicks[k - 1])();
+    if (k == 1) gallery.Save(&form, QStringLiteral("form10-pila-prazdny"));
+    ScrollTo(form, 3);
+    gallery.Save(&form, QStringLiteral("form10-%1-3").arg(names[k - 1]));
+    if (k == 1 || k == 5) {
+      ScrollTo(form, 40);
+      gallery.Save(&form, QStringLiteral("form10-%1-40").arg(names[k - 1]));
+    }
+    form.Button1Click();
+  }
+  form.Close();
+}
+
+}  // namespace orvel

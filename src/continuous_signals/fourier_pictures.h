@@ -1,0 +1,33 @@
+#pragma once
+// The six small pictures of the Fourier-approximation chooser, drawn in code:
+// a grey field, black axes labelled y and x, three periods in red.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace orvel {
+
+// The picture of waveform 1..6: 215 x 132 for the first two, 215 x 172 for
+// the others.
+QImage DrawFourierPicture(int selection);
+
+// A picture control: shows its image unscaled from its top-left corner and
+// reports a double click.
+class FourierPicture : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FourierPicture(QWidget* parent = nullptr);
+
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+  std::function<void()> OnDblClick;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace orvel

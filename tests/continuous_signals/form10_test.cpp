@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <array>
+
+#include "canvas.h"
+#include "form10.h"
+#include "fourier_model.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+using fourier::kApproximationBase;
+using fourier::kReferenceBase;
+
+class Form10Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Open();
+    form.Repaint();
+    QApplication::setActiveWindow(&form);
+    form.GetCanvas()->SetRecorder(&record);
+  }
+  void TearDown() override {
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Graf1->GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+  void DoubleClick(int k) { QTest::mouseDClick(form.Image(k), Qt::LeftButton); }
+  // One click on the bar's right arrow: the handler runs with the old
+  // position, then once more at the end of the scroll with the new one.
+  void StepRight() { form.ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd); }
+  const CanvasCall* LastTextAt(int x, int y) const {
+    const CanvasCall* found = nullptr;
+    for (const CanvasCall& c : record.calls)
+      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
+    return found;
+  }
+  bool CurvesAreZero() const {
+    for (int i = 0; i < 1000; ++i)
+      if (form.Graf1->Data[i] != 0) return false;
+    return true;
+  }
+  void ExpectChooser() {
+    EXPECT_EQ(form.Selection, 0);
+    EXPECT_EQ(form.Caption(), "Výběr signálu pro aproximaci");
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(form.Image(k)->isHidden()) << k;
+    EXPECT_TRUE(form.Graf1->isHidden());
+    EXPECT_TRUE(form.Button1->isHidden());
+    EXPECT_TRUE(form.ScrollBar1->isHidden());
+    EXPECT_FALSE(form.Button2->isHidden());
+    EXPECT_EQ(form.ScrollBar1->Position(), 1);
+    EXPECT_FALSE(form.Graf1->ShowLine1);
+    EXPECT_FALSE(form.Graf1->ShowLine2);
+    EXPECT_TRUE(CurvesAreZero());
+  }
+
+  TForm10 form;
+  CanvasRecord record;
+};
+
+TEST_F(Form10Test, ControlsStandAtTheirDesignPlaces) {
+  EXPECT_EQ(form.size(), QSize(900, 600));
+  const QRect images[6] = {{32, 48, 217, 137},  {328, 48, 217, 137},  {624, 48, 217, 177},
+                           {32, 256, 217, 177}, {328, 256, 217, 177}, {616, 256, 217, 177}};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(form.Image(k)->geometry(), images[k - 1]) << k;
+    EXPECT_EQ(form.Image(k)->Picture().size(), QSize(215, k <= 2 ? 132 : 172)) << k;
+  }
+  EXPECT_EQ(form.Graf1->geometry(), QRect(184, 72, 500, 409));
+  EXPECT_EQ(form.Graf1->PopisX(), "x");
+  EXPECT_EQ(form.Graf1->PopisY(), "y");
+  EXPECT_EQ(form.Graf1->TypOs(), 1);
+  EXPECT_EQ(form.Graf1->BarvaPozadi(), cl3DLight);
+  EXPECT_EQ(form.Graf1->BarvaCary1(), clRed);
+  EXPECT_EQ(form.Graf1->BarvaCary2(), clBlue);
+  EXPECT_EQ(form.Graf1->BarvaCary3(), clYellow);
+  EXPECT_EQ(form.Button1->geometry(), QRect(160, 528, 185, 57));
+  EXPECT_EQ(form.Button1->text(), "Zpět");
+  EXPECT_EQ(form.Button2->geometry(), QRect(536, 528, 185, 57));
+  EXPECT_EQ(form.Button2->text(), "Zavřít");
+  EXPECT_TRUE(form.Button2->font().bold());
+  EXPECT_EQ(form.Button2->font().pixelSize(), 16);
+  EXPECT_EQ(form.ScrollBar1->geometry(), QRect(680, 496, 121, 17));
+  EXPECT_EQ(form.ScrollBar1->Min(), 1);
+  EXPECT_EQ(form.ScrollBar1->Max(), 1000);
+  EXPECT_EQ(form.ScrollBar1->pageStep(), 10);
+  ExpectChooser();
+}
+
+// Every picture is our own drawing: a grey field, black axes, a red curve,
+// and no two alike.
+TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
+  for (int k = 1; k <= 6; ++k) {
+    const QImage& p = form.Image(k)->Picture();
+    int red = 0, axis = 0;
+    for (int y = 0; y < p.height(); ++y) {
+      for (int x = 0; x < p.width(); ++x) {
+        const QRgb c = p.pixel(x, y);
+        if (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60) ++red;
+      }
+      // The y axis: a dark column near the left edge.
+      if (qGray(p.pixel(16, y)) < 100) ++axis;
+    }
+    EXPECT_EQ(p.pixel(p.width() - 3, 3), qRgb(192, 192, 192)) << k;
+    EXPECT_GT(red, 300) << k;
+    EXPECT_GT(axis, p.height() - 30) << k;
+    for (int j = 1; j < k; ++j) EXPECT_NE(p, form.Image(j)->Picture()) << k << " " << j;
+  }
+}
+
+TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
+  record.Clear();
+  form.Repaint();
+  const auto rects = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects.front().p1, QPoint(0, 0));
+  EXPECT_EQ(rects.front().p2, QPoint(899, 599));
+  EXPECT_EQ(rects.front().brush.Color, clBlack);
+  EXPECT_EQ(rects.front().pen.Color, clBlack);
+  struct Label {
+    const char* text;
+    int x, y;
+  };
+  const Label labels[] = {
+      {"Pilový průběh", 35, 30},
+      {"Trojúhelníkový průběh", 35, 238},
+      {"Abs(sin)", 331, 30},
+      {"Obdélníkový průběh", 331, 238},
+      {"Lichoběžníkový průběh", 627, 30},
+      {"Pulsový průběh", 627, 238},
+      {"Zvolený průběh vyberete double-clickem na příslušný obrázek", 220, 0},
+  };
+  EXPECT_EQ(record.Texts().size(), std::size(labels));
+  for (const Label& l : labels) {
+    const CanvasCall* t = record.FindText(QString::fromUtf8(l.text));
+    ASSERT_NE(t, nullptr) << l.text;
+    EXPECT_EQ(t->p1, QPoint(l.x, l.y)) << l.text;
+    EXPECT_EQ(t->font.Color, clYellow);
+    EXPECT_TRUE(t->font.Bold);
+    EXPECT_EQ(t->font.Height, 18);
+    EXPECT_EQ(t->brush.Color, clBlack);
+  }
+  // The paint leaves the font at height 15.
+  EXPECT_EQ(form.GetCanvas()->Font.Height, 15);
+}
+
+TEST_F(Form10Test, DoubleClickShowsTheEmptyChartOfTheChosenWaveform) {
+  const char* const titles[6] = {"Výsledný pilový průběh",         "Výsledný průběh Abs(sin)",
+                                 "Výsledný lichoběžníkový průběh", "Výsledný trojúhelníkový průběh",
+                                 "Výsledný obdélníkový průběh",    "Výsledný pulsový průběh"};
+  for (int k = 1; k <= 6; ++k) {
+    form.Graf1->NastavMeritkoY(7.5f);
+    record.Clear();
+    DoubleClick(k);
+    EXPECT_EQ(form.Selection, k);
+    EXPECT_EQ(form.Graf1->NazevGrafu(), QString::fromUtf8(titles[k - 1]));
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), k <= 2 ? 7.5f : 2.0f) << k;
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoX(), 12.5f);
+    EXPECT_EQ(form.Caption(), "Vykreslení výsledného průběhu");
+    for (int j = 1; j <= 6; ++j) EXPECT_TRUE(form.Image(j)->isHidden());
+    EXPECT_FALSE(form.Graf1->isHidden());
+    EXPECT_FALSE(form.Button1->isHidden());
+    EXPECT_FALSE(form.ScrollBar1->isHidden());
+    EXPECT_TRUE(form.Graf1->ShowLine1);
+    EXPECT_TRUE(form.Graf1->ShowLine2);
+    // Nothing is computed until the bar moves.
+    EXPECT_TRUE(CurvesAreZero());
+    const CanvasCall* n = LastTextAt(810, 495);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->text, "1");
+    EXPECT_EQ(record.FindText(QStringLiteral("Pilový průběh")), nullptr);
+    form.Button1Click();
+  }
+}
+
+TEST_F(Form10Test, PromptEndsBeforeTheScrollBar) {
+  DoubleClick(1);
+  const CanvasCall* prompt = LastTextAt(100, 495);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->text,
+            "Zadejte počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+  EXPECT_TRUE(prompt->font.Bold);
+  EXPECT_EQ(prompt->font.Color, clYellow);
+  EXPECT_LE(prompt->font.Height, 18);
+  EXPECT_GE(prompt->font.Height, 16);
+  Canvas& c = *form.GetCanvas();
+  const TFont kept = c.Font;
+  c.Font = prompt->font;
+  EXPECT_LT(100 + c.TextWidth(prompt->text), form.ScrollBar1->x());
+  c.Font = kept;
+  // The number beside the bar keeps the full height.
+  EXPECT_EQ(LastTextAt(810, 495)->font.Height, 18);
+}
+
+TEST_F(Form10Test, ScrollComputesBothCurvesForTheBarPosition) {
+  DoubleClick(5);
+  record.Clear();
+  StepRight();
+  EXPECT_EQ(form.ScrollBar1->Position(), 2);
+  // The two events wrote 1, then 2, each on a freshly cleared cell.
+  std::vector<QString> numbers;
+  for (const CanvasCall& t : record.Texts()) {
+    if (t.p1 != QPoint(810, 495)) continue;
+    numbers.push_back(t.text);
+    EXPECT_EQ(t.font.Color, clYellow);
+    EXPECT_TRUE(t.font.Bold);
+    EXPECT_EQ(t.font.Height, 18);
+    EXPECT_EQ(t.brush.Color, clBlack);
+  }
+  EXPECT_EQ(numbers, (std::vector<QString>{"1", "2"}));
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0].p1, QPoint(805, 470));
+  EXPECT_EQ(fills[0].p2, QPoint(880, 510));
+  EXPECT_EQ(fills[0].brush.Color, clBlack);
+  EXPECT_FALSE(form.GetCanvas()->Font.Bold);
+  EXPECT_EQ(form.FHarmonics, "2");
+
+  std::array<std::int32_t, fourier::kChartData> expected{};
+  const auto scale = fourier::ApproximateWaveform(5, 2, fourier::ChartData(expected));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
+  ASSERT_TRUE(scale.has_value());
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), *scale);
+}
+
+TEST_F(Form10Test, ChartDrawsBothCurvesWithTheirColoursAndTitle) {
+  DoubleClick(4);
+  StepRight();
+  CanvasRecord chart;
+  form.Graf1->GetCanvas()->SetRecorder(&chart);
+  form.Graf1->Repaint();
+  int red = 0, blue = 0;
+  for (const CanvasCall& c : chart.Of(CanvasCall::Op::Polyline)) {
+    if (c.pen.Color == clRed) red += c.points.size();
+    if (c.pen.Color == clBlue) blue += c.points.size();
+  }
+  for (const CanvasCall& c : chart.Of(CanvasCall::Op::LineTo)) {
+    if (c.pen.Color == clRed) ++red;
+    if (c.pen.Color == clBlue) ++blue;
+  }
+  EXPECT_GE(red, 400);
+  EXPECT_GE(blue, 400);
+  ASSERT_NE(chart.FindText(QStringLiteral("Výsledný trojúhelníkový průběh")), nullptr);
+  // The top grid line carries the triangle's peak, 2.0.
+  EXPECT_NE(chart.FindText(QStringLiteral("2.0")), nullptr);
+}
+
+TEST_F(Form10Test, ScrollOnTheChooserComputesNothing) {
+  form.ScrollBar1Scroll(TScrollCode::scEndScroll, 5);
+  EXPECT_TRUE(CurvesAreZero());
+}
+
+TEST_F(Form10Test, BackReturnsToTheChooserAndTheNextChartStartsEmpty) {
+  DoubleClick(1);
+  for (int i = 0; i < 3; ++i) StepRight();
+  ASSERT_FALSE(CurvesAreZero());
+  const float scale = form.Graf1->MeritkoY();
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  ExpectChooser();
+  // Title and scale stay until the next choice.
+  EXPECT_EQ(form.Graf1->NazevGrafu(), "Výsledný pilový průběh");
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), scale);
+  EXPECT_NE(record.FindText(QStringLiteral("Pilový průběh")), nullptr);
+
+  record.Clear();
+  DoubleClick(6);
+  EXPECT_TRUE(CurvesAreZero());
+  EXPECT_EQ(LastTextAt(810, 495)->text, "1");
+  // The kept reference of another waveform does not leak into the new one.
+  StepRight();
+  std::array<std::int32_t, fourier::kChartData> expected{};
+  fourier::ApproximateWaveform(6, 2, fourier::ChartData(expected));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
+}
+
+TEST_F(Form10Test, CloseFromEitherWayResetsForTheNextOpening) {
+  for (bool byButton : {true, false}) {
+    DoubleClick(3);
+    StepRight();
+    if (byButton)
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+    else
+      form.Close();
+    EXPECT_FALSE(form.isVisible());
+    ExpectChooser();
+    form.Open();
+    record.Clear();
+    form.Repaint();
+    EXPECT_NE(record.FindText(QStringLiteral("Lichoběžníkový průběh")), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace orvel
