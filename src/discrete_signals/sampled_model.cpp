@@ -70,6 +70,20 @@ std::int32_t PeriodicStep(int signal, float samplesPerPeriod) {
   return d;
 }
 
+int PeriodsShown(int signal) {
+  switch (signal) {
+    case kSine:
+    case kCosine:
+      return 1;
+    case kRectangle:
+      return 2;
+    case kSawtooth:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
 PeriodicChartSettings SamplePeriodic(int signal, float signalPeriod, float samplingPeriod,
                                      SampleBuffer data) {
   PeriodicChartSettings s;
@@ -104,7 +118,7 @@ PeriodicChartSettings SamplePeriodic(int signal, float signalPeriod, float sampl
     default:
       break;
   }
-  s.MeritkoX = static_cast<float>(0.1 * static_cast<double>(signalPeriod));
+  s.MeritkoX = static_cast<float>(PeriodsShown(signal) * static_cast<double>(signalPeriod));
   return s;
 }
 

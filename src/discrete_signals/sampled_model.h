@@ -42,7 +42,7 @@ float PeriodFromPosition(int position);
 // What the sampled periodic signal hands to its chart besides the samples.
 struct PeriodicChartSettings {
   std::optional<std::int32_t> YMaxChange;  // none for an unknown signal
-  float MeritkoX = 0.0f;                   // 0.1 * T: one signal period spans the X axis
+  float MeritkoX = 0.0f;                   // the time the X axis spans, in seconds
   float SamplesPerPeriod = 0.0f;           // c = T / Ts
   std::int32_t Step = 0;                   // d: the index spacing of the stems
 };
@@ -52,8 +52,13 @@ struct PeriodicChartSettings {
 // four periods over the 420 samples).
 std::int32_t PeriodicStep(int signal, float samplesPerPeriod);
 
+// Signal periods over the 420 sampled indices: 1 for the sine and cosine, 2
+// for the rectangle, 4 for the sawtooth (0 for an unknown signal).
+int PeriodsShown(int signal);
+
 // Clears curve 1 and writes the sampled signal for the period T and the
-// sampling period Ts (both in seconds).
+// sampling period Ts (both in seconds). The X axis is labelled with the time
+// it spans, PeriodsShown * T, so that the stems stand Ts apart on it.
 PeriodicChartSettings SamplePeriodic(int signal, float signalPeriod, float samplingPeriod,
                                      SampleBuffer data);
 

@@ -94,14 +94,15 @@ TEST(SamplePeriodic, StemsForThePeriods) {
     int firstIndex;  // -1: no stem
     int firstValue;
     std::int32_t yMax;
+    float meritkoX;  // the time the 420 indices span
   };
   const Case cases[] = {
-      {"sine at the first opening", kSine, 49, 0, 8, 52, 8, 11, 100},
-      {"cosine at the first opening", kCosine, 49, 0, 8, 52, 8, 99, 100},
-      {"rectangle: step halved", kRectangle, 49, 0, 4, 105, 4, 50, 50},
-      {"sawtooth: step quartered to 1", kSawtooth, 99, 0, 1, 420, 1, 1, 105},
-      {"c = 0.01: nothing sampled", kSine, 0, 99, 42100, 0, -1, 0, 100},
-      {"both periods 1.0: d = 421", kCosine, 9, 9, 421, 0, -1, 0, 100},
+      {"sine at the first opening", kSine, 49, 0, 8, 52, 8, 11, 100, 5.0f},
+      {"cosine at the first opening", kCosine, 49, 0, 8, 52, 8, 99, 100, 5.0f},
+      {"rectangle: step halved, two periods", kRectangle, 49, 0, 4, 105, 4, 50, 50, 10.0f},
+      {"sawtooth: step quartered to 1, four ramps", kSawtooth, 99, 0, 1, 420, 1, 1, 105, 40.0f},
+      {"c = 0.01: nothing sampled", kSine, 0, 99, 42100, 0, -1, 0, 100, 0.1f},
+      {"both periods 1.0: d = 421", kCosine, 9, 9, 421, 0, -1, 0, 100, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +112,7 @@ TEST(SamplePeriodic, StemsForThePeriods) {
     EXPECT_EQ(s.Step, c.step);
     ASSERT_TRUE(s.YMaxChange.has_value());
     EXPECT_EQ(*s.YMaxChange, c.yMax);
-    EXPECT_EQ(s.MeritkoX, static_cast<float>(0.1 * t));
+    EXPECT_FLOAT_EQ(s.MeritkoX, c.meritkoX);
     EXPECT_EQ(b.data[0], 0);
     EXPECT_TRUE(b.BeyondDrawnUntouched());
     const std::vector<int> stems = b.Stems();
@@ -159,6 +160,7 @@ TEST(SamplePeriodic, UnknownSignalOnlyClears) {
   const PeriodicChartSettings s = SamplePeriodic(kNoPeriodic, 5.0f, 0.1f, b.span());
   EXPECT_FALSE(s.YMaxChange.has_value());
   EXPECT_TRUE(b.Stems().empty());
+  EXPECT_EQ(s.MeritkoX, 0.0f);
 }
 
 TEST(SamplePeriodic, DegeneratePeriodsStayInsideTheBuffer) {

@@ -192,7 +192,8 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   EXPECT_EQ(stems.back(), 416);
   EXPECT_EQ(w.Graf7->Data[8], 11);
   EXPECT_EQ(w.Graf7->YMaxChange(), 100);
-  EXPECT_EQ(w.Graf7->MeritkoX(), 0.5f);
+  // The X axis spans the one signal period of 5 s.
+  EXPECT_EQ(w.Graf7->MeritkoX(), 5.0f);
   EXPECT_TRUE(w.Graf7->ShowLine1);
 }
 
@@ -222,7 +223,8 @@ TEST_F(Form7Test, PeriodBarsRedrawTheirValuesAndResample) {
   ASSERT_FALSE(rec.Texts().empty());
   EXPECT_EQ(rec.Texts().back().text, QStringLiteral("5.1[s]"));
   EXPECT_EQ(rec.Texts().back().p1, QPoint(510, 424));
-  EXPECT_EQ(w.Graf7->MeritkoX(), static_cast<float>(0.1 * PeriodFromPosition(50)));
+  // Four ramps of T = 5.1 s.
+  EXPECT_FLOAT_EQ(w.Graf7->MeritkoX(), 20.4f);
 
   rec.Clear();
   StepUp(w.ScrollBar3);  // Ts 0.2: c = 25.5, d = 16 div 4 = 4
@@ -256,6 +258,9 @@ TEST_F(Form7Test, StemsAreDrawnInTheSamplingChart) {
   }
   EXPECT_EQ(upStems + downStems, 105);
   EXPECT_EQ(upStems, 52);  // indices 4..104 and 212..312
+  // Two periods of 5 s: the time axis ends at 10 s.
+  for (const char* label : {"2.0", "4.0", "6.0", "8.0", "10.0"})
+    EXPECT_NE(rec.FindText(QString::fromLatin1(label)), nullptr) << label;
   w.Graf7->GetCanvas()->SetRecorder(nullptr);
 }
 
