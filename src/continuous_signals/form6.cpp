@@ -1,0 +1,66 @@
+#include "form6.h"
+
+#include "fonts.h"
+
+namespace orvel {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int x, int y) {
+  auto* label = new QLabel(caption, parent);
+  TFont font;
+  font.SetSize(10);
+  font.Bold = true;
+  label->setFont(ToQFont(font));
+  label->setStyleSheet(QStringLiteral("QLabel { color: #ffff00; background: #000000; }"));
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
+    : ExerciseWindow(QStringLiteral("Volba vzorového signálu"), {908, 634}, parent),
+      choice_(choice) {
+  SetFixedFrame();
+  Image1 = new PulsePicture(1, this);
+  Image1->setGeometry(24, 32, 433, 185);
+  Image2 = new PulsePicture(2, this);
+  Image2->setGeometry(475, 32, 401, 185);
+  Image3 = new PulsePicture(3, this);
+  Image3->setGeometry(24, 256, 401, 233);
+  Image4 = new PulsePicture(4, this);
+  Image4->setGeometry(475, 256, 401, 233);
+  Image1->OnDblClick = [this] { Image1Click(); };
+  Image2->OnDblClick = [this] { Image2Click(); };
+  Image3->OnDblClick = [this] { Image3Click(); };
+  Image4->OnDblClick = [this] { Image4Click(); };
+  for (PulsePicture* image : {Image1, Image2, Image3, Image4}) {
+    image->setCursor(Qt::PointingHandCursor);
+    image->setToolTip(QStringLiteral("Dvojklikem vyberete tento signál"));
+  }
+
+  Label1 = MakeLabel(this, QStringLiteral("Časový průběh a  spektrum odbélníkového pulsu:"), 64, 8);
+  Label2 =
+      MakeLabel(this, QStringLiteral("Časový průběh obdélníkového spektra a dané spektrum:"), 464, 8);
+  Label3 = MakeLabel(this, QStringLiteral("Časový průběh a spektrum VF signálu:"), 80, 232);
+  Label4 = MakeLabel(this, QStringLiteral("Časový průběh Gaussova pulsu a jeho spektrum:"), 504, 232);
+  Label5 = MakeLabel(
+      this,
+      QStringLiteral("Příslušný signál resp. spektrum vyberte \"double-clickem\" na příslušný obrázek"),
+      176, 504);
+}
+
+void TForm6::Pick(int selection) {
+  // The plot window sets up its bars and its copy of the picture when it
+  // opens next; the chooser does not know that window's object.
+  PickPulse(choice_, selection);
+  Close();
+}
+
+void TForm6::Image1Click() { Pick(kRectangularPulse); }
+void TForm6::Image2Click() { Pick(kRectangularSpectrum); }
+void TForm6::Image3Click() { Pick(kHfPulse); }
+void TForm6::Image4Click() { Pick(kGaussPulse); }
+
+}  // namespace orvel
