@@ -51,8 +51,13 @@ void AddDivisionGallery(Gallery& gallery) {
       {"division-result", 1, 2, 2, {"2", "1"}, {"1", "-0.4", "0.3"}, 10},
       {"division-result-three-terms", 1, 2, 2, {"2", "1"}, {"1", "-0.4", "0.3"}, 3},
       {"division-periodic", 2, 2, 2, {"1", "1", "2"}, {"1", "1", "1"}, 10},
-      {"division-degree5", 5, 5, 2, {"1", "-2", "3", "-4", "5", "-6"},
-       {"1", "0.5", "-0.25", "0.125", "-0.0625", "0.03"}, 10},
+      {"division-degree5",
+       5,
+       5,
+       2,
+       {"1", "-2", "3", "-4", "5", "-6"},
+       {"1", "0.5", "-0.25", "0.125", "-0.0625", "0.03"},
+       10},
   };
   for (const Shot& shot : shots) Render(gallery, shot);
 }

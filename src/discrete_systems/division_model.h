@@ -29,7 +29,7 @@ class PolynomialDivision {
   DivisionArray Denominator{};  // b(0)..b(m)
   DivisionArray Quotient{};     // quotient terms, after Shift g(0)..g(10)
   DivisionArray Remainder{};
-  DivisionArray Product{};      // during a step Q(r)·b(l); after Shift g(0)..g(10)
+  DivisionArray Product{};  // during a step Q(r)·b(l); after Shift g(0)..g(10)
   DivisionArray Difference{};
 
   // All six arrays back to 0.

@@ -23,7 +23,8 @@ constexpr int kDrawnSamples = 421;
 const QString kDegreeError =
     QStringLiteral("Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
 const QString kComputationCaption = QStringLiteral("Chyba výpočtu");
-const QString kRetry = QStringLiteral("\nStiskněte „Zpět“, opravte koeficienty a stiskněte znovu „Potvrdit“.");
+const QString kRetry =
+    QStringLiteral("\nStiskněte „Zpět“, opravte koeficienty a stiskněte znovu „Potvrdit“.");
 
 }  // namespace
 
@@ -61,8 +62,7 @@ TForm3::TForm3(QWidget* parent)
     return edit;
   };
   for (int i = 0; i < 6; ++i) numerator_[i] = makeField(6 + i, kFieldLeft[i], kNumeratorTop);
-  for (int i = 0; i < 6; ++i)
-    denominator_[i] = makeField(17 + i, kFieldLeft[i], kDenominatorTop);
+  for (int i = 0; i < 6; ++i) denominator_[i] = makeField(17 + i, kFieldLeft[i], kDenominatorTop);
   Edit6 = numerator_[0];
   Edit7 = numerator_[1];
   Edit8 = numerator_[2];
@@ -208,10 +208,10 @@ bool TForm3::ReadCoefficients() {
     for (int i = 0; i <= degree; ++i) {
       EntryField* edit = numerator ? NumeratorField(i) : DenominatorField(i);
       const QString text = edit->text();
-      const QString where = QStringLiteral("Koeficient u z^%1 %2")
-                                .arg(i)
-                                .arg(numerator ? QStringLiteral("v čitateli")
-                                               : QStringLiteral("ve jmenovateli"));
+      const QString where =
+          QStringLiteral("Koeficient u z^%1 %2")
+              .arg(i)
+              .arg(numerator ? QStringLiteral("v čitateli") : QStringLiteral("ve jmenovateli"));
       QString problem;
       try {
         const double v = StrToFloat(text.toStdString());
@@ -290,7 +290,8 @@ void TForm3::FailDivision(DivisionStatus status) {
           "Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. "
           "Výsledek nelze zobrazit.");
       break;
-    case DivisionStatus::Ok: return;
+    case DivisionStatus::Ok:
+      return;
   }
   Messages().Show(this, BoxIcon::Error, kComputationCaption, text + kRetry);
 }
@@ -399,8 +400,7 @@ void TForm3::PaintResult() {
   c->TextOut(650, 513, Str(IntToStr(TermCount)));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {
-    const QString term = Str(FloatToStrF(g[k], 7, 2)) + QStringLiteral("z^-") +
-                         Str(IntToStr(k)) +
+    const QString term = Str(FloatToStrF(g[k], 7, 2)) + QStringLiteral("z^-") + Str(IntToStr(k)) +
                          (k < kDivisionTerms - 1 ? QStringLiteral("+") : QStringLiteral("+..."));
     c->TextOut(30 + 10 * k, 200 + 25 * k, term);
   }

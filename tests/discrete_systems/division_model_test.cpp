@@ -54,17 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 2·D: the remainder vanishes at the first step.
         SeriesCase{"ExactMultiple", 1, 1, {1, 2}, {0.5f, 1}, {2}},
         // (z^2 + z + 2) / (z^2 + z + 1) = 1 + 1/(z^2 + z + 1).
-        SeriesCase{"PeriodicTail",
-                   2,
-                   2,
-                   {2, 1, 1},
-                   {1, 1, 1},
-                   {1, 0, 1, -1, 0, 1, -1, 0, 1, -1, 0}},
+        SeriesCase{
+            "PeriodicTail", 2, 2, {2, 1, 1}, {1, 1, 1}, {1, 0, 1, -1, 0, 1, -1, 0, 1, -1, 0}},
         // n = 1, m = 3: two terms of delay.
         SeriesCase{"TwoDelays", 1, 3, {0, 1}, {0, 0, 0, 1}, {0, 0, 1}},
         // 1 / (z - 0.5) with a zero leading numerator coefficient: the series
         // starts at z^-1, as the true degrees say, not at z^0.
-        SeriesCase{"ZeroLeadingNumerator", 1, 1, {1, 0}, {-0.5f, 1},
+        SeriesCase{"ZeroLeadingNumerator",
+                   1,
+                   1,
+                   {1, 0},
+                   {-0.5f, 1},
                    {0, 1, 0.5, 0.25, 0.125, 0.0625, 0.03125, 0.015625, 0.0078125, 0.00390625,
                     0.001953125}},
         // Five terms of delay push everything past z^-5 out of the eleven.
@@ -122,8 +122,8 @@ TEST(DivisionModel, ClearZeroesAllSixArrays) {
   PolynomialDivision d = Loaded({1, 2}, {0.3f, -0.4f, 1});
   ASSERT_EQ(d.Divide(1, 2), DivisionStatus::Ok);
   d.Clear();
-  for (const DivisionArray* a : {&d.Numerator, &d.Denominator, &d.Quotient, &d.Remainder,
-                                 &d.Product, &d.Difference})
+  for (const DivisionArray* a :
+       {&d.Numerator, &d.Denominator, &d.Quotient, &d.Remainder, &d.Product, &d.Difference})
     for (float v : *a) EXPECT_EQ(v, 0.0f);
 }
 
@@ -153,7 +153,7 @@ TEST_P(PlotTest, StemsAndScale) {
   EXPECT_FLOAT_EQ(plot.MeritkoY, c.meritkoY);
 }
 
-const DivisionArray kExample = {0,      2,         1.8f,      0.12f,      -0.492f,    -0.2328f,
+const DivisionArray kExample = {0,        2,         1.8f,       0.12f,       -0.492f,    -0.2328f,
                                 0.05448f, 0.091632f, 0.0203088f, -0.0193661f, -0.0138391f};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,11 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Truncation toward zero: -4.92 is -4, 0.9 is 0.
         PlotCase{"AllEleven", kExample, 10, {0, 20, 17, 1, -4, -2, 0, 0, 0, 0, 0}, 2.0f},
         PlotCase{"LargestIsNegative", {1, -3, 2}, 2, {10, -30, 20}, 3.0f},
-        PlotCase{"IndexBeyondTenIsTen", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}, 99,
-                 {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50}, 5.0f},
+        PlotCase{"IndexBeyondTenIsTen",
+                 {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5},
+                 99,
+                 {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50},
+                 5.0f},
         // Far beyond 32 bits: scaled alike, the proportions stay.
-        PlotCase{"HugeTermsScaledAlike", {1e20f, -5e19f, 0}, 2, {1000000000, -500000000, 0},
-                 1e20f}),
+        PlotCase{
+            "HugeTermsScaledAlike", {1e20f, -5e19f, 0}, 2, {1000000000, -500000000, 0}, 1e20f}),
     [](const testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

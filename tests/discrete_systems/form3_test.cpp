@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "canvas.h"
+#include "form3.h"
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+// The window shown without a nested loop, its drawing recorded.
+class Form3Test : public testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+  void Start() {
+    form.Open();
+    form.Repaint();
+    QApplication::setActiveWindow(&form);
+    form.GetCanvas()->SetRecorder(&record);
+  }
+  static void Step(ScrollBar* bar, int times) {
+    for (int i = 0; i < times; ++i) bar->UserAction(QAbstractSlider::SliderSingleStepAdd);
+    for (int i = 0; i < -times; ++i) bar->UserAction(QAbstractSlider::SliderSingleStepSub);
+  }
+  void Degrees(int n, int m) {
+    Step(form.ScrollBar1, n - form.ScrollBar1->Position());
+    Step(form.ScrollBar2, m - form.ScrollBar2->Position());
+  }
+  // Coefficients from the highest power down, as the fields stand left to right.
+  void Enter(const QStringList& numerator, const QStringList& denominator) {
+    for (int i = 0; i < numerator.size(); ++i)
+      form.NumeratorField(form.NumeratorDegree - i)->setText(numerator[i]);
+    for (int j = 0; j < denominator.size(); ++j)
+      form.DenominatorField(form.DenominatorDegree - j)->setText(denominator[j]);
+  }
+  // Degrees, coefficients, "Potvrdit" twice and the division run out.
+  void Compute(const QStringList& numerator, const QStringList& denominator) {
+    Degrees(static_cast<int>(numerator.size()) - 1, static_cast<int>(denominator.size()) - 1);
+    form.Button1Click();
+    Enter(numerator, denominator);
+    record.Clear();
+    form.Button1Click();
+    form.FinishDivision();
+  }
+  void ComputeExample() { Compute({"2", "1"}, {"1", "-0.4", "0.3"}); }
+  // The last text drawn with its top-left at (x, y).
+  const CanvasCall* TextAt(int x, int y) const {
+    const CanvasCall* found = nullptr;
+    for (const CanvasCall& c : record.calls)
+      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
+    return found;
+  }
+  QString TextAtOrNone(int x, int y) const {
+    const CanvasCall* c = TextAt(x, y);
+    return c ? c->text : QStringLiteral("<none>");
+  }
+  void ExpectStageZero() {
+    EXPECT_EQ(form.Stage, 0);
+    EXPECT_EQ(form.NumeratorDegree, 0);
+    EXPECT_EQ(form.DenominatorDegree, 0);
+    EXPECT_EQ(form.ScrollBar1->Position(), 0);
+    EXPECT_EQ(form.ScrollBar2->Position(), 0);
+    EXPECT_FALSE(form.ScrollBar1->isHidden());
+    EXPECT_FALSE(form.ScrollBar2->isHidden());
+    EXPECT_FALSE(form.Button1->isHidden());
+    for (int i = 0; i <= 5; ++i) {
+      EXPECT_TRUE(form.NumeratorField(i)->isHidden()) << i;
+      EXPECT_TRUE(form.DenominatorField(i)->isHidden()) << i;
+      EXPECT_EQ(form.NumeratorField(i)->text(), "0") << i;
+      EXPECT_EQ(form.DenominatorField(i)->text(), "0") << i;
+    }
+  }
+  void ExpectChartCleared() {
+    for (int i = 0; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
+    EXPECT_EQ(form.Graf1->MeritkoY(), 0.0f);
+    for (float v : form.Division.Product) EXPECT_EQ(v, 0.0f);
+    for (float v : form.Division.Numerator) EXPECT_EQ(v, 0.0f);
+  }
+
+  ScopedRecordingMessages boxes;
+  TForm3 form;
+  CanvasRecord record;
+};
+
+TEST_F(Form3Test, ControlsStandAtTheirPlaces) {
+  EXPECT_EQ(form.Caption(), "Dělení polynomů");
+  EXPECT_EQ(form.size(), QSize(900, 600));
+  EXPECT_EQ(form.Color(), clBlack);
+  EXPECT_EQ(form.ScrollBar1->geometry(), QRect(336, 24, 65, 17));
+  EXPECT_EQ(form.ScrollBar2->geometry(), QRect(336, 56, 65, 17));
+  EXPECT_EQ(form.ScrollBar3->geometry(), QRect(552, 512, 81, 17));
+  EXPECT_EQ(form.ScrollBar1->Max(), 5);
+  EXPECT_EQ(form.ScrollBar2->Max(), 5);
+  EXPECT_EQ(form.ScrollBar3->Max(), 10);
+  EXPECT_TRUE(form.ScrollBar3->isHidden());
+  EXPECT_EQ(form.Button1->geometry(), QRect(48, 504, 89, 41));
+  EXPECT_EQ(form.Button1->text(), "Potvrdit");
+  EXPECT_EQ(form.Button2->geometry(), QRect(752, 504, 89, 41));
+  EXPECT_EQ(form.Button2->text(), "Zpět");
+  EXPECT_EQ(form.NumeratorField(5), form.Edit6);
+  EXPECT_EQ(form.NumeratorField(0), form.Edit11);
+  EXPECT_EQ(form.DenominatorField(5), form.Edit17);
+  EXPECT_EQ(form.DenominatorField(0), form.Edit22);
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_EQ(form.NumeratorField(i)->geometry(), QRect(824 - 80 * i, 112, 41, 21)) << i;
+    EXPECT_EQ(form.DenominatorField(i)->geometry(), QRect(824 - 80 * i, 160, 41, 21)) << i;
+    EXPECT_TRUE(form.NumeratorField(i)->isHidden());
+    EXPECT_EQ(form.NumeratorField(i)->text(), "0");
+  }
+  TGraf* g = form.Graf1;
+  EXPECT_EQ(g->geometry(), QRect(424, 192, 455, 281));
+  EXPECT_FALSE(g->isHidden());
+  EXPECT_TRUE(g->DecimalX());
+  EXPECT_TRUE(g->ZeroPoints());
+  EXPECT_TRUE(g->CarovyGraf());
+  EXPECT_EQ(g->BarvaPozadi(), cl3DLight);
+  EXPECT_EQ(g->BarvaCary1(), clRed);
+  EXPECT_EQ(g->PopisX(), "k");
+  EXPECT_EQ(g->PopisY(), "g(k)");
+  EXPECT_EQ(g->MeritkoX(), 10.0f);
+  EXPECT_EQ(g->TypOs(), 1);
+  EXPECT_EQ(g->YMaxChange(), 0);
+  EXPECT_EQ(form.StepTimer->interval(), 1);
+}
+
+TEST_F(Form3Test, CoefficientFieldsRefuseZeroAndTheLimits) {
+  const ExitRule rule = DivisionCoefficientRule();
+  EXPECT_EQ(rule.defaultText, "0");
+  EXPECT_FALSE(rule.refocusOnNotNumber);
+  for (double v : {-999.99, -0.001, 0.5, 999.0}) EXPECT_TRUE(rule.inLimits(v)) << v;
+  for (double v : {-1000.0, 0.0, 1000.0, 5000.0}) EXPECT_FALSE(rule.inLimits(v)) << v;
+
+  Degrees(0, 0);
+  form.Button1Click();
+  EntryField* field = form.NumeratorField(0);
+  field->setText(QString());
+  EXPECT_FALSE(field->ExitCheck());
+  EXPECT_EQ(field->text(), "0") << "an emptied field shows its default";
+  ASSERT_EQ(boxes.boxes.size(), 1u) << "and 0 is warned about";
+  EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
+  field->setText(QStringLiteral("-"));
+  EXPECT_FALSE(field->ExitCheck());
+  EXPECT_EQ(field->text(), "-") << "the wrong text stays";
+  field->setText(QStringLiteral("2.5"));
+  EXPECT_TRUE(field->ExitCheck());
+  EXPECT_EQ(boxes.boxes.size(), 2u);
+  field->setFocus();
+  QTest::keyClicks(field, QStringLiteral("a, e"));
+  EXPECT_EQ(field->text(), "2.5");
+}
+
+TEST_F(Form3Test, DegreeBarsRedrawTheirValue) {
+  Degrees(2, 4);
+  EXPECT_EQ(form.NumeratorDegree, 2);
+  EXPECT_EQ(form.DenominatorDegree, 4);
+  EXPECT_EQ(TextAtOrNone(445, 30), "2");
+  const CanvasCall* m = TextAt(445, 60);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->text, "4");
+  EXPECT_EQ(m->font.Color, clYellow);
+  EXPECT_TRUE(m->font.Bold);
+  EXPECT_EQ(m->brush.Color, clBlack);
+  const auto rects = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_EQ(rects.back().p1, QPoint(445, 60));
+  EXPECT_EQ(rects.back().p2, QPoint(480, 80));
+  EXPECT_EQ(rects.back().brush.Color, clBlack);
+  EXPECT_EQ(rects.back().pen.Color, clBlack);
+}
+
+TEST_F(Form3Test, StageZeroPaint) {
+  Degrees(1, 3);
+  record.Clear();
+  form.Repaint();
+  const struct {
+    int x, y;
+    const char* text;
+  } texts[] = {
+      {550, 30, "pozn. Maximální hodnota stupňů polynomů je 5"},
+      {586, 50, "přičemž musí být splněna podmínka n<=m"},
+      {20, 30, "Zadej stupeň čitatele operátorového přenosu        n:"},
+      {20, 60, "Zadej stupeň jmenovatele operátorového přenosu m:"},
+      {430, 30, "n="},
+      {430, 60, "m="},
+      {445, 30, "1"},
+      {447, 60, "3"},
+  };
+  for (const auto& t : texts) {
+    const CanvasCall* c = TextAt(t.x, t.y);
+    ASSERT_NE(c, nullptr) << t.text;
+    EXPECT_EQ(c->text, QString::fromUtf8(t.text));
+    EXPECT_EQ(c->font.Color, clYellow);
+    EXPECT_EQ(c->font.Size(), 8);
+    EXPECT_TRUE(c->font.Bold);
+    EXPECT_EQ(c->font.Name, "MS Sans Serif");
+    EXPECT_EQ(c->brush.Color, clBlack);
+  }
+}
+
+TEST_F(Form3Test, DegreeCheckRefusesMBelowN) {
+  Degrees(2, 1);
+  record.Clear();
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 0);
+  ExpectStageZero();
+  const CanvasCall* msg = TextAt(125, 120);
+  ASSERT_NE(msg, nullptr);
+  EXPECT_EQ(msg->text, "Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
+  EXPECT_EQ(msg->font.Color, clRed);
+  EXPECT_EQ(msg->font.Size(), 13);
+  EXPECT_EQ(TextAtOrNone(445, 30), "0") << "drawn after the repaint with degree 0";
+  EXPECT_EQ(form.GetCanvas()->Font.Color, clYellow);
+  EXPECT_EQ(form.GetCanvas()->Font.Size(), 8);
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(TextAt(125, 120), nullptr) << "the message lasts until the next repaint";
+}
+
+TEST_F(Form3Test, StageOneShowsThePolynomials) {
+  Degrees(1, 2);
+  record.Clear();
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_TRUE(form.ScrollBar1->isHidden());
+  EXPECT_TRUE(form.ScrollBar2->isHidden());
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_EQ(form.NumeratorField(i)->isHidden(), i > 1) << i;
+    EXPECT_EQ(form.DenominatorField(i)->isHidden(), i > 2) << i;
+    EXPECT_TRUE(form.NumeratorField(i)->isEnabled()) << i;
+  }
+  EXPECT_EQ(TextAtOrNone(350, 80), "Zadej hodnoty jednotlivých koeficientů:");
+  // Numerator z^1 + z^0 above, denominator z^2 + z^1 + z^0 below.
+  for (int y : {115, 165}) {
+    const int degree = y == 115 ? 1 : 2;
+    for (int i = 0; i <= 5; ++i) {
+      EXPECT_EQ(TextAtOrNone(868 - 80 * i, y), i <= degree ? "z^" : "<none>") << i;
+      EXPECT_EQ(TextAtOrNone(883 - 80 * i, y), i <= degree ? QString::number(i) : "<none>");
+      EXPECT_EQ(TextAtOrNone(897 - 80 * i, y), i >= 1 && i <= degree ? "+" : "<none>");
+    }
+  }
+  const auto lines = record.Of(CanvasCall::Op::LineTo);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].p2, QPoint(889, 148)) << "from W - 11";
+  EXPECT_EQ(lines[0].p1, QPoint(900 - 91 - 160, 148)) << "to W - 91 - 80·m";
+  EXPECT_EQ(lines[0].pen.Color, clYellow);
+  EXPECT_EQ(lines[0].pen.Width, 2);
+}
+
+TEST_F(Form3Test, ExampleSeriesIsPrintedOnce) {
+  Degrees(1, 2);
+  form.Button1Click();
+  Enter({"2", "1"}, {"1", "-0.4", "0.3"});
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 2);
+  EXPECT_TRUE(form.Dividing()) << "the steps wait for their pauses";
+  EXPECT_TRUE(form.ScrollBar3->isHidden());
+  EXPECT_TRUE(form.Button1->isHidden());
+  for (int i = 0; i <= 5; ++i) EXPECT_FALSE(form.DenominatorField(i)->isEnabled()) << i;
+  EXPECT_FLOAT_EQ(form.Division.Denominator[1], -0.4f);
+
+  record.Clear();
+  form.FinishDivision();
+  EXPECT_FALSE(form.Dividing());
+  EXPECT_FALSE(form.ScrollBar3->isHidden());
+  EXPECT_FALSE(form.ResultPending) << "the paint printed the series";
+  EXPECT_TRUE(boxes.boxes.empty());
+  const QStringList series = {"0.00z^-0+",  "2.00z^-1+",  "1.80z^-2+",     "0.12z^-3+",
+                              "-0.49z^-4+", "-0.23z^-5+", "0.05z^-6+",     "0.09z^-7+",
+                              "0.02z^-8+",  "-0.02z^-9+", "-0.01z^-10+..."};
+  for (int k = 0; k <= 10; ++k) {
+    const CanvasCall* c = TextAt(30 + 10 * k, 200 + 25 * k);
+    ASSERT_NE(c, nullptr) << k;
+    EXPECT_EQ(c->text, series[k]);
+    EXPECT_EQ(c->font.Size(), 8);
+    EXPECT_TRUE(c->font.Bold);
+  }
+  const CanvasCall* title = TextAt(10, 160);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text, "Výsledný polynom F(z)=");
+  EXPECT_EQ(title->font.Size(), 10);
+  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek Impulsní charakteristiky:");
+  EXPECT_EQ(TextAtOrNone(650, 513), "0");
+  EXPECT_EQ(TextAt(350, 80), nullptr) << "the coefficient prompt belongs to stage 1";
+
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(TextAt(30, 200), nullptr) << "a later repaint shows the stage texts only";
+  EXPECT_EQ(TextAt(190, 513), nullptr);
+  EXPECT_EQ(TextAtOrNone(868, 165), "z^");
+}
+
+TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
+  ComputeExample();
+  Step(form.ScrollBar3, 2);
+  EXPECT_EQ(form.TermCount, 2);
+  EXPECT_EQ(TextAtOrNone(650, 513), "2");
+  TGraf* g = form.Graf1;
+  EXPECT_TRUE(g->ShowLine1);
+  EXPECT_EQ(g->Data[0], 0);
+  EXPECT_EQ(g->Data[38], 20);
+  EXPECT_EQ(g->Data[76], 17) << "10 · 1.79999995 truncated";
+  EXPECT_EQ(g->Data[114], 0);
+  EXPECT_FLOAT_EQ(g->MeritkoY(), 2.0f);
+  for (int i = 0; i < 421; ++i) {
+    if (i % 38 == 0) continue;
+    ASSERT_EQ(g->Data[i], 0) << i;
+  }
+
+  Step(form.ScrollBar3, 8);
+  EXPECT_EQ(form.TermCount, 10);
+  EXPECT_EQ(g->Data[38 * 4], -4);
+  EXPECT_EQ(g->Data[38 * 10], 0);
+
+  Step(form.ScrollBar3, -10);
+  EXPECT_EQ(form.TermCount, 0);
+  EXPECT_EQ(g->Data[38], 0) << "terms beyond t are cleared";
+  EXPECT_EQ(g->MeritkoY(), 0.0f) << "g(0) alone is 0";
+}
+
+TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
+  Compute({"-3"}, {"1"});
+  EXPECT_FLOAT_EQ(form.Division.Impulse()[0], -3.0f);
+  form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(form.TermCount, 0);
+  EXPECT_EQ(form.Graf1->Data[0], -30);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 3.0f);
+}
+
+TEST_F(Form3Test, StepBackFromTheResultKeepsTheCoefficients) {
+  ComputeExample();
+  Step(form.ScrollBar3, 4);
+  form.Button2Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_FALSE(form.Button1->isHidden());
+  EXPECT_TRUE(form.ScrollBar3->isHidden());
+  EXPECT_EQ(form.ScrollBar3->Position(), 0);
+  EXPECT_EQ(form.TermCount, 0);
+  EXPECT_EQ(form.NumeratorDegree, 1);
+  EXPECT_EQ(form.DenominatorDegree, 2);
+  EXPECT_EQ(form.Edit10->text(), "2");
+  EXPECT_EQ(form.Edit20->text(), "1");
+  EXPECT_EQ(form.Edit21->text(), "-0.4");
+  for (int i = 0; i <= 2; ++i) EXPECT_TRUE(form.DenominatorField(i)->isEnabled()) << i;
+  ExpectChartCleared();
+  EXPECT_TRUE(form.Graf1->ShowLine1) << "once raised it stays";
+
+  // Confirming again divides again from zeros.
+  form.Button1Click();
+  form.FinishDivision();
+  EXPECT_FLOAT_EQ(form.Division.Impulse()[1], 2.0f);
+}
+
+TEST_F(Form3Test, StepBackFromTheCoefficientsForgetsThem) {
+  Degrees(1, 2);
+  form.Button1Click();
+  Enter({"2", "1"}, {"1", "-0.4", "0.3"});
+  form.Button2Click();
+  ExpectStageZero();
+  ExpectChartCleared();
+  EXPECT_TRUE(form.isVisible());
+  form.Button2Click();
+  EXPECT_FALSE(form.isVisible()) << "\"Zpět\" in stage 0 closes";
+  ExpectStageZero();
+}
+
+TEST_F(Form3Test, ClosingStepsBackOneStage) {
+  ComputeExample();
+  Step(form.ScrollBar3, 3);
+  form.Close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.Stage, 1);
+  Start();
+  EXPECT_EQ(form.Stage, 1) << "reopened with the previous degrees and coefficients";
+  EXPECT_EQ(form.Edit11->text(), "1");
+  EXPECT_FALSE(form.Edit11->isHidden());
+  EXPECT_TRUE(form.Edit11->isEnabled());
+  EXPECT_TRUE(form.ScrollBar3->isHidden());
+  ExpectChartCleared();
+  form.Close();
+  ExpectStageZero();
+  Start();
+  form.Close();
+  ExpectStageZero();
+}
+
+TEST_F(Form3Test, ClosingDuringTheDivisionStopsIt) {
+  Degrees(0, 1);
+  form.Button1Click();
+  Enter({"1"}, {"1", "0.5"});
+  form.Button1Click();
+  ASSERT_TRUE(form.Dividing());
+  form.Close();
+  EXPECT_FALSE(form.Dividing());
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_FALSE(form.ResultPending);
+  ExpectChartCleared();
+}
+
+TEST_F(Form3Test, TextThatIsNoNumberStopsBeforeTheDivision) {
+  Degrees(1, 1);
+  form.Button1Click();
+  Enter({"2", "1"}, {"1.2.3", "0.5"});
+  form.Button1Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
+  EXPECT_TRUE(boxes.boxes[0].text.contains("z^1 ve jmenovateli"));
+  EXPECT_TRUE(boxes.boxes[0].text.contains("„1.2.3“"));
+  EXPECT_EQ(form.Stage, 2);
+  EXPECT_FALSE(form.Dividing());
+  EXPECT_TRUE(form.Button1->isHidden());
+  EXPECT_TRUE(form.ScrollBar3->isHidden());
+  EXPECT_FALSE(form.Edit10->isEnabled()) << "read before the bad field";
+  EXPECT_FALSE(form.Edit22->isEnabled());
+  EXPECT_TRUE(form.Edit21->isEnabled()) << "the bad field is not read";
+  form.Button2Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_TRUE(form.Edit22->isEnabled());
+  EXPECT_EQ(form.Edit21->text(), "1.2.3");
+}
+
+TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
+  const struct {
+    QStringList numerator, denominator;
+    const char* says;
+  } cases[] = {
+      {{"1"}, {"0", "0"}, "nulové"},
+      {{"1", "0", "1"}, {"0", "1", "1"}, "vyšší stupeň"},
+      {{"1"}, {"0.001", "-999"}, "rozsah"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    boxes.boxes.clear();
+    Compute(c.numerator, c.denominator);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Error);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.says)));
+    EXPECT_EQ(form.Stage, 2);
+    EXPECT_TRUE(form.ScrollBar3->isHidden()) << "no result to plot";
+    EXPECT_FALSE(form.ResultPending);
+    form.Button2Click();
+    form.Button2Click();
+    ASSERT_EQ(form.Stage, 0);
+  }
+}
+
+}  // namespace
+}  // namespace orvel
