@@ -45,7 +45,6 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
 }
 
 const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada - DFŘ");
-const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace - DFT");
 
 }  // namespace
 
@@ -106,12 +105,6 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, par
                    QStringLiteral("Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
-}
-
-void TForm9::showEvent(QShowEvent* e) {
-  // The caption names what this opening computes.
-  SetCaption(Mode == 2 ? kTransformCaption : kSeriesCaption);
-  ExerciseWindow::showEvent(e);
 }
 
 int TForm9::Count() const {

@@ -55,7 +55,6 @@ class TForm9 : public ExerciseWindow {
  protected:
   void FormPaint() override;
   void FormClose() override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   int Count() const;  // N as a count of bars and rows

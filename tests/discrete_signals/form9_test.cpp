@@ -119,7 +119,9 @@ TEST_F(Form9Test, DesignValues) {
   }
 }
 
-TEST_F(Form9Test, CaptionAndPromptFollowTheMode) {
+// Both menu commands open the window under its own caption; only the prompt
+// tells the two apart.
+TEST_F(Form9Test, CaptionStaysAndPromptFollowsTheMode) {
   struct Case {
     int mode;
     const char* caption;
@@ -127,7 +129,7 @@ TEST_F(Form9Test, CaptionAndPromptFollowTheMode) {
   };
   const Case cases[] = {
       {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
-      {2, "Diskrétní Fourierova transformace - DFT", "Zadej počet složek diskrétního signálu N:"},
+      {2, "Diskrétní Fourierova řada - DFŘ", "Zadej počet složek diskrétního signálu N:"},
   };
   for (const Case& c : cases) {
     Start(c.mode);
