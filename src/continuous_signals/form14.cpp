@@ -1,5 +1,6 @@
 #include "form14.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "message_box.h"
@@ -10,6 +11,7 @@ namespace {
 
 const QString kOk = QStringLiteral("Ok");
 const QString kStart = QStringLiteral("Spustit simulaci");
+const QString kPhaseLabel = QStringLiteral("Počáteční fáze:");
 
 // The header of stage s (2..5) prompts for the component s.
 const char* const kComponentHeaders[] = {
@@ -107,7 +109,9 @@ void TForm14::PrepareCanvasForPress() {
   c->Font.Bold = false;
 }
 
-void TForm14::FillHeader() { GetCanvas()->Rectangle(100, 10, 700, 45); }
+// The fills have no outline: the pen left by the last paint is 3 wide and
+// would cut into the separator line under the input area.
+void TForm14::FillHeader() { GetCanvas()->FillRect(QRect(QPoint(100, 10), QPoint(699, 44))); }
 
 void TForm14::Header(const QString& text) {
   FillHeader();
@@ -186,10 +190,10 @@ void TForm14::Button1Click() {
   Canvas* c = GetCanvas();
   PrepareCanvasForPress();
   if (Stage == 0) {
-    c->Rectangle(70, 80, 180, 100);
+    c->FillRect(QRect(QPoint(70, 80), QPoint(179, 99)));
     Header(QStringLiteral("ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY"));
     c->TextOut(10, 55, QStringLiteral("Amplituda:"));
-    c->TextOut(10, 95, QStringLiteral("Počáteční fáze:"));
+    c->TextOut(10, 95, kPhaseLabel);
     Signal.ComponentCount = static_cast<float>(count);
     Edit4->setText(QStringLiteral("1"));
     Edit4->hide();
@@ -215,7 +219,9 @@ void TForm14::Button1Click() {
   Edit3->setText(QStringLiteral("0"));
   if (Stage == N() + 2) {
     FillHeader();
-    c->Rectangle(10, 45, 110, 150);
+    // The label area reaches at least to the end of the longer label.
+    const int right = std::max(110, 10 + c->TextWidth(kPhaseLabel) + 2);
+    c->FillRect(QRect(QPoint(10, 45), QPoint(right - 1, 149)));
     Edit1->hide();
     Edit3->hide();
     Button1->setText(kStart);

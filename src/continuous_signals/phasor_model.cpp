@@ -18,6 +18,14 @@ double Rad(double deg) { return deg * kOneOver180 * kPi; }
 
 bool ToPoint(double x, double y, PixelPoint& p) { return ToPixel(x, p.x) && ToPixel(y, p.y); }
 
+// S sums single-precision amplitudes: 0.6 + 0.4 would print as 1.00000002980232.
+// Seven significant digits are all the amplitudes hold.
+std::string LabelNumber(double v) {
+  if (v == 0.0 || !std::isfinite(v)) return FloatToStr(v);
+  const double scale = std::pow(10.0, 6 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+  return FloatToStr(std::round(v * scale) / scale);
+}
+
 }  // namespace
 
 bool ToPixel(double v, int& out) {
@@ -139,10 +147,10 @@ void TPhasorSignal::Reset() {
 
 std::array<PhasorLabel, 8> TPhasorSignal::ScaleLabels() const {
   const double s = AmplitudeSum;
-  const std::string full = FloatToStr(s);
-  const std::string half = FloatToStr(s * 0.5);
-  const std::string minusHalf = FloatToStr(-(s * 0.5) * 1);
-  const std::string minusFull = FloatToStr(-(s * 0.5) * 2);
+  const std::string full = LabelNumber(s);
+  const std::string half = LabelNumber(s * 0.5);
+  const std::string minusHalf = LabelNumber(-(s * 0.5) * 1);
+  const std::string minusFull = LabelNumber(-(s * 0.5) * 2);
   return {{{153, full, ""},
            {203, half, ""},
            {303, minusHalf, ""},

@@ -95,7 +95,8 @@ class TPhasorSignal {
   // Back to the start: amplitudes and phases, N, S and the DC parts at 0.
   void Reset();
 
-  // The complex plane's scale labels (x = 467) for the sum S.
+  // The scale labels of the time plots (x = 467) for the sum S, in the general
+  // format to the seven digits a sum of single-precision amplitudes holds.
   std::array<PhasorLabel, 8> ScaleLabels() const;
   // The time labels 0.2 s .. 1 s, x = 550 + 50p.
   static std::array<std::string, 5> TimeLabels();

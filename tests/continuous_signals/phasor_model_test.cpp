@@ -215,6 +215,12 @@ TEST(PhasorLabels, ScaleAndTimeLabels) {
   }
   s.AmplitudeSum = 2.5;
   EXPECT_EQ(s.ScaleLabels()[1].number, "1.25");
+  // A sum of single-precision amplitudes prints as the student entered them.
+  TPhasorSignal sum = Started({{1, 0}, {3, 0}, {0.6f, 0}, {0.4f, 0}, {0.3f, 0}, {0.0001f, 0}});
+  EXPECT_NE(sum.AmplitudeSum, 5.3001);
+  EXPECT_EQ(sum.ScaleLabels()[0].number, "5.3001");
+  EXPECT_EQ(sum.ScaleLabels()[3].number, "-5.3001");
+  EXPECT_EQ(sum.ScaleLabels()[5].number, "2.65005");
   const std::array<std::string, 5> times = TPhasorSignal::TimeLabels();
   EXPECT_EQ(times, (std::array<std::string, 5>{"0.2", "0.4", "0.6", "0.8", "1"}));
 }

@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+
+#include "canvas.h"
+#include "form14.h"
+#include "gallery.h"
+#include "message_box.h"
+#include "number_format.h"
+
+namespace orvel {
+namespace {
+
+struct Phasor {
+  const char* amplitude;
+  const char* phase;
+};
+
+// The window as the main window shows it, its drawing recorded.
+class Form14Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.Open();
+    ProcessEvents();
+    QApplication::setActiveWindow(&form);
+    form.GetCanvas()->SetRecorder(&record);
+  }
+  void TearDown() override {
+    form.GetCanvas()->SetRecorder(nullptr);
+    if (form.isVisible()) form.Close();
+  }
+  // From stage 0: the count, c0 and the components, one press each.
+  void Enter(const std::vector<Phasor>& c0AndComponents) {
+    form.Edit4->setText(QString::number(c0AndComponents.size() - 1));
+    form.Button1Click();
+    for (const Phasor& p : c0AndComponents) {
+      form.Edit1->setText(QString::fromLatin1(p.amplitude));
+      form.Edit3->setText(QString::fromLatin1(p.phase));
+      form.Button1Click();
+    }
+  }
+  // Entered and started; the ticks are driven by hand.
+  void Start(const std::vector<Phasor>& c0AndComponents) {
+    Enter(c0AndComponents);
+    form.Button1Click();
+    ASSERT_TRUE(form.Timer1->isActive());
+    form.Timer1->stop();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) form.Timer1Timer();
+  }
+  void CloseBox() {
+    QCloseEvent e;
+    QApplication::sendEvent(&form, &e);
+  }
+  const CanvasCall* TextAt(int x, int y) const {
+    const CanvasCall* found = nullptr;
+    for (const CanvasCall& c : record.calls)
+      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
+    return found;
+  }
+  QString TextAtOrNone(int x, int y) const {
+    const CanvasCall* c = TextAt(x, y);
+    return c ? c->text : QStringLiteral("<none>");
+  }
+  // LineTo calls, in order.
+  std::vector<CanvasCall> Lines() const { return record.Of(CanvasCall::Op::LineTo); }
+  bool HasLine(QPoint a, QPoint b) const {
+    for (const CanvasCall& c : Lines())
+      if (c.p2 == a && c.p1 == b) return true;
+    return false;
+  }
+
+  ScopedRecordingMessages boxes;
+  TForm14 form;
+  CanvasRecord record;
+};
+
+TEST_F(Form14Test, DesignValues) {
+  EXPECT_EQ(form.Caption(), "Vytvoření signálu zadáváním složek v exponenciálním tvaru");
+  EXPECT_EQ(form.size(), QSize(900, 600));
+  EXPECT_EQ(form.pos(), QPoint(192, 112));
+  EXPECT_EQ(form.Color(), clBtnFace);
+  EXPECT_EQ(form.Button1->geometry(), QRect(288, 48, 97, 41));
+  EXPECT_EQ(form.Button1->text(), "Ok");
+  EXPECT_EQ(form.Button2->geometry(), QRect(288, 96, 97, 41));
+  EXPECT_EQ(form.Button2->text(), "Zpět");
+  EXPECT_EQ(form.Edit4->geometry(), QRect(192, 80, 33, 21));
+  EXPECT_EQ(form.Edit4->text(), "1");
+  EXPECT_EQ(form.Edit1->geometry(), QRect(144, 56, 41, 21));
+  EXPECT_EQ(form.Edit1->text(), "1");
+  EXPECT_EQ(form.Edit3->geometry(), QRect(144, 96, 41, 21));
+  EXPECT_EQ(form.Edit3->text(), "0");
+  EXPECT_TRUE(form.Edit4->isVisible());
+  EXPECT_FALSE(form.Edit1->isVisible());
+  EXPECT_FALSE(form.Edit3->isVisible());
+  EXPECT_EQ(form.Timer1->interval(), 2);
+  EXPECT_EQ(form.Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(form.Timer1->isActive());
+}
+
+TEST_F(Form14Test, KeyFiltersOfTheThreeFields) {
+  const struct {
+    EntryField* field;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {form.Edit4, "a0,6 3-.", "3"},
+      {form.Edit1, "-2a,5 .7", "-25.7"},
+      {form.Edit3, "-45.5a", "455"},
+  };
+  for (const auto& c : cases) {
+    c.field->show();
+    c.field->clear();
+    QTest::keyClicks(c.field, QString::fromLatin1(c.typed));
+    EXPECT_EQ(c.field->text(), c.kept) << c.typed;
+  }
+  EXPECT_TRUE(TForm14::PocPress('5'));
+  EXPECT_FALSE(TForm14::PocPress('6'));
+  EXPECT_TRUE(TForm14::AmplPress('-'));
+  EXPECT_FALSE(TForm14::FiPress('.'));
+}
+
+TEST_F(Form14Test, ExitChecksOfTheThreeFields) {
+  const struct {
+    EntryField* field;
+    const char* text;
+    const char* after;
+    bool warned;
+  } cases[] = {
+      {form.Edit4, "", "0", true},     {form.Edit4, "12", "12", true},
+      {form.Edit4, "5", "5", false},   {form.Edit1, "", "1", false},
+      {form.Edit1, "1.2.3", "1.2.3", true}, {form.Edit1, "-", "-", true},
+      {form.Edit1, "11", "11", true},  {form.Edit1, "-10", "-10", false},
+      {form.Edit3, "", "0", false},    {form.Edit3, "725", "725", false},
+  };
+  for (const auto& c : cases) {
+    boxes.boxes.clear();
+    c.field->setText(QString::fromLatin1(c.text));
+    const bool passed = c.field->ExitCheck();
+    EXPECT_EQ(passed, !c.warned) << c.text;
+    EXPECT_EQ(c.field->text(), c.after) << c.text;
+    ASSERT_EQ(boxes.boxes.size(), c.warned ? 1u : 0u) << c.text;
+    if (c.warned) {
+      EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
+      EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
+    }
+  }
+  SetDecimalSeparator(",");
+  form.Edit1->setText("0.5");
+  EXPECT_TRUE(form.AmplExit());
+  EXPECT_EQ(DecimalSeparator(), ".");
+}
+
+TEST_F(Form14Test, StageZeroPaint) {
+  record.Clear();
+  form.Repaint();
+  const CanvasCall* header = TextAt(100, 15);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->text, "ZADEJ POČET SLOŽEK");
+  EXPECT_EQ(header->font.Size(), 12);
+  EXPECT_FALSE(header->font.Bold);
+  EXPECT_EQ(header->brush.Color, clBtnFace);
+  EXPECT_EQ(TextAtOrNone(70, 80), "počet složek:");
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].p1, QPoint(0, 150));
+  EXPECT_EQ(fills[0].p2, QPoint(900, 600));
+  for (auto [x, y, text] : {std::tuple{850, 270, "t[s]"}, {850, 500, "t[s]"}, {455, 170, "Re"},
+                            {455, 400, "Im"}, {200, 160, "Im"}, {428, 378, "Re"}}) {
+    const CanvasCall* t = TextAt(x, y);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(t->text, text);
+    EXPECT_EQ(t->font.Size(), 10);
+    EXPECT_TRUE(t->font.Bold);
+  }
+  EXPECT_TRUE(HasLine({0, 150}, {900, 150}));
+  EXPECT_TRUE(HasLine({225, 170}, {225, 580}));
+  EXPECT_TRUE(HasLine({500, 590}, {500, 390}));
+  EXPECT_TRUE(HasLine({750, 487}, {750, 493}));
+  EXPECT_TRUE(HasLine({222, 575}, {228, 575}));
+  EXPECT_TRUE(HasLine({497, 440}, {503, 440}));
+  EXPECT_EQ(Lines().size(), 8u + 10u + 4u + 4u + 8u);
+  for (const CanvasCall& c : Lines()) {
+    EXPECT_EQ(c.pen.Width, 3);
+    EXPECT_EQ(c.pen.Color, clBlack);
+  }
+}
+
+TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
+  record.Clear();
+  form.Edit4->setText("2");
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_EQ(form.Signal.Count(), 2);
+  EXPECT_EQ(form.Edit4->text(), "1");
+  EXPECT_FALSE(form.Edit4->isVisible());
+  EXPECT_TRUE(form.Edit1->isVisible());
+  EXPECT_TRUE(form.Edit3->isVisible());
+  EXPECT_EQ(TextAtOrNone(100, 15), "ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY");
+  EXPECT_EQ(TextAtOrNone(10, 55), "Amplituda:");
+  EXPECT_EQ(TextAtOrNone(10, 95), "Počáteční fáze:");
+  EXPECT_EQ(TextAt(10, 55)->font.Size(), 12);
+  EXPECT_EQ(record.Of(CanvasCall::Op::FillRect)[0].p1, QPoint(70, 80));
+
+  const char* headers[] = {"ZADEJ HODNOTY PRVNÍ SLOŽKY", "ZADEJ HODNOTY DRUHÉ SLOŽKY",
+                           "ZADEJ HODNOTY TŘETÍ SLOŽKY"};
+  const Phasor values[] = {{"1", "90"}, {"2", "0"}, {"-1", "45"}};
+  for (int i = 0; i < 3; ++i) {
+    record.Clear();
+    form.Edit1->setText(values[i].amplitude);
+    form.Edit3->setText(values[i].phase);
+    form.Button1Click();
+    EXPECT_EQ(form.Stage, i + 2);
+    EXPECT_EQ(TextAtOrNone(100, 15), headers[i]) << "the next ordinal, even past N";
+    EXPECT_EQ(form.Edit1->text(), "1");
+    EXPECT_EQ(form.Edit3->text(), "0");
+  }
+  EXPECT_FLOAT_EQ(form.Signal.PhasorAmpl[0], 1.0f);
+  EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[0], 90.0f);
+  EXPECT_FLOAT_EQ(form.Signal.PhasorAmpl[2], -1.0f);
+  EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[2], 45.0f);
+  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 3.0);
+  EXPECT_FALSE(form.Edit1->isVisible());
+  EXPECT_FALSE(form.Edit3->isVisible());
+  EXPECT_EQ(form.Button1->text(), "Spustit simulaci");
+  // The prompt of the component past N and the labels are wiped at once.
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_GE(fills.size(), 3u);
+  EXPECT_EQ(fills.back().p1, QPoint(10, 45));
+  EXPECT_GE(fills.back().p2.x(), 110);
+  EXPECT_EQ(fills.back().p2.y(), 150);
+  form.GetCanvas()->Flush();
+  const int labelEnd = 10 + form.GetCanvas()->TextWidth("Počáteční fáze:");
+  for (int x = 10; x < labelEnd; ++x)
+    for (int y = 95; y < 112; ++y) ASSERT_EQ(form.GetCanvas()->Pixel(x, y), clBtnFace) << x << "," << y;
+
+  const auto chains = record.Of(CanvasCall::Op::Polyline);
+  ASSERT_EQ(chains.size(), 1u);
+  EXPECT_EQ(chains[0].pen.Color, clRed);
+  EXPECT_EQ(chains[0].pen.Width, 3);
+  // c0 = j, component 1 = 2, component 2 = -1 at 45 degrees; 200 pixels stand for 3.
+  const QVector<QPoint> expected = {{225, 375}, {225, 308}, {358, 308}, {310, 355}};
+  ASSERT_EQ(chains[0].points.size(), expected.size());
+  for (int j = 0; j < expected.size(); ++j) {
+    EXPECT_NEAR(chains[0].points[j].x(), expected[j].x(), 1) << j;
+    EXPECT_NEAR(chains[0].points[j].y(), expected[j].y(), 1) << j;
+  }
+
+  record.Clear();
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 5);
+  EXPECT_TRUE(form.Timer1->isActive());
+  EXPECT_FALSE(form.Button1->isVisible());
+  EXPECT_EQ(form.Button2->text(), "Zrušit");
+  EXPECT_DOUBLE_EQ(form.Signal.DcIm, 1.0);
+  EXPECT_TRUE(record.Texts().empty());
+  form.Button1Click();  // hidden: a stray call confirms nothing
+  EXPECT_EQ(form.Stage, 5);
+}
+
+TEST_F(Form14Test, EachTickDrawsTheTipSegmentAndTwoBars) {
+  Start({{"0", "0"}, {"1", "0"}});
+  record.Clear();
+  Ticks(1);
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].p2, QPoint(424, 377));
+  EXPECT_EQ(lines[0].p1, QPoint(425, 375));
+  EXPECT_EQ(lines[0].pen.Color, clRed);
+  EXPECT_EQ(lines[0].pen.Width, 3);
+  EXPECT_EQ(lines[1].p2, QPoint(500, 260));
+  EXPECT_EQ(lines[1].p1, QPoint(500, 160));
+  EXPECT_EQ(lines[2].p2, QPoint(500, 490));
+  EXPECT_EQ(lines[2].p1, QPoint(500, 490));
+  EXPECT_EQ(lines[1].pen.Width, 1);
+  EXPECT_EQ(lines[1].pen.Color, clRed);
+  EXPECT_EQ(form.Tick, 1);
+  EXPECT_TRUE(record.Texts().empty());
+}
+
+TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
+  Start({{"1", "0"}, {"2", "0"}});  // S = 3
+  record.Clear();
+  Ticks(500);
+  EXPECT_EQ(form.Tick, 500);
+  EXPECT_TRUE(record.Texts().empty()) << "no labels before the first wrap";
+  record.Clear();
+  Ticks(1);
+  EXPECT_EQ(form.Tick, 1);
+  EXPECT_TRUE(form.TraceBlack);
+  EXPECT_TRUE(form.PlotBlack);
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].p2, QPoint(25, 375));
+  EXPECT_EQ(lines[0].p1, QPoint(425, 375));
+  EXPECT_EQ(lines[1].p2, QPoint(225, 175));
+  EXPECT_EQ(lines[1].p1, QPoint(225, 575));
+  EXPECT_EQ(lines[0].pen.Color, clBlack);
+  EXPECT_EQ(lines[2].pen.Color, clBlack) << "the trace of the new period is black";
+  EXPECT_EQ(lines[3].pen.Color, clRed) << "the first bar keeps the old colour";
+
+  const struct {
+    int y;
+    const char* number;
+    const char* suffix;
+  } labels[] = {{153, "3", ""},    {203, "1.5", ""},    {303, "-1.5", ""},    {353, "-3", ""},
+                {383, "3", "j"},   {433, "1.5", "j"},   {533, "-1.5", "j"},   {583, "-3", "j"}};
+  const auto texts = record.Texts();
+  for (const auto& l : labels) {
+    const CanvasCall* t = TextAt(467, l.y);
+    ASSERT_NE(t, nullptr) << l.y;
+    EXPECT_EQ(t->text, l.number);
+    EXPECT_EQ(t->font.Color, clNavy);
+    EXPECT_EQ(t->font.Size(), 10);
+    EXPECT_EQ(t->brush.Color, clBtnFace);
+    if (*l.suffix) {
+      const int end = 467 + form.GetCanvas()->TextWidth(l.number);
+      EXPECT_EQ(TextAtOrNone(end, l.y), l.suffix) << l.y;
+    }
+  }
+  const char* times[] = {"0.2", "0.4", "0.6", "0.8", "1"};
+  for (int p = 0; p < 5; ++p) {
+    for (int y : {265, 495}) {
+      EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
+      const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
+      EXPECT_EQ(TextAtOrNone(end, y), "s");
+    }
+  }
+  EXPECT_EQ(texts.size(), 12u + 20u);
+
+  record.Clear();
+  Ticks(1);
+  EXPECT_EQ(Lines()[1].pen.Color, clBlack);
+  Ticks(499);
+  record.Clear();
+  Ticks(1);  // the second wrap: red again
+  EXPECT_FALSE(form.TraceBlack);
+  EXPECT_FALSE(form.PlotBlack);
+  EXPECT_EQ(Lines()[2].pen.Color, clRed);
+  EXPECT_EQ(Lines()[3].pen.Color, clBlack);
+}
+
+TEST_F(Form14Test, CancelDuringTheAnimationStartsAgain) {
+  Start({{"1", "0"}, {"2", "30"}, {"1", "0"}});
+  Ticks(700);
+  record.Clear();
+  form.Button2Click();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.Stage, 0);
+  EXPECT_EQ(form.Tick, 0);
+  EXPECT_FALSE(form.TraceBlack);
+  EXPECT_FALSE(form.PlotBlack);
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_EQ(form.Signal.Count(), 0);
+  EXPECT_EQ(form.Signal.AmplitudeSum, 0.0);
+  EXPECT_EQ(form.Signal.DcRe, 0.0);
+  EXPECT_EQ(form.Signal.PhasorAmpl[1], 0.0f);
+  EXPECT_TRUE(form.Button1->isVisible());
+  EXPECT_EQ(form.Button1->text(), "Ok");
+  EXPECT_EQ(form.Button2->text(), "Zrušit") << "kept from the first start on";
+  EXPECT_TRUE(form.Edit4->isVisible());
+  EXPECT_FALSE(form.Edit1->isVisible());
+  EXPECT_EQ(TextAtOrNone(100, 15), "ZADEJ POČET SLOŽEK");
+  // A second exercise runs from a clean start.
+  Start({{"0", "0"}, {"1", "0"}});
+  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 1.0);
+}
+
+TEST_F(Form14Test, BackInStageZeroClosesAndResetsTheFields) {
+  form.Edit4->setText("4");
+  form.Button2Click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.Edit4->text(), "1");
+  EXPECT_EQ(form.Edit1->text(), "1");
+  EXPECT_EQ(form.Edit3->text(), "0");
+  EXPECT_TRUE(form.Button1->isVisibleTo(&form));
+}
+
+TEST_F(Form14Test, ClosingMidwayResetsAndReopensAtTheCount) {
+  Start({{"1", "0"}, {"3", "15"}});
+  CloseBox();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_EQ(form.Stage, 0);
+  EXPECT_EQ(form.Signal.Count(), 0);
+  EXPECT_EQ(form.Signal.AmplitudeSum, 0.0);
+
+  record.Clear();
+  form.Open();
+  ProcessEvents();
+  EXPECT_EQ(TextAtOrNone(100, 15), "ZADEJ POČET SLOŽEK");
+  EXPECT_TRUE(form.Edit4->isVisible());
+  EXPECT_FALSE(form.Edit1->isVisible());
+  EXPECT_TRUE(form.Button1->isVisible());
+  EXPECT_EQ(form.Button1->text(), "Ok");
+}
+
+TEST_F(Form14Test, ACountOutsideOneToFiveIsRefusedAtOk) {
+  for (const char* text : {"", "0", "12", "55"}) {
+    // As a click on Ok leaves the focus, after the field's own check passed.
+    form.Edit4->setText("3");
+    form.Button1->setFocus();
+    boxes.boxes.clear();
+    form.Edit4->setText(text);
+    form.Button1Click();
+    EXPECT_EQ(form.Stage, 0) << text;
+    EXPECT_EQ(form.Signal.Count(), 0) << text;
+    ASSERT_EQ(boxes.boxes.size(), 1u) << text;
+    EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("od 1 do 5")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(form.Edit4->isVisible());
+  }
+}
+
+TEST_F(Form14Test, AnAmplitudeThatIsNoNumberOrTooLargeIsRefusedAtOk) {
+  form.Edit4->setText("1");
+  form.Button1Click();
+  ASSERT_EQ(form.Stage, 1);
+  for (const char* text : {"1.2.3", "-", "15", "", "100000000000000000000000000000000000000000"}) {
+    form.Edit1->setText("1");
+    form.Button1->setFocus();
+    boxes.boxes.clear();
+    form.Edit1->setText(text);
+    form.Button1Click();
+    EXPECT_EQ(form.Stage, 1) << text;
+    ASSERT_EQ(boxes.boxes.size(), 1u) << text;
+    EXPECT_TRUE(boxes.boxes[0].text.contains("−10 do 10")) << text;
+  }
+  EXPECT_EQ(form.Signal.PhasorAmpl[0], 0.0f);
+  // Focused in the field, the student has just been warned by its exit check.
+  boxes.boxes.clear();
+  form.Edit1->setText("15");
+  form.Edit1->setFocus();
+  ASSERT_TRUE(form.Edit1->hasFocus());
+  form.Button1Click();
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(form.Stage, 1);
+  form.Edit1->setText("-10");
+  form.Edit3->setText("99999999999999999999999999999999999999999");
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 1) << "a phase beyond the float range";
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  form.Edit3->setText("400");
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 2);
+  EXPECT_FLOAT_EQ(form.Signal.PhasorAmpl[0], -10.0f);
+  EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[0], 400.0f);
+}
+
+TEST_F(Form14Test, NoPositiveAmplitudeIsRefusedAtTheLastComponent) {
+  form.Edit4->setText("1");
+  form.Button1Click();
+  form.Edit1->setText("-2");
+  form.Button1Click();  // c0
+  form.Edit1->setText("0");
+  record.Clear();
+  form.Button1Click();  // component 1: nothing to scale the pictures by
+  EXPECT_EQ(form.Stage, 2);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(boxes.boxes[0].text.contains("kladná"));
+  EXPECT_TRUE(boxes.boxes[0].text.contains("„Zpět“"));
+  EXPECT_TRUE(record.Of(CanvasCall::Op::Polyline).empty());
+  EXPECT_EQ(form.Signal.AmplitudeSum, 0.0);
+  EXPECT_EQ(form.Edit1->text(), "0") << "the text stays for correction";
+  form.Edit1->setText("0.5");
+  form.Button1Click();
+  EXPECT_EQ(form.Stage, 3);
+  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 0.5);
+  EXPECT_EQ(record.Of(CanvasCall::Op::Polyline).size(), 1u);
+}
+
+TEST_F(Form14Test, RepaintDuringTheAnimationWipesThePlaneAndGoesOn) {
+  Start({{"0", "0"}, {"1", "0"}});
+  Ticks(100);
+  form.Repaint();
+  form.GetCanvas()->Flush();
+  const PixelSegment tip = form.Signal.ChainAt(50);
+  EXPECT_EQ(form.GetCanvas()->Pixel(tip.to.x, tip.to.y), clBtnFace);
+  record.Clear();
+  Ticks(1);
+  EXPECT_EQ(form.Tick, 101);
+  EXPECT_EQ(Lines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace orvel
