@@ -1,0 +1,75 @@
+// One tick of the phasor animation, which must stay far below its 2 ms
+// interval: the model's chain and time sample alone, and the window's whole
+// tick (tip segment, two bars, and every 500th tick the axes and labels).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "form14.h"
+#include "phasor_model.h"
+
+namespace {
+
+orvel::TPhasorSignal FiveComponents() {
+  orvel::TPhasorSignal s;
+  s.ComponentCount = 5;
+  const float ampl[] = {1, 3, 1.5f, 1, 0.6f, 0.4f};
+  const float phase[] = {90, 0, 45, 0, 0, 180};
+  for (int k = 0; k <= 5; ++k) s.StoreComponent(k, ampl[k], phase[k]);
+  s.InitialChain();
+  s.DcParts();
+  return s;
+}
+
+void BM_ModelTick(benchmark::State& state) {
+  orvel::TPhasorSignal s = FiveComponents();
+  int tick = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.ChainAt(tick));
+    benchmark::DoNotOptimize(s.TimeSample(tick));
+    tick = (tick + 1) % orvel::kPhasorTicksPerPeriod;
+  }
+}
+BENCHMARK(BM_ModelTick);
+
+void BM_WindowTick(benchmark::State& state) {
+  orvel::TForm14 form;
+  form.Open();
+  QApplication::processEvents();
+  form.Edit4->setText("5");
+  form.Button1Click();
+  const char* ampl[] = {"1", "3", "1.5", "1", "0.6", "0.4"};
+  const char* phase[] = {"90", "0", "45", "0", "0", "180"};
+  for (int k = 0; k <= 5; ++k) {
+    form.Edit1->setText(ampl[k]);
+    form.Edit3->setText(phase[k]);
+    form.Button1Click();
+  }
+  form.Button1Click();
+  form.Timer1->stop();
+  for (auto _ : state) {
+    form.Timer1Timer();
+    form.GetCanvas()->Flush();
+  }
+  form.Close();
+}
+BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString dir = QDir::tempPath() + "/orvel-bench-runtime";
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
