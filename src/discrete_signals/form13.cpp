@@ -68,10 +68,18 @@ void TForm13::ChooseSignal(int selection) {
   Repaint();
 }
 
-void TForm13::Graf1Click() { ChooseSignal(kLinearRising); }
-void TForm13::Graf2Click() { ChooseSignal(kLinearFalling); }
-void TForm13::Graf3Click() { ChooseSignal(kExpRising); }
-void TForm13::Graf4Click() { ChooseSignal(kExpFalling); }
+void TForm13::Graf1Click() {
+  ChooseSignal(kLinearRising);
+}
+void TForm13::Graf2Click() {
+  ChooseSignal(kLinearFalling);
+}
+void TForm13::Graf3Click() {
+  ChooseSignal(kExpRising);
+}
+void TForm13::Graf4Click() {
+  ChooseSignal(kExpFalling);
+}
 
 void TForm13::ScrollBar1Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();

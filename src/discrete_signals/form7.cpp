@@ -101,10 +101,18 @@ void TForm7::ChooseSignal(int selection) {
   Repaint();
 }
 
-void TForm7::Graf1Click() { ChooseSignal(kSine); }
-void TForm7::Graf2Click() { ChooseSignal(kCosine); }
-void TForm7::Graf5Click() { ChooseSignal(kRectangle); }
-void TForm7::Graf6Click() { ChooseSignal(kSawtooth); }
+void TForm7::Graf1Click() {
+  ChooseSignal(kSine);
+}
+void TForm7::Graf2Click() {
+  ChooseSignal(kCosine);
+}
+void TForm7::Graf5Click() {
+  ChooseSignal(kRectangle);
+}
+void TForm7::Graf6Click() {
+  ChooseSignal(kSawtooth);
+}
 
 void TForm7::ScrollBar2Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();
@@ -142,7 +150,9 @@ void TForm7::Button1Click() {
   Repaint();
 }
 
-void TForm7::Button2Click() { Close(); }
+void TForm7::Button2Click() {
+  Close();
+}
 
 void TForm7::FormClose() {
   Stage = 0;

@@ -18,11 +18,11 @@ class TForm7 : public SamplingWindow {
   float SignalPeriod = 5.0f;
   float SamplingPeriod = 0.1f;
 
-  TGraf* Graf1;  // sine
-  TGraf* Graf2;  // cosine
-  TGraf* Graf5;  // rectangle
-  TGraf* Graf6;  // sawtooth
-  TGraf* Graf7;  // the sampled signal as stems
+  TGraf* Graf1;           // sine
+  TGraf* Graf2;           // cosine
+  TGraf* Graf5;           // rectangle
+  TGraf* Graf6;           // sawtooth
+  TGraf* Graf7;           // the sampled signal as stems
   ScrollBar* ScrollBar2;  // T
   ScrollBar* ScrollBar3;  // sampling period
 

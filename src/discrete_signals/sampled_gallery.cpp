@@ -8,8 +8,8 @@ namespace {
 
 // One user step of a bar, as a click on its arrow makes it.
 void Step(ScrollBar* bar, int steps) {
-  const auto action = steps > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                : QAbstractSlider::SliderSingleStepSub;
+  const auto action =
+      steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
   for (int i = 0; i < std::abs(steps); ++i) bar->UserAction(action);
 }
 

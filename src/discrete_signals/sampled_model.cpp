@@ -14,8 +14,12 @@ constexpr int kOverviewLength = 388;
 constexpr double kOverviewStep = 6.28 / 388;
 constexpr double kSampledStep = 3.14 / 210;
 
-std::int32_t Sine(double x) { return Trunc(100.0 * std::sin(x)); }
-std::int32_t Cosine(double x) { return Trunc(100.0 * std::cos(x)); }
+std::int32_t Sine(double x) {
+  return Trunc(100.0 * std::sin(x));
+}
+std::int32_t Cosine(double x) {
+  return Trunc(100.0 * std::cos(x));
+}
 
 // Built once; the single-precision rounding at every step decides the samples.
 const std::array<float, kExpSequenceLast + 1>& ExpTable() {
@@ -29,7 +33,9 @@ const std::array<float, kExpSequenceLast + 1>& ExpTable() {
   return table;
 }
 
-std::int32_t ExpSample(int n) { return Trunc(ExpTable()[n]); }
+std::int32_t ExpSample(int n) {
+  return Trunc(ExpTable()[n]);
+}
 
 }  // namespace
 
@@ -101,9 +107,8 @@ PeriodicChartSettings SamplePeriodic(int signal, float signalPeriod, float sampl
       s.YMaxChange = 100;
       break;
     case kRectangle:
-      WriteEveryStep(data, s.Step, [](int i) {
-        return (i <= 104 || (i >= 211 && i <= 315)) ? 50 : -50;
-      });
+      WriteEveryStep(data, s.Step,
+                     [](int i) { return (i <= 104 || (i >= 211 && i <= 315)) ? 50 : -50; });
       s.YMaxChange = 50;
       break;
     case kSawtooth:

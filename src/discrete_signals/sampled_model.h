@@ -29,7 +29,13 @@ void WriteEveryStep(SampleBuffer data, std::int32_t step, Value value) {
 // ---- Periodic signals (the window of periodic signals) ----
 
 // The chosen periodic signal; the numbers are those of its overview chart.
-enum PeriodicSignal : int { kNoPeriodic = 0, kSine = 1, kCosine = 2, kRectangle = 5, kSawtooth = 6 };
+enum PeriodicSignal : int {
+  kNoPeriodic = 0,
+  kSine = 1,
+  kCosine = 2,
+  kRectangle = 5,
+  kSawtooth = 6
+};
 
 // Samples 0..387 of the overview chart of `signal` (one period of the sine and
 // cosine, two of the rectangle, four ramps of the sawtooth); 388..420 are left

@@ -20,8 +20,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
 }  // namespace
 
 SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const ChartLooks& looks,
-                               const std::array<OverviewDesign, 4>& overview,
-                               OverviewWriter writer, QWidget* parent)
+                               const std::array<OverviewDesign, 4>& overview, OverviewWriter writer,
+                               QWidget* parent)
     : ExerciseWindow(caption, {908, 634}, parent), writer_(writer) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);

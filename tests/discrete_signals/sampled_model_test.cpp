@@ -43,8 +43,8 @@ TEST(PeriodicOverview, SamplesAtTheTurningPoints) {
       // The crest stays just below 100 and truncates to 99; trunc gives 0 at 194.
       {kSine, {{0, 0}, {1, 1}, {97, 99}, {194, 0}, {291, -99}, {387, -1}}},
       {kCosine, {{0, 100}, {97, 0}, {194, -99}, {387, 99}}},
-      {kRectangle, {{0, 50}, {96, 50}, {97, -50}, {193, -50}, {194, 50}, {290, 50}, {291, -50},
-                    {387, -50}}},
+      {kRectangle,
+       {{0, 50}, {96, 50}, {97, -50}, {193, -50}, {194, 50}, {290, 50}, {291, -50}, {387, -50}}},
       {kSawtooth, {{0, 0}, {96, 96}, {97, 0}, {193, 96}, {194, 0}, {291, 0}, {387, 96}}},
   };
   for (const Case& c : cases) {
@@ -108,7 +108,8 @@ TEST(SamplePeriodic, StemsForThePeriods) {
     SCOPED_TRACE(c.name);
     Buffer b;
     const float t = PeriodFromPosition(c.tPosition);
-    const PeriodicChartSettings s = SamplePeriodic(c.signal, t, PeriodFromPosition(c.tsPosition), b.span());
+    const PeriodicChartSettings s =
+        SamplePeriodic(c.signal, t, PeriodFromPosition(c.tsPosition), b.span());
     EXPECT_EQ(s.Step, c.step);
     ASSERT_TRUE(s.YMaxChange.has_value());
     EXPECT_EQ(*s.YMaxChange, c.yMax);
@@ -186,7 +187,8 @@ TEST(ExpSequence, SinglePrecisionSteps) {
   EXPECT_EQ(static_cast<int>(ExpSequence(401)), 54);
   EXPECT_EQ(static_cast<int>(ExpSequence(421)), 65);
   for (int n = 1; n <= kExpSequenceLast; ++n)
-    ASSERT_EQ(ExpSequence(n), static_cast<float>(static_cast<double>(ExpSequence(n - 1)) * 1.01)) << n;
+    ASSERT_EQ(ExpSequence(n), static_cast<float>(static_cast<double>(ExpSequence(n - 1)) * 1.01))
+        << n;
 }
 
 TEST(NonPeriodicOverview, FourSignals) {
@@ -211,7 +213,8 @@ TEST(NonPeriodicOverview, FourSignals) {
 }
 
 TEST(NonPeriodicStep, TwentyOneTimesTheSamplingPeriod) {
-  const std::pair<int, int> cases[] = {{0, 2}, {1, 4}, {4, 10}, {9, 21}, {49, 105}, {98, 207}, {99, 210}};
+  const std::pair<int, int> cases[] = {{0, 2},    {1, 4},    {4, 10},  {9, 21},
+                                       {49, 105}, {98, 207}, {99, 210}};
   for (const auto& [position, step] : cases)
     EXPECT_EQ(NonPeriodicStep(SamplingPeriodFromPosition(position)), step) << position;
 }

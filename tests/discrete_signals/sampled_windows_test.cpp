@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTest>
+#include <array>
 #include <vector>
 
 #include "form13.h"
@@ -70,6 +71,24 @@ void ExpectChartLooks(const TGraf* g, const char* popisX, const char* popisY, fl
   EXPECT_EQ(g->TypOs(), 1);
 }
 
+// The four overview charts: their places, common looks and titles.
+void ExpectOverviewCharts(const std::array<TGraf*, 4>& charts,
+                          const std::array<const char*, 4>& titles, const char* popisX,
+                          const char* popisY, float meritkoX, float meritkoY) {
+  const QPoint places[4] = {{144, 64}, {480, 64}, {144, 280}, {480, 280}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(titles[k]);
+    const TGraf* g = charts[k];
+    EXPECT_EQ(g->geometry(), QRect(places[k], QSize(275, 177)));
+    ExpectChartLooks(g, popisX, popisY, meritkoY);
+    EXPECT_EQ(g->MeritkoX(), meritkoX);
+    EXPECT_EQ(g->YMaxChange(), 0);
+    EXPECT_TRUE(g->ZeroPoints());
+    EXPECT_FALSE(g->CarovyGraf());
+    EXPECT_EQ(g->NazevGrafu(), QString::fromUtf8(titles[k]));
+  }
+}
+
 void ExpectButtons(QPushButton* back, int backLeft, QPushButton* close) {
   EXPECT_EQ(back->text(), QStringLiteral("Zpět"));
   EXPECT_EQ(back->geometry(), QRect(backLeft, 512, 129, 49));
@@ -107,20 +126,10 @@ TEST_F(Form7Test, DesignValues) {
   EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály - periodické"));
   EXPECT_EQ(w.size(), QSize(900, 600));
   EXPECT_EQ(w.Color(), clBlack);
-  const std::tuple<TGraf*, QPoint, const char*> overview[] = {
-      {w.Graf1, {144, 64}, "Sinusový signál"},
-      {w.Graf2, {480, 64}, "Cosinusový signál"},
-      {w.Graf5, {144, 280}, "Obdélníkový signál"},
-      {w.Graf6, {480, 280}, "Pilový signál"}};
-  for (const auto& [g, at, title] : overview) {
-    SCOPED_TRACE(title);
-    EXPECT_EQ(g->geometry(), QRect(at, QSize(275, 177)));
-    ExpectChartLooks(g, "t [s]", "C [-]", 1.0f);
-    EXPECT_EQ(g->MeritkoX(), 6.3f);
-    EXPECT_TRUE(g->ZeroPoints());
-    EXPECT_FALSE(g->CarovyGraf());
-    EXPECT_EQ(g->NazevGrafu(), QString::fromUtf8(title));
-  }
+  ExpectOverviewCharts(
+      {w.Graf1, w.Graf2, w.Graf5, w.Graf6},
+      {"Sinusový signál", "Cosinusový signál", "Obdélníkový signál", "Pilový signál"}, "t [s]",
+      "C [-]", 6.3f, 1.0f);
   EXPECT_EQ(w.Graf7->geometry(), QRect(208, 40, 500, 345));
   ExpectChartLooks(w.Graf7, "t [s]", "C [-]", 1.0f);
   EXPECT_TRUE(w.Graf7->CarovyGraf());
@@ -141,7 +150,7 @@ TEST_F(Form7Test, DesignValues) {
   EXPECT_EQ(w.SamplingPeriod, 0.1f);
 
   Open();
-  for (const auto& [g, at, title] : overview) EXPECT_TRUE(g->isVisible());
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf5, w.Graf6}) EXPECT_TRUE(g->isVisible());
   EXPECT_FALSE(w.Graf7->isVisible());
   EXPECT_FALSE(w.ScrollBar2->isVisible());
   EXPECT_FALSE(w.ScrollBar3->isVisible());
@@ -151,7 +160,8 @@ TEST_F(Form7Test, OverviewPaintWritesTheFourSignals) {
   Open();
   w.GetCanvas()->SetRecorder(&rec);
   w.Repaint();
-  ExpectText(rec, QStringLiteral("Výběr signálu pro testování vzorkování"), {315, 10}, Font10(true));
+  ExpectText(rec, QStringLiteral("Výběr signálu pro testování vzorkování"), {315, 10},
+             Font10(true));
   // The heading's bold is set back.
   EXPECT_FALSE(w.GetCanvas()->Font.Bold);
   for (TGraf* g : {w.Graf1, w.Graf2, w.Graf5, w.Graf6}) EXPECT_TRUE(g->ShowLine1);
@@ -338,20 +348,10 @@ TEST_F(Form13Test, DesignValues) {
   EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály - neperiodické"));
   EXPECT_EQ(w.size(), QSize(900, 600));
   EXPECT_EQ(w.Color(), clBlack);
-  const std::tuple<TGraf*, QPoint, const char*> overview[] = {
-      {w.Graf1, {144, 64}, "Lineárně roustoucí signál"},
-      {w.Graf2, {480, 64}, "Lineárně klesající signál"},
-      {w.Graf3, {144, 280}, "Exponenciálně rostoucí signál"},
-      {w.Graf4, {480, 280}, "Exponenciálně klesající signál"}};
-  for (const auto& [g, at, title] : overview) {
-    SCOPED_TRACE(title);
-    EXPECT_EQ(g->geometry(), QRect(at, QSize(275, 177)));
-    ExpectChartLooks(g, "t[s]", "C[-]", 10.0f);
-    EXPECT_EQ(g->MeritkoX(), 20.0f);
-    EXPECT_EQ(g->YMaxChange(), 0);
-    EXPECT_TRUE(g->ZeroPoints());
-    EXPECT_EQ(g->NazevGrafu(), QString::fromUtf8(title));
-  }
+  ExpectOverviewCharts({w.Graf1, w.Graf2, w.Graf3, w.Graf4},
+                       {"Lineárně roustoucí signál", "Lineárně klesající signál",
+                        "Exponenciálně rostoucí signál", "Exponenciálně klesající signál"},
+                       "t[s]", "C[-]", 20.0f, 10.0f);
   EXPECT_EQ(w.Graf5->geometry(), QRect(208, 40, 500, 345));
   ExpectChartLooks(w.Graf5, "t[s]", "C[-]", 10.0f);
   EXPECT_EQ(w.Graf5->MeritkoX(), 20.0f);
@@ -377,7 +377,8 @@ TEST_F(Form13Test, OverviewPaintLeavesTheFontBold) {
   Open();
   w.GetCanvas()->SetRecorder(&rec);
   w.Repaint();
-  ExpectText(rec, QStringLiteral("Výběr signálu pro testování vzorkování"), {310, 20}, Font10(true));
+  ExpectText(rec, QStringLiteral("Výběr signálu pro testování vzorkování"), {310, 20},
+             Font10(true));
   EXPECT_EQ(w.Graf1->Data[387], 387);
   EXPECT_EQ(w.Graf2->Data[0], 387);
   EXPECT_EQ(w.Graf3->Data[388], 47);
