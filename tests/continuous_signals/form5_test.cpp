@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <algorithm>
+
+#include "form5.h"
+#include "gallery.h"
+
+using namespace orvel;
+
+namespace {
+
+// Each test opens its own window as the main window does (shown, first paint)
+// and records the drawing on its surface.
+class Form5Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    w.Open();
+    ProcessEvents();
+    w.GetCanvas()->SetRecorder(&record);
+  }
+  void TearDown() override {
+    w.GetCanvas()->SetRecorder(nullptr);
+    if (w.isVisible()) w.Close();
+  }
+  static void Step(ScrollBar* bar, int steps) {
+    for (int i = 0; i < std::abs(steps); ++i)
+      bar->UserAction(steps < 0 ? QAbstractSlider::SliderSingleStepSub
+                                : QAbstractSlider::SliderSingleStepAdd);
+  }
+  void Counts(int sine, int cosine, int dc) {
+    Step(w.ScrollBar1, sine);
+    Step(w.ScrollBar2, cosine);
+    Step(w.ScrollBar3, dc);
+  }
+  void CloseBox() {
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+  }
+  const CanvasCall* LastTextAt(int x, int y) const {
+    const CanvasCall* found = nullptr;
+    for (const CanvasCall& c : record.calls)
+      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
+    return found;
+  }
+  QString TextAt(int x, int y) const {
+    const CanvasCall* c = LastTextAt(x, y);
+    return c ? c->text : QStringLiteral("<none>");
+  }
+  static bool Zero(const TGraf* g, int count = kTrigSamples) {
+    return std::all_of(g->Data, g->Data + count, [](std::int32_t v) { return v == 0; });
+  }
+  std::vector<QWidget*> Visible() const {
+    std::vector<QWidget*> out;
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             w.Button1, w.Button2, w.Button3, w.Button4, w.Button5, w.ScrollBar1, w.ScrollBar2,
+             w.ScrollBar3, w.ScrollBar4, w.ScrollBar5, w.ScrollBar6, w.Graf1, w.Graf2, w.Graf3,
+             w.Graf4})
+      if (!c->isHidden()) out.push_back(c);
+    return out;
+  }
+
+  TForm5 w;
+  CanvasRecord record;
+};
+
+TEST_F(Form5Test, DesignValues) {
+  EXPECT_EQ(w.Caption(), QStringLiteral("Teorie pro skládání signálů v trigonometrickém tvaru + "
+                                        "zadání počtu zpracovávaných signálů"));
+  EXPECT_EQ(w.size(), QSize(900, 600));
+  EXPECT_EQ(w.Color(), clBlack);
+  EXPECT_EQ(w.Button1->text(), QStringLiteral("Vytvořit signál"));
+  EXPECT_EQ(w.Button1->geometry(), QRect(24, 520, 145, 57));
+  EXPECT_EQ(w.Button2->geometry(), QRect(728, 520, 145, 57));
+  EXPECT_EQ(w.Button3->geometry(), QRect(376, 520, 145, 57));
+  EXPECT_EQ(w.Button4->geometry(), QRect(712, 8, 121, 49));
+  EXPECT_EQ(w.Button5->text(), QStringLiteral("Změna hodnot"));
+  EXPECT_EQ(w.ScrollBar1->geometry(), QRect(472, 280, 73, 17));
+  EXPECT_EQ(w.ScrollBar6->geometry(), QRect(512, 104, 81, 17));
+  EXPECT_EQ((std::array{w.ScrollBar1->Max(), w.ScrollBar2->Max(), w.ScrollBar3->Max(),
+                        w.ScrollBar4->Max(), w.ScrollBar5->Max(), w.ScrollBar6->Max()}),
+            (std::array{10, 10, 10, 200, 99, 36}));
+  EXPECT_EQ(w.ScrollBar4->pageStep(), 10);
+  EXPECT_EQ(w.ScrollBar6->pageStep(), 5);
+  EXPECT_EQ(Visible(), (std::vector<QWidget*>{w.Button1, w.Button2, w.ScrollBar1, w.ScrollBar2,
+                                              w.ScrollBar3}));
+  EXPECT_EQ(w.Graf1->geometry(), QRect(24, 144, 410, 329));
+  EXPECT_EQ(w.Graf2->NazevGrafu(), QStringLiteral("Výsledný signál"));
+  EXPECT_EQ(w.Graf2->PopisY(), QStringLiteral("C[-]"));
+  EXPECT_EQ(w.Graf3->geometry(), QRect(528, 16, 350, 225));
+  EXPECT_EQ(w.Graf4->geometry(), QRect(528, 272, 350, 217));
+  EXPECT_TRUE(w.Graf3->CarovyGraf() && w.Graf3->SpecOsaX() && !w.Graf3->SpecOsaY());
+  EXPECT_TRUE(w.Graf4->CarovyGraf() && w.Graf4->SpecOsaX() && w.Graf4->SpecOsaY());
+  EXPECT_EQ(w.Graf4->TypOs(), 2);
+  EXPECT_EQ(w.Graf1->TypOs(), 1);
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4}) {
+    EXPECT_EQ(g->BarvaPozadi(), cl3DLight);
+    EXPECT_EQ(g->BarvaCary1(), clRed);
+  }
+}
+
+TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
+  Counts(3, 2, 4);
+  record.Clear();
+  w.Repaint();
+  const auto texts = record.Texts();
+  ASSERT_EQ(texts.size(), 53u);
+  EXPECT_EQ(texts[0].text, QStringLiteral("Pokud je obecný signál popsán pomocí obecné funkce:"));
+  EXPECT_EQ(texts[0].p1, QPoint(20, 30));
+  for (const CanvasCall& t : texts) {
+    EXPECT_EQ(t.font.Color, clYellow) << t.text.toStdString();
+    EXPECT_EQ(t.brush.Color, clBlack) << t.text.toStdString();
+  }
+  // the counts column
+  EXPECT_EQ(TextAt(560, 280), QStringLiteral("k=3"));
+  EXPECT_EQ(TextAt(560, 320), QStringLiteral("k=2"));
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=4"));
+  // every "w     j" is the Symbol face at a 19-pixel cell
+  int greek = 0;
+  for (const CanvasCall& t : texts) {
+    if (t.text != QStringLiteral("w     j")) continue;
+    ++greek;
+    EXPECT_EQ(t.font.Name, QStringLiteral("Symbol"));
+    EXPECT_EQ(t.font.Height, 19);
+  }
+  EXPECT_EQ(greek, 4);
+  EXPECT_EQ(LastTextAt(463, 170)->text, QStringLiteral("2p"));
+  EXPECT_EQ(LastTextAt(463, 170)->font.Name, QStringLiteral("Symbol"));
+  // the large bold prompts and the small regular explanations
+  EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", RasterSansHeight(19), clYellow, true}));
+  EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", RasterSansHeight(12), clYellow, false}));
+  EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c   :"));
+  EXPECT_FALSE(LastTextAt(30, 360)->font.Bold);
+  // the fraction bar of T = 2π/ω
+  const auto lines = record.Of(CanvasCall::Op::LineTo);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].p2, QPoint(455, 186));
+  EXPECT_EQ(lines[0].p1, QPoint(485, 186));
+  EXPECT_EQ(lines[0].pen.Color, clYellow);
+  EXPECT_EQ(lines[0].pen.Width, 1);
+  // the page starts with a black fill of the client area
+  const auto fills = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills[0].p2, QPoint(899, 599));
+  EXPECT_EQ(fills[0].brush.Color, clBlack);
+  // what the refresh drawings rely on
+  EXPECT_EQ(w.GetCanvas()->Font, (TFont{"MS Sans Serif", RasterSansHeight(19), clYellow, true}));
+}
+
+TEST(Form5Fonts, RasterSizesOfTheSansFace) {
+  EXPECT_EQ(RasterSansHeight(19), -13);
+  EXPECT_GT(RasterSansHeight(19), -16);  // smaller than the cell asks for a vector face
+  EXPECT_EQ(RasterSansHeight(15), RasterSansHeight(12));
+}
+
+// Before the Greek letters the line at 280 uses the 15 cell, after them the 12
+// cell; the line at 320 the other way round.
+TEST_F(Form5Test, FormulaLinesMixTheirHeights) {
+  w.Repaint();
+  const CanvasCall* row280 = LastTextAt(320, 280);
+  const CanvasCall* after280 = LastTextAt(401, 280);
+  const CanvasCall* row320 = LastTextAt(320, 320);
+  const CanvasCall* after320 = LastTextAt(401, 320);
+  ASSERT_TRUE(row280 && after280 && row320 && after320);
+  EXPECT_EQ(row280->font.Height, RasterSansHeight(15));
+  EXPECT_EQ(after280->font.Height, RasterSansHeight(12));
+  EXPECT_EQ(row320->font.Height, RasterSansHeight(12));
+  EXPECT_EQ(after320->font.Height, RasterSansHeight(15));
+  EXPECT_EQ(LastTextAt(420, 33)->font.Height, RasterSansHeight(12));
+}
+
+TEST_F(Form5Test, CountBarsStoreTheFinalPositionAndRedrawTheirValue) {
+  Step(w.ScrollBar2, 3);
+  EXPECT_EQ(w.Model().CosineCount, 3);
+  const auto fills = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.back().p1, QPoint(555, 310));
+  EXPECT_EQ(fills.back().p2, QPoint(600, 340));
+  EXPECT_EQ(fills.back().pen.Color, clBlack);
+  EXPECT_EQ(TextAt(560, 320), QStringLiteral("k=3"));
+  EXPECT_TRUE(LastTextAt(560, 320)->font.Bold);
+  EXPECT_FALSE(w.GetCanvas()->Font.Bold);  // each refresh ends in the regular style
+  Step(w.ScrollBar3, 12);                  // stops at 10
+  EXPECT_EQ(w.Model().DcLevel, 10);
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=10"));
+}
+
+TEST_F(Form5Test, StartPressNeedsOneToTenComponents) {
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 0);
+  Counts(6, 5, 0);
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 0);
+  EXPECT_EQ(w.Button1->text(), QStringLiteral("Vytvořit signál"));
+  Step(w.ScrollBar2, -1);
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 1);
+  EXPECT_EQ(w.ComponentNo, 1);
+  EXPECT_EQ(w.Model().SineCount, 6);  // the counts keep their values
+  EXPECT_EQ(w.Model().CosineCount, 4);
+  EXPECT_EQ(w.ScrollBar1->Position(), 0);
+  EXPECT_EQ(w.ScrollBar4->Position(), 100);
+  EXPECT_EQ(w.Button1->text(), QStringLiteral("Další signál"));
+  EXPECT_EQ(Visible(), (std::vector<QWidget*>{w.Button1, w.Button2, w.Button3, w.Button4,
+                                              w.Button5, w.ScrollBar4, w.ScrollBar5, w.ScrollBar6,
+                                              w.Graf1, w.Graf2}));
+  EXPECT_EQ(w.Current, kTrigDefaultComponent);
+  EXPECT_EQ(w.Graf1->MeritkoX(), 0.0f);
+}
+
+TEST_F(Form5Test, EntryPromptsShowTheCurrentValues) {
+  Counts(1, 0, 0);
+  w.Button1Click();
+  Step(w.ScrollBar4, -25);
+  Step(w.ScrollBar5, 2);
+  Step(w.ScrollBar6, 9);
+  EXPECT_EQ(w.Current, (TTrigComponent{-2.5, TTrigSignal::OmegaFromPosition(2), 45.0}));
+  EXPECT_EQ(TextAt(620, 23), QStringLiteral("-2.5"));
+  EXPECT_EQ(TextAt(620, 65), QStringLiteral("0.3"));
+  EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
+  record.Clear();
+  w.Repaint();
+  EXPECT_EQ(TextAt(250, 65), QStringLiteral("Zadej hodnotu úhlového kmitočtu    :"));
+  EXPECT_EQ(LastTextAt(482, 63)->font.Name, QStringLiteral("Symbol"));
+  EXPECT_EQ(TextAt(458, 102), QStringLiteral("j"));
+  EXPECT_EQ(TextAt(620, 23), QStringLiteral("-2.5"));
+  EXPECT_EQ(TextAt(620, 65), QStringLiteral("0.3"));
+  EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
+  EXPECT_EQ(LastTextAt(620, 105)->font.Name, QStringLiteral("MS Sans Serif"));
+}
+
+TEST_F(Form5Test, DrawShowsComponentAndRunningSum) {
+  Counts(1, 1, 2);
+  w.Button1Click();
+  Step(w.ScrollBar4, 10);  // 1.0
+  Step(w.ScrollBar5, 9);   // 1.0
+  w.Button4Click();
+  EXPECT_TRUE(w.ScrollBar4->isHidden());
+  EXPECT_EQ(w.Model().Slots[0], (TTrigComponent{1.0, 1.0, 0.0}));
+  std::array<std::int32_t, kTrigSamples> want{};
+  const TTrigScales s = ComponentCurve(w.Current, TTrigKind::Sine, want);
+  EXPECT_TRUE(std::equal(want.begin(), want.end(), w.Graf1->Data));
+  EXPECT_EQ(w.Graf1->MeritkoX(), s.MeritkoX);
+  EXPECT_EQ(w.Graf1->MeritkoY(), 1.0f);
+  EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf2->ShowLine1);
+  EXPECT_EQ(w.Graf2->Data[0], 2000);  // c0 = 2 plus sin 0
+  EXPECT_FLOAT_EQ(w.Graf2->MeritkoX(), 9.424778f);
+
+  // the second component is a cosine
+  w.Button1Click();
+  EXPECT_TRUE(Zero(w.Graf1) && Zero(w.Graf2));
+  EXPECT_FALSE(w.ScrollBar4->isHidden());
+  w.Button4Click();
+  EXPECT_EQ(w.Graf1->Data[0], 1300);  // cos 0 at full height
+  EXPECT_EQ(w.Model().Slots[10], kTrigDefaultComponent);
+
+  w.Button5Click();
+  EXPECT_TRUE(Zero(w.Graf1) && Zero(w.Graf2));
+  EXPECT_FALSE(w.ScrollBar6->isHidden());
+  EXPECT_EQ(w.ScrollBar4->Position(), 100);
+  EXPECT_EQ(w.Model().Slots[10], kTrigDefaultComponent);  // the slot keeps what was drawn
+}
+
+TEST_F(Form5Test, ComponentsNeverDrawnAreStoredWithTheBarValues) {
+  Counts(3, 0, 0);
+  w.Button1Click();
+  Step(w.ScrollBar4, 20);  // 2.0, not drawn
+  w.Button1Click();
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 1);
+  w.Button1Click();  // the third press of "Další signál"
+  EXPECT_EQ(w.Stage, 2);
+  EXPECT_EQ(w.ComponentNo, 4);
+  EXPECT_EQ(w.Model().Slots[0], (TTrigComponent{2.0, 0.1, 0.0}));
+  EXPECT_EQ(w.Model().Slots[1], kTrigDefaultComponent);
+  EXPECT_EQ(w.Model().Slots[2], kTrigDefaultComponent);
+  EXPECT_EQ(Visible(),
+            (std::vector<QWidget*>{w.Button2, w.Button3, w.Graf2, w.Graf3, w.Graf4}));
+  EXPECT_EQ(w.Graf2->pos(), QPoint(50, 100));
+}
+
+TEST_F(Form5Test, ResultWritesSpectraAndSum) {
+  Counts(1, 0, 3);
+  w.Button1Click();
+  Step(w.ScrollBar4, 20);  // C = 2
+  Step(w.ScrollBar5, 49);  // omega = 5
+  record.Clear();
+  w.Button1Click();
+  ASSERT_EQ(w.Stage, 2);
+  EXPECT_EQ(w.Graf3->Data[0], 200);
+  EXPECT_EQ(w.Graf3->Data[271], 200);
+  EXPECT_EQ(w.Graf3->Data[135], 300);
+  EXPECT_EQ(std::count_if(w.Graf3->Data, w.Graf3->Data + TGraf::kDataSize,
+                          [](std::int32_t v) { return v != 0; }),
+            3);
+  EXPECT_TRUE(Zero(w.Graf4, TGraf::kDataSize));
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 2.5f);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
+  EXPECT_EQ(w.Graf4->MeritkoY(), 0.0f);
+  EXPECT_TRUE(w.Graf3->ShowLine1 && w.Graf4->ShowLine1 && w.Graf2->ShowLine1);
+  EXPECT_EQ(w.Graf2->Data[0], 3000);
+  // stage 2 paints nothing of its own
+  record.Clear();
+  w.Repaint();
+  EXPECT_TRUE(record.calls.empty());
+}
+
+TEST_F(Form5Test, BackFromResultKeepsCountsAndStartsOver) {
+  Counts(1, 1, 1);
+  w.Button1Click();
+  Step(w.ScrollBar4, 30);
+  w.Button1Click();
+  Step(w.ScrollBar6, 4);
+  w.Button1Click();
+  ASSERT_EQ(w.Stage, 2);
+  w.Button3Click();
+  EXPECT_EQ(w.Stage, 1);
+  EXPECT_EQ(w.ComponentNo, 1);
+  EXPECT_EQ(w.Model().SineCount, 1);
+  EXPECT_EQ(w.Model().CosineCount, 1);
+  EXPECT_EQ(w.Model().DcLevel, 1);
+  for (const TTrigComponent& slot : w.Model().Slots) EXPECT_EQ(slot, TTrigComponent{});
+  EXPECT_EQ(w.Current, kTrigDefaultComponent);
+  EXPECT_EQ(w.ScrollBar4->Position(), 100);  // the bars agree with the values shown
+  EXPECT_EQ(w.ScrollBar6->Position(), 0);
+  EXPECT_EQ(w.Graf2->pos(), QPoint(464, 144));
+  EXPECT_EQ(Visible(), (std::vector<QWidget*>{w.Button1, w.Button2, w.Button3, w.Button4,
+                                              w.Button5, w.ScrollBar4, w.ScrollBar5, w.ScrollBar6,
+                                              w.Graf1, w.Graf2}));
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4}) EXPECT_TRUE(Zero(g));
+  // two presses lead to the result again
+  w.Button1Click();
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 2);
+
+  // back twice: the theory page with the counts cleared
+  w.Button3Click();
+  w.Button3Click();
+  EXPECT_EQ(w.Stage, 0);
+  EXPECT_EQ(w.ComponentNo, 0);
+  EXPECT_EQ(w.Model().ComponentCount(), 0);
+  EXPECT_EQ(w.Model().DcLevel, 0);
+  EXPECT_EQ(Visible(), (std::vector<QWidget*>{w.Button1, w.Button2, w.ScrollBar1, w.ScrollBar2,
+                                              w.ScrollBar3}));
+  EXPECT_EQ(w.Button1->text(), QStringLiteral("Další signál"));  // for the life of the window
+}
+
+// A new component erases the whole value column: no digit of a longer old
+// amplitude stays beside the new one.
+TEST_F(Form5Test, NextComponentErasesTheWholeValueColumn) {
+  Counts(2, 0, 0);
+  w.Button1Click();
+  Step(w.ScrollBar4, -25);
+  record.Clear();
+  w.Button1Click();
+  const auto fills = record.Of(CanvasCall::Op::Rectangle);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().p1, QPoint(610, 10));
+  EXPECT_EQ(fills.front().p2, QPoint(660, 120));
+  EXPECT_EQ(TextAt(620, 23), QStringLiteral("0.1"));
+}
+
+void ExpectFreshStart(TForm5& w) {
+  EXPECT_EQ(w.Stage, 0);
+  EXPECT_EQ(w.ComponentNo, 0);
+  EXPECT_EQ(w.Model().SineCount + w.Model().CosineCount + w.Model().DcLevel, 0);
+  for (const TTrigComponent& slot : w.Model().Slots) EXPECT_EQ(slot, TTrigComponent{});
+  EXPECT_EQ(w.Current, kTrigDefaultComponent);
+  for (ScrollBar* b : {w.ScrollBar1, w.ScrollBar2, w.ScrollBar3}) {
+    EXPECT_FALSE(b->isHidden());
+    EXPECT_EQ(b->Position(), 0);
+  }
+  for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar4, w.Button3, w.Button4, w.Graf1,
+                                                    w.Graf2, w.Graf3, w.Graf4})
+    EXPECT_TRUE(c->isHidden());
+  EXPECT_FALSE(w.Button1->isHidden());
+  EXPECT_EQ(w.Graf2->pos(), QPoint(464, 144));
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4})
+    EXPECT_TRUE(std::all_of(g->Data, g->Data + kTrigSamples, [](int v) { return v == 0; }));
+}
+
+TEST_F(Form5Test, CancelResetsEverythingAndCloses) {
+  Counts(1, 0, 2);
+  w.Button1Click();
+  w.Button1Click();
+  ASSERT_EQ(w.Stage, 2);
+  w.Button2Click();
+  EXPECT_FALSE(w.isVisible());
+  ExpectFreshStart(w);
+}
+
+TEST_F(Form5Test, ClosingInComponentEntryReopensOnTheTheoryPage) {
+  Counts(2, 1, 0);
+  w.Button1Click();
+  Step(w.ScrollBar4, 5);
+  w.Button4Click();
+  CloseBox();
+  EXPECT_FALSE(w.isVisible());
+  ExpectFreshStart(w);
+  w.Open();
+  ProcessEvents();
+  record.Clear();
+  w.Repaint();
+  EXPECT_EQ(TextAt(560, 280), QStringLiteral("k=0"));
+  // and a new signal can be built from the start
+  Counts(1, 0, 0);
+  w.Button1Click();
+  w.Button1Click();
+  EXPECT_EQ(w.Stage, 2);
+}
+
+}  // namespace
