@@ -27,8 +27,12 @@ constexpr int kMaximum[3][kDifferenceBars] = {
 // Units of the three modes, appended to money and piece counts.
 constexpr const char* kUnit[3] = {" [Kč]", "", " [ks]"};
 
-bool ValidMode(int mode) { return mode >= 1 && mode <= 3; }
-bool ValidBar(int bar) { return bar >= 1 && bar <= kDifferenceBars; }
+bool ValidMode(int mode) {
+  return mode >= 1 && mode <= 3;
+}
+bool ValidBar(int bar) {
+  return bar >= 1 && bar <= kDifferenceBars;
+}
 
 Param ParamOf(int mode, int bar) {
   if (!ValidMode(mode) || !ValidBar(bar)) return Param::None;
@@ -36,7 +40,9 @@ Param ParamOf(int mode, int bar) {
 }
 
 // Fixed notation with precision 7, as every value of this window is shown.
-std::string Fixed(double value, int decimals) { return FloatToStrF(value, 7, decimals); }
+std::string Fixed(double value, int decimals) {
+  return FloatToStrF(value, 7, decimals);
+}
 
 }  // namespace
 
@@ -45,7 +51,9 @@ int DifferenceBarMaximum(int mode, int bar) {
   return kMaximum[mode - 1][bar - 1];
 }
 
-int DifferenceBarCount(int mode) { return mode == 2 ? 5 : 4; }
+int DifferenceBarCount(int mode) {
+  return mode == 2 ? 5 : 4;
+}
 
 bool SetDifferenceParameter(DifferenceParameters& p, int mode, int bar, int position) {
   const double pos = position;
@@ -85,14 +93,22 @@ std::string DifferenceValueText(const DifferenceParameters& p, int mode, int bar
   if (param == Param::None) return {};
   const std::string unit = kUnit[mode - 1];
   switch (param) {
-    case Param::InitialState: return IntToStr(p.InitialState) + unit;
-    case Param::Input: return Fixed(p.InputPerStep, 0) + unit;
-    case Param::Interest: return Fixed(p.InterestPercent, 1) + " [%]";
-    case Param::Birth: return Fixed(p.BirthCoefficient, 2);
-    case Param::Death: return Fixed(p.DeathCoefficient, 2);
-    case Param::Output: return Fixed(p.OutputPerStep, 0) + unit;
-    case Param::Steps: return Fixed(p.StepCount, 0);
-    case Param::None: break;
+    case Param::InitialState:
+      return IntToStr(p.InitialState) + unit;
+    case Param::Input:
+      return Fixed(p.InputPerStep, 0) + unit;
+    case Param::Interest:
+      return Fixed(p.InterestPercent, 1) + " [%]";
+    case Param::Birth:
+      return Fixed(p.BirthCoefficient, 2);
+    case Param::Death:
+      return Fixed(p.DeathCoefficient, 2);
+    case Param::Output:
+      return Fixed(p.OutputPerStep, 0) + unit;
+    case Param::Steps:
+      return Fixed(p.StepCount, 0);
+    case Param::None:
+      break;
   }
   return {};
 }
@@ -155,10 +171,14 @@ std::string DifferenceResultLine(int mode, int steps, double result) {
   const std::string k = IntToStr(steps);
   const std::string r = Fixed(result, 0);
   switch (mode) {
-    case 1: return "V " + k + ". roce je výsledný stav našeho účtu: " + r + " [Kč]";
-    case 2: return "V " + k + ". roce je výsledný stav populace: " + r;
-    case 3: return "V " + k + ". týdnu je výsledný stav výrobků na skladě: " + r + " [ks]";
-    default: return {};
+    case 1:
+      return "V " + k + ". roce je výsledný stav našeho účtu: " + r + " [Kč]";
+    case 2:
+      return "V " + k + ". roce je výsledný stav populace: " + r;
+    case 3:
+      return "V " + k + ". týdnu je výsledný stav výrobků na skladě: " + r + " [ks]";
+    default:
+      return {};
   }
 }
 

@@ -22,13 +22,13 @@ using DifferenceChartData = std::span<std::int32_t, kDifferenceChartData>;
 
 // One parameter set shared by the three modes; each mode reads what it needs.
 struct DifferenceParameters {
-  std::int32_t InitialState = 0;    // y(0)
-  float InputPerStep = 0.0f;        // u
-  float InterestPercent = 1.0f;     // P
-  float BirthCoefficient = 0.0f;    // b
-  float DeathCoefficient = 0.0f;    // d
-  float OutputPerStep = 0.0f;       // v
-  std::int32_t StepCount = 1;       // K
+  std::int32_t InitialState = 0;  // y(0)
+  float InputPerStep = 0.0f;      // u
+  float InterestPercent = 1.0f;   // P
+  float BirthCoefficient = 0.0f;  // b
+  float DeathCoefficient = 0.0f;  // d
+  float OutputPerStep = 0.0f;     // v
+  std::int32_t StepCount = 1;     // K
 
   void Reset() { *this = DifferenceParameters{}; }
   bool operator==(const DifferenceParameters&) const = default;

@@ -6,9 +6,13 @@
 namespace orvel {
 namespace {
 
-QString Str(const std::string& s) { return QString::fromStdString(s); }
+QString Str(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
-bool ValidMode(int mode) { return mode >= 1 && mode <= 3; }
+bool ValidMode(int mode) {
+  return mode >= 1 && mode <= 3;
+}
 
 // The title of each mode: the caption the main window gives it.
 const char* const kTitles[3] = {
@@ -65,7 +69,9 @@ const char* const kSettingLabels[3][kDifferenceBars] = {
 };
 
 // Row of each bar, of its label and of its value cell.
-constexpr int BarRow(int bar) { return 430 + 32 * (bar - 1); }
+constexpr int BarRow(int bar) {
+  return 430 + 32 * (bar - 1);
+}
 constexpr int kValueLeft = 500;
 
 }  // namespace
@@ -168,11 +174,21 @@ void TForm4::FormClose() {
   Repaint();
 }
 
-void TForm4::ScrollBar1Scroll(TScrollCode, int) { BarScrolled(1); }
-void TForm4::ScrollBar2Scroll(TScrollCode, int) { BarScrolled(2); }
-void TForm4::ScrollBar3Scroll(TScrollCode, int) { BarScrolled(3); }
-void TForm4::ScrollBar4Scroll(TScrollCode, int) { BarScrolled(4); }
-void TForm4::ScrollBar5Scroll(TScrollCode, int) { BarScrolled(5); }
+void TForm4::ScrollBar1Scroll(TScrollCode, int) {
+  BarScrolled(1);
+}
+void TForm4::ScrollBar2Scroll(TScrollCode, int) {
+  BarScrolled(2);
+}
+void TForm4::ScrollBar3Scroll(TScrollCode, int) {
+  BarScrolled(3);
+}
+void TForm4::ScrollBar4Scroll(TScrollCode, int) {
+  BarScrolled(4);
+}
+void TForm4::ScrollBar5Scroll(TScrollCode, int) {
+  BarScrolled(5);
+}
 
 void TForm4::BarScrolled(int bar) {
   if (!ValidMode(Mode)) return;

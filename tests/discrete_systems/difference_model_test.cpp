@@ -35,7 +35,8 @@ TEST(DifferenceParameters, DefaultsAndReset) {
 }
 
 TEST(DifferenceParameters, MaximaByModeAndBar) {
-  const int expected[3][5] = {{100, 100, 70, 49, 0}, {100, 10, 10, 100, 49}, {1000, 100, 100, 49, 0}};
+  const int expected[3][5] = {
+      {100, 100, 70, 49, 0}, {100, 10, 10, 100, 49}, {1000, 100, 100, 49, 0}};
   for (int mode = 1; mode <= 3; ++mode)
     for (int bar = 1; bar <= 5; ++bar)
       EXPECT_EQ(DifferenceBarMaximum(mode, bar), expected[mode - 1][bar - 1]) << mode << "/" << bar;
@@ -65,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MapCase{1, 1, 10, "1000 [Kč]"}, MapCase{1, 1, 100, "10000 [Kč]"},
                     MapCase{1, 2, 100, "10000 [Kč]"}, MapCase{1, 3, 0, "1.0 [%]"},
                     MapCase{1, 3, 15, "2.5 [%]"}, MapCase{1, 3, 70, "8.0 [%]"},
-                    MapCase{1, 4, 0, "1"}, MapCase{1, 4, 49, "50"},
-                    MapCase{2, 1, 100, "100000"}, MapCase{2, 2, 10, "0.10"},
-                    MapCase{2, 3, 5, "0.05"}, MapCase{2, 4, 100, "10000"}, MapCase{2, 5, 49, "50"},
+                    MapCase{1, 4, 0, "1"}, MapCase{1, 4, 49, "50"}, MapCase{2, 1, 100, "100000"},
+                    MapCase{2, 2, 10, "0.10"}, MapCase{2, 3, 5, "0.05"},
+                    MapCase{2, 4, 100, "10000"}, MapCase{2, 5, 49, "50"},
                     MapCase{3, 1, 1000, "10000 [ks]"}, MapCase{3, 2, 100, "1000 [ks]"},
                     MapCase{3, 3, 3, "30 [ks]"}, MapCase{3, 4, 4, "5"}));
 
@@ -118,7 +119,8 @@ class DifferenceRuns : public testing::TestWithParam<RunCase> {};
 TEST_P(DifferenceRuns, ResultLineAndFirstSample) {
   const RunCase& c = GetParam();
   DifferenceParameters p;
-  for (const Setting& s : c.settings) ASSERT_TRUE(SetDifferenceParameter(p, c.mode, s.bar, s.position));
+  for (const Setting& s : c.settings)
+    ASSERT_TRUE(SetDifferenceParameter(p, c.mode, s.bar, s.position));
   const DifferenceRun run = ComputeDifferenceRun(c.mode, p);
   EXPECT_NEAR(run.Result, c.result, 0.5);
   EXPECT_EQ(DifferenceResultLine(c.mode, p.StepCount, run.Result), c.line);
@@ -127,26 +129,53 @@ TEST_P(DifferenceRuns, ResultLineAndFirstSample) {
 
 INSTANTIATE_TEST_SUITE_P(
     Models, DifferenceRuns,
-    testing::Values(
-        RunCase{"OneYearOfInterest", 1, {{1, 10}}, 1010.0,
-                "V 1. roce je výsledný stav našeho účtu: 1010 [Kč]", 2},
-        // 10 000 Kč a year for 50 years at 8 %: seven digits, still fixed notation.
-        RunCase{"FiftyYearsAtEightPercent", 1, {{1, 100}, {2, 100}, {3, 70}, {4, 49}},
-                6206718.0, "V 50. roce je výsledný stav našeho účtu: 6206718 [Kč]", 41},
-        // Eight integer digits come out in exponent notation.
-        RunCase{"PopulationBeyondSevenDigits", 2, {{1, 100}, {2, 10}, {4, 100}, {5, 49}},
-                23378172.0, "V 50. roce je výsledný stav populace: 2.337817E+7", 240},
-        // b = d: the factor is 1 and the population grows by u every year.
-        RunCase{"BirthsEqualDeaths", 2, {{1, 1}, {2, 5}, {3, 5}, {4, 1}, {5, 9}}, 2000.0,
-                "V 10. roce je výsledný stav populace: 2000", 2},
-        // The factor is 1 + b - d, not b - d.
-        RunCase{"FactorKeepsThePopulation", 2, {{1, 10}, {2, 10}}, 11000.0,
-                "V 1. roce je výsledný stav populace: 11000", 22},
-        // u enters in the same week.
-        RunCase{"ProductionEntersAtOnce", 3, {{2, 5}}, 50.0,
-                "V 1. týdnu je výsledný stav výrobků na skladě: 50 [ks]", 50},
-        RunCase{"StockRunsOut", 3, {{1, 10}, {3, 3}, {4, 4}}, 0.0,
-                "V 5. týdnu je výsledný stav výrobků na skladě: 0 [ks]", 70}),
+    testing::Values(RunCase{"OneYearOfInterest",
+                            1,
+                            {{1, 10}},
+                            1010.0,
+                            "V 1. roce je výsledný stav našeho účtu: 1010 [Kč]",
+                            2},
+                    // 10 000 Kč a year for 50 years at 8 %: seven digits, still fixed notation.
+                    RunCase{"FiftyYearsAtEightPercent",
+                            1,
+                            {{1, 100}, {2, 100}, {3, 70}, {4, 49}},
+                            6206718.0,
+                            "V 50. roce je výsledný stav našeho účtu: 6206718 [Kč]",
+                            41},
+                    // Eight integer digits come out in exponent notation.
+                    RunCase{"PopulationBeyondSevenDigits",
+                            2,
+                            {{1, 100}, {2, 10}, {4, 100}, {5, 49}},
+                            23378172.0,
+                            "V 50. roce je výsledný stav populace: 2.337817E+7",
+                            240},
+                    // b = d: the factor is 1 and the population grows by u every year.
+                    RunCase{"BirthsEqualDeaths",
+                            2,
+                            {{1, 1}, {2, 5}, {3, 5}, {4, 1}, {5, 9}},
+                            2000.0,
+                            "V 10. roce je výsledný stav populace: 2000",
+                            2},
+                    // The factor is 1 + b - d, not b - d.
+                    RunCase{"FactorKeepsThePopulation",
+                            2,
+                            {{1, 10}, {2, 10}},
+                            11000.0,
+                            "V 1. roce je výsledný stav populace: 11000",
+                            22},
+                    // u enters in the same week.
+                    RunCase{"ProductionEntersAtOnce",
+                            3,
+                            {{2, 5}},
+                            50.0,
+                            "V 1. týdnu je výsledný stav výrobků na skladě: 50 [ks]",
+                            50},
+                    RunCase{"StockRunsOut",
+                            3,
+                            {{1, 10}, {3, 3}, {4, 4}},
+                            0.0,
+                            "V 5. týdnu je výsledný stav výrobků na skladě: 0 [ks]",
+                            70}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST(DifferenceRun, StockStaysEmptyOnceItRunsOut) {

@@ -32,8 +32,8 @@ class Form4Test : public testing::Test {
     if (form.isVisible()) form.Close();
   }
   void Scroll(int bar, int steps) {
-    const auto action = steps > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                  : QAbstractSlider::SliderSingleStepSub;
+    const auto action =
+        steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
     for (int i = 0; i < std::abs(steps); ++i) form.Bar(bar)->UserAction(action);
   }
   void CloseBox() {
@@ -164,13 +164,14 @@ TEST_P(Form4Legend, StageZeroExplainsTheEquation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Form4Legend,
-    testing::Values(
-        LegendCase{1, "y(k+1) = y(k) + (P/(100))*y(k) + u(k) = [1 + P/100]*y(k) + u(k)",
-                   "y(k)[Kč]", "y(k + 1)[Kč]", ". . .    stav našeho účtu v roce k+1", 5},
-        LegendCase{2, "y(k+1) = y(k) + b*y(k) - d*y(k) + u(k) = (1 + b - d)*y(k) + u(k)", "y(k)",
-                   "y(k + 1)", ". . .    stav populace v ČR v roce k+1", 6},
-        LegendCase{3, "y(k+1) = y(k) - v(k) + u(k-2)", "y(k)[ks]", "y(k + 1)[ks]",
-                   ". . .    počet výrobků daného druhu ve skladu v týdnu k+1", 5}));
+    testing::Values(LegendCase{1, "y(k+1) = y(k) + (P/(100))*y(k) + u(k) = [1 + P/100]*y(k) + u(k)",
+                               "y(k)[Kč]", "y(k + 1)[Kč]", ". . .    stav našeho účtu v roce k+1",
+                               5},
+                    LegendCase{2,
+                               "y(k+1) = y(k) + b*y(k) - d*y(k) + u(k) = (1 + b - d)*y(k) + u(k)",
+                               "y(k)", "y(k + 1)", ". . .    stav populace v ČR v roce k+1", 6},
+                    LegendCase{3, "y(k+1) = y(k) - v(k) + u(k-2)", "y(k)[ks]", "y(k + 1)[ks]",
+                               ". . .    počet výrobků daného druhu ve skladu v týdnu k+1", 5}));
 
 struct SettingsCase {
   int mode;
@@ -196,11 +197,11 @@ TEST_P(Form4Settings, ComputeShowsTheBarsOfTheMode) {
       EXPECT_EQ(form.Bar(bar)->Max(), c.maxima[bar - 1]) << bar;
     }
     const int row = 430 + 32 * (bar - 1);
-    EXPECT_EQ(TextOrNone(50, row), c.labels[bar - 1] ? QString::fromUtf8(c.labels[bar - 1])
-                                                     : QStringLiteral("<none>"))
+    EXPECT_EQ(TextOrNone(50, row),
+              c.labels[bar - 1] ? QString::fromUtf8(c.labels[bar - 1]) : QStringLiteral("<none>"))
         << bar;
-    EXPECT_EQ(TextOrNone(500, row), c.values[bar - 1] ? QString::fromUtf8(c.values[bar - 1])
-                                                      : QStringLiteral("<none>"))
+    EXPECT_EQ(TextOrNone(500, row),
+              c.values[bar - 1] ? QString::fromUtf8(c.values[bar - 1]) : QStringLiteral("<none>"))
         << bar;
   }
   EXPECT_EQ(TextOrNone(30, 400), QStringLiteral("Nastavení hodnot jednotlivých proměnných:"));
@@ -213,27 +214,28 @@ TEST_P(Form4Settings, ComputeShowsTheBarsOfTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Form4Settings,
-    testing::Values(
-        SettingsCase{1,
-                     {100, 100, 70, 49, 0},
-                     {"Nastavení počátečního stavu účtu y(0)", "Nastavení ročního vkladu u",
-                      "Nastavení ročního úroku peněžního ústavu P",
-                      "Nastavení počtu let K po kterých chceme výpočet", nullptr},
-                     {"0 [Kč]", "0 [Kč]", "1.0 [%]", "1", nullptr}},
-        SettingsCase{2,
-                     {100, 10, 10, 100, 49},
-                     {"Nastavení počátečního stavu populace y(0)",
-                      "Nastavení koeficientu roční porodnisti b",
-                      "Nastavení koeficientu roční úmrtnosti d", "Nastavení počtu imigrantů za rok u",
-                      "Nastavení počtu let K po kterých chceme výpočet"},
-                     {"0", "0.00", "0.00", "0", "1"}},
-        SettingsCase{3,
-                     {1000, 100, 100, 49, 0},
-                     {"Nastavení počátečního stavu výrobků ve skladu y(0)",
-                      "Nastavení počtu vyrobených výrobků u v týdnu k ",
-                      "Nastavení počtu expedovaných výrobků v ",
-                      "Nastavení počtu týdnů k po kterých chceme výpočet", nullptr},
-                     {"0 [ks]", "0 [ks]", "0 [ks]", "1", nullptr}}));
+    testing::Values(SettingsCase{1,
+                                 {100, 100, 70, 49, 0},
+                                 {"Nastavení počátečního stavu účtu y(0)",
+                                  "Nastavení ročního vkladu u",
+                                  "Nastavení ročního úroku peněžního ústavu P",
+                                  "Nastavení počtu let K po kterých chceme výpočet", nullptr},
+                                 {"0 [Kč]", "0 [Kč]", "1.0 [%]", "1", nullptr}},
+                    SettingsCase{2,
+                                 {100, 10, 10, 100, 49},
+                                 {"Nastavení počátečního stavu populace y(0)",
+                                  "Nastavení koeficientu roční porodnisti b",
+                                  "Nastavení koeficientu roční úmrtnosti d",
+                                  "Nastavení počtu imigrantů za rok u",
+                                  "Nastavení počtu let K po kterých chceme výpočet"},
+                                 {"0", "0.00", "0.00", "0", "1"}},
+                    SettingsCase{3,
+                                 {1000, 100, 100, 49, 0},
+                                 {"Nastavení počátečního stavu výrobků ve skladu y(0)",
+                                  "Nastavení počtu vyrobených výrobků u v týdnu k ",
+                                  "Nastavení počtu expedovaných výrobků v ",
+                                  "Nastavení počtu týdnů k po kterých chceme výpočet", nullptr},
+                                 {"0 [ks]", "0 [ks]", "0 [ks]", "1", nullptr}}));
 
 TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   Start(1);
@@ -259,13 +261,13 @@ TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   EXPECT_EQ(rects[rects.size() - 2].pen.Color, clBlack);
   EXPECT_EQ(rects[rects.size() - 2].brush.Color, clBlack);
 
-  EXPECT_EQ(TextOrNone(50, 300), QStringLiteral("V 1. roce je výsledný stav našeho účtu: 1010 [Kč]"));
+  EXPECT_EQ(TextOrNone(50, 300),
+            QStringLiteral("V 1. roce je výsledný stav našeho účtu: 1010 [Kč]"));
   EXPECT_EQ(form.Graf1->Data[0], 2);  // 0.002 * y(1)
   EXPECT_EQ(form.Graf1->Data[7], 2);  // 0.002 * 1020.1
   EXPECT_EQ(form.Graf1->Data[1], 0);
   EXPECT_TRUE(form.Graf1->ShowLine1);
-  EXPECT_EQ(form.Graf1->MeritkoY(),
-            static_cast<float>(DifferenceStateAfter(1, form.Params, 51)));
+  EXPECT_EQ(form.Graf1->MeritkoY(), static_cast<float>(DifferenceStateAfter(1, form.Params, 51)));
 
   // The paint does not draw the result line: a repaint removes it until the next scroll.
   record.Clear();
