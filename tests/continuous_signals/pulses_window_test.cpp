@@ -282,9 +282,10 @@ TEST_F(PulsesTest, PaintTextsPerSelection) {
 
   PickAndOpen(3);
   const CanvasRecord r = PaintPlot();
-  ASSERT_EQ(r.Texts().size(), 8u);
+  const std::vector<CanvasCall> texts = r.Texts();
+  ASSERT_EQ(texts.size(), 8u);
   const CanvasCall* omega = nullptr;
-  for (const CanvasCall& call : r.Texts()) {
+  for (const CanvasCall& call : texts) {
     if (call.p1 == QPoint(467, 666)) omega = &call;
   }
   ASSERT_TRUE(omega);
