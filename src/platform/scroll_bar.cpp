@@ -1,10 +1,51 @@
 #include "scroll_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace orvel {
+namespace {
+
+// The original's bars have page size 0: a square thumb whatever the range or
+// the large change, moving along the groove in proportion to the position.
+class SquareThumbStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+    if (cc != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal ||
+        (sc != SC_ScrollBarSlider && sc != SC_ScrollBarAddPage && sc != SC_ScrollBarSubPage))
+      return QProxyStyle::subControlRect(cc, opt, sc, widget);
+    const QRect groove = QProxyStyle::subControlRect(cc, opt, SC_ScrollBarGroove, widget);
+    const int length = std::min(groove.height(), groove.width());
+    const int travel = groove.width() - length;
+    const int range = bar->maximum - bar->minimum;
+    const int offset =
+        range > 0 ? static_cast<int>((static_cast<long long>(bar->sliderPosition - bar->minimum) *
+                                      travel + range / 2) / range)
+                  : 0;
+    const QRect thumb(groove.x() + offset, groove.y(), length, groove.height());
+    if (sc == SC_ScrollBarSlider) return thumb;
+    if (sc == SC_ScrollBarSubPage)
+      return QRect(groove.x(), groove.y(), thumb.x() - groove.x(), groove.height());
+    return QRect(thumb.right() + 1, groove.y(), groove.right() - thumb.right(), groove.height());
+  }
+};
+
+QStyle* SquareThumb() {
+  static SquareThumbStyle* style = [] {
+    auto* s = new SquareThumbStyle;
+    s->setParent(qApp);
+    return s;
+  }();
+  return style;
+}
+
+}  // namespace
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setRange(0, 100);
@@ -12,6 +53,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setPageStep(1);
   setFocusPolicy(Qt::StrongFocus);
   setInvertedControls(false);
+  setStyle(SquareThumb());
   connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::OnAction);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <vector>
 
@@ -78,4 +80,28 @@ TEST(ScrollBar, AClickOnTheArrowRunsActionAndEndOfScroll) {
   ASSERT_EQ(f.events.size(), 2u);
   EXPECT_EQ(f.events[0], (Event{TScrollCode::scLineDown, 3}));
   EXPECT_EQ(f.events[1], (Event{TScrollCode::scEndScroll, 4}));
+}
+
+TEST(ScrollBar, TheThumbIsSquareAndFollowsThePosition) {
+  Fixture f(200, 0);
+  f.bar.SetLargeChange(40);
+  QStyleOptionSlider opt;
+  auto thumbAt = [&](int pos) {
+    f.bar.SetPosition(pos);
+    opt.initFrom(&f.bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = f.bar.Min();
+    opt.maximum = f.bar.Max();
+    opt.sliderPosition = f.bar.Position();
+    opt.pageStep = f.bar.pageStep();
+    return f.bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider,
+                                         &f.bar);
+  };
+  const QRect left = thumbAt(0), middle = thumbAt(100), right = thumbAt(200);
+  const QRect groove = f.bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                     QStyle::SC_ScrollBarGroove, &f.bar);
+  EXPECT_EQ(left.width(), left.height());
+  EXPECT_EQ(left.left(), groove.left());
+  EXPECT_EQ(right.right(), groove.right());
+  EXPECT_NEAR(middle.center().x(), groove.center().x(), 1);
 }
