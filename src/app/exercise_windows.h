@@ -5,8 +5,14 @@
 #include <QWidget>
 #include <vector>
 
-#include "form11.h"
 #include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form7.h"
+#include "form9.h"
+#include "form10.h"
+#include "form11.h"
+#include "form13.h"
 #include "placeholder_window.h"
 
 namespace orvel {
@@ -14,15 +20,15 @@ namespace orvel {
 using Form5Class = PlaceholderWindow;
 using Form6Class = PlaceholderWindow;
 using Form8Class = PlaceholderWindow;
-using Form10Class = PlaceholderWindow;
+using Form10Class = TForm10;
 using Form14Class = PlaceholderWindow;
-using Form3Class = PlaceholderWindow;
+using Form3Class = TForm3;
 using Form2Class = TForm2;
-using Form4Class = PlaceholderWindow;
-using Form7Class = PlaceholderWindow;
-using Form9Class = PlaceholderWindow;
+using Form4Class = TForm4;
+using Form7Class = TForm7;
+using Form9Class = TForm9;
 using Form11Class = TForm11;
-using Form13Class = PlaceholderWindow;
+using Form13Class = TForm13;
 
 struct ExerciseWindows {
   Form5Class* Form5 = nullptr;
