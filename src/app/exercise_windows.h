@@ -8,7 +8,9 @@
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "form6.h"
 #include "form7.h"
+#include "form8.h"
 #include "form9.h"
 #include "form10.h"
 #include "form11.h"
@@ -18,8 +20,8 @@
 namespace orvel {
 
 using Form5Class = PlaceholderWindow;
-using Form6Class = PlaceholderWindow;
-using Form8Class = PlaceholderWindow;
+using Form6Class = TForm6;
+using Form8Class = TForm8;
 using Form10Class = TForm10;
 using Form14Class = PlaceholderWindow;
 using Form3Class = TForm3;
