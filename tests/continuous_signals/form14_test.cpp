@@ -334,13 +334,15 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
   record.Clear();
   Ticks(1);
   EXPECT_EQ(Lines()[1].pen.Color, clBlack);
-  Ticks(499);
+  Ticks(498);  // steps 2..499
   record.Clear();
   Ticks(1);  // the second wrap: red again
   EXPECT_FALSE(form.TraceBlack);
   EXPECT_FALSE(form.PlotBlack);
-  EXPECT_EQ(Lines()[2].pen.Color, clRed);
-  EXPECT_EQ(Lines()[3].pen.Color, clBlack);
+  const auto second = Lines();
+  ASSERT_EQ(second.size(), 5u);
+  EXPECT_EQ(second[2].pen.Color, clRed);
+  EXPECT_EQ(second[3].pen.Color, clBlack);
 }
 
 TEST_F(Form14Test, CancelDuringTheAnimationStartsAgain) {
