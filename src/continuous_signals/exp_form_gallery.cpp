@@ -63,7 +63,7 @@ void ExponentialFormGallery(Gallery& gallery) {
 
   form.Open();
   form.Repaint();
-  const std::vector<Component> five = {{"1", "90"}, {"3", "0"},  {"1.5", "45"},
+  const std::vector<Component> five = {{"1", "90"}, {"3", "0"},   {"1.5", "45"},
                                        {"1", "0"},  {"0.6", "0"}, {"0.4", "180"}};
   Enter(form, five, 7);
   Run(form, 1000);

@@ -67,7 +67,9 @@ EntryField* MakeField(QWidget* parent, KeyFilter filter, ExitRule rule, const QR
   return field;
 }
 
-QString Str(const std::string& s) { return QString::fromStdString(s); }
+QString Str(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -111,7 +113,9 @@ void TForm14::PrepareCanvasForPress() {
 
 // The fills have no outline: the pen left by the last paint is 3 wide and
 // would cut into the separator line under the input area.
-void TForm14::FillHeader() { GetCanvas()->FillRect(QRect(QPoint(100, 10), QPoint(699, 44))); }
+void TForm14::FillHeader() {
+  GetCanvas()->FillRect(QRect(QPoint(100, 10), QPoint(699, 44)));
+}
 
 void TForm14::Header(const QString& text) {
   FillHeader();

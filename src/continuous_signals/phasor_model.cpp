@@ -14,9 +14,13 @@ constexpr double kOneOver180 = 1.0 / 180.0;
 // Degrees component 1 turns in one step: one turn in 500 steps.
 constexpr double kDegPerStep = 0.72;
 
-double Rad(double deg) { return deg * kOneOver180 * kPi; }
+double Rad(double deg) {
+  return deg * kOneOver180 * kPi;
+}
 
-bool ToPoint(double x, double y, PixelPoint& p) { return ToPixel(x, p.x) && ToPixel(y, p.y); }
+bool ToPoint(double x, double y, PixelPoint& p) {
+  return ToPixel(x, p.x) && ToPixel(y, p.y);
+}
 
 // S sums single-precision amplitudes: 0.6 + 0.4 would print as 1.00000002980232.
 // Seven significant digits are all the amplitudes hold.

@@ -130,11 +130,11 @@ TEST_F(Form14Test, ExitChecksOfTheThreeFields) {
     const char* after;
     bool warned;
   } cases[] = {
-      {form.Edit4, "", "0", true},     {form.Edit4, "12", "12", true},
-      {form.Edit4, "5", "5", false},   {form.Edit1, "", "1", false},
+      {form.Edit4, "", "0", true},          {form.Edit4, "12", "12", true},
+      {form.Edit4, "5", "5", false},        {form.Edit1, "", "1", false},
       {form.Edit1, "1.2.3", "1.2.3", true}, {form.Edit1, "-", "-", true},
-      {form.Edit1, "11", "11", true},  {form.Edit1, "-10", "-10", false},
-      {form.Edit3, "", "0", false},    {form.Edit3, "725", "725", false},
+      {form.Edit1, "11", "11", true},       {form.Edit1, "-10", "-10", false},
+      {form.Edit3, "", "0", false},         {form.Edit3, "725", "725", false},
   };
   for (const auto& c : cases) {
     boxes.boxes.clear();
@@ -168,8 +168,12 @@ TEST_F(Form14Test, StageZeroPaint) {
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].p1, QPoint(0, 150));
   EXPECT_EQ(fills[0].p2, QPoint(900, 600));
-  for (auto [x, y, text] : {std::tuple{850, 270, "t[s]"}, {850, 500, "t[s]"}, {455, 170, "Re"},
-                            {455, 400, "Im"}, {200, 160, "Im"}, {428, 378, "Re"}}) {
+  for (auto [x, y, text] : {std::tuple{850, 270, "t[s]"},
+                            {850, 500, "t[s]"},
+                            {455, 170, "Re"},
+                            {455, 400, "Im"},
+                            {200, 160, "Im"},
+                            {428, 378, "Re"}}) {
     const CanvasCall* t = TextAt(x, y);
     ASSERT_NE(t, nullptr) << text;
     EXPECT_EQ(t->text, text);
@@ -235,7 +239,8 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   form.GetCanvas()->Flush();
   const int labelEnd = 10 + form.GetCanvas()->TextWidth("Počáteční fáze:");
   for (int x = 10; x < labelEnd; ++x)
-    for (int y = 95; y < 112; ++y) ASSERT_EQ(form.GetCanvas()->Pixel(x, y), clBtnFace) << x << "," << y;
+    for (int y = 95; y < 112; ++y)
+      ASSERT_EQ(form.GetCanvas()->Pixel(x, y), clBtnFace) << x << "," << y;
 
   const auto chains = record.Of(CanvasCall::Op::Polyline);
   ASSERT_EQ(chains.size(), 1u);
@@ -306,8 +311,8 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
     int y;
     const char* number;
     const char* suffix;
-  } labels[] = {{153, "3", ""},    {203, "1.5", ""},    {303, "-1.5", ""},    {353, "-3", ""},
-                {383, "3", "j"},   {433, "1.5", "j"},   {533, "-1.5", "j"},   {583, "-3", "j"}};
+  } labels[] = {{153, "3", ""},  {203, "1.5", ""},  {303, "-1.5", ""},  {353, "-3", ""},
+                {383, "3", "j"}, {433, "1.5", "j"}, {533, "-1.5", "j"}, {583, "-3", "j"}};
   const auto texts = record.Texts();
   for (const auto& l : labels) {
     const CanvasCall* t = TextAt(467, l.y);

@@ -35,9 +35,9 @@ TEST(PhasorCount, OnlyWholeCountsOneToFive) {
   const struct {
     double v;
     bool valid;
-  } cases[] = {{1, true},    {3, true},    {5, true},  {0, false},
-               {6, false},   {12, false},  {2.5, false}, {-1, false},
-               {std::numeric_limits<double>::quiet_NaN(), false}};
+  } cases[] = {{1, true},    {3, true},   {5, true},
+               {0, false},   {6, false},  {12, false},
+               {2.5, false}, {-1, false}, {std::numeric_limits<double>::quiet_NaN(), false}};
   for (const auto& c : cases) {
     EXPECT_EQ(TPhasorSignal::ValidCount(c.v), c.valid) << c.v;
     TPhasorSignal s;
@@ -161,8 +161,8 @@ TEST(PhasorChain, FifthComponentTipIsNotKeptInTheChain) {
 }
 
 TEST(PhasorScale, NoPositiveAmplitudeLeavesTheScaleUndefinedAndNothingToDraw) {
-  for (const auto& phasors : {std::vector<Phasor>{{0, 0}, {0, 0}},
-                              std::vector<Phasor>{{-1, 0}, {-2, 45}, {0, 0}}}) {
+  for (const auto& phasors :
+       {std::vector<Phasor>{{0, 0}, {0, 0}}, std::vector<Phasor>{{-1, 0}, {-2, 45}, {0, 0}}}) {
     TPhasorSignal s = Signal(phasors);
     EXPECT_EQ(s.PositiveAmplitudeSum(), 0.0);
     EXPECT_FALSE(s.InitialChain());
