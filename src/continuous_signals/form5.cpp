@@ -93,7 +93,7 @@ constexpr Cell kValueCells[3] = {{10, 40, 23}, {50, 85, 65}, {90, 120, 105}};
 
 void SetFont(Canvas& c, Face face, int height, bool bold) {
   c.Font.Name = face == Sym ? kSymbol : kSans;
-  c.Font.Height = face == Sym ? height : RasterSansHeight(height);
+  c.Font.Height = height;
   c.Font.Bold = bold;
   c.Font.Color = clYellow;
 }
@@ -172,11 +172,6 @@ TGraf* MakeChart(QWidget* parent, const QRect& geometry, const QString& title) {
 }
 
 }  // namespace
-
-int RasterSansHeight(int cell) {
-  // 10 pt has a 16-pixel cell, 13-pixel letters; 8 pt a 13-pixel cell.
-  return cell >= 16 ? PointsToHeight(10) : -12;
-}
 
 TForm5::TForm5(QWidget* parent)
     : ExerciseWindow(QStringLiteral("Teorie pro skládání signálů v trigonometrickém tvaru + "

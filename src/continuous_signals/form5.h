@@ -12,13 +12,6 @@
 
 namespace orvel {
 
-// The page asks for "MS Sans Serif" by cell height (19, 15, 12 pixels). That
-// face is a raster face in 8, 10, 12 ... points, and a cell request got the
-// largest size whose cell fits, at least 8 pt: the letters were 13 pixels high
-// for a 19-pixel cell and 11 for 15 and 12. The page is laid out for those
-// widths, so it asks our face for the same letter heights.
-int RasterSansHeight(int cell);
-
 class TForm5 : public ExerciseWindow {
   Q_OBJECT
  public:

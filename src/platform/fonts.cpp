@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
+#include <iterator>
 
 namespace orvel {
 
@@ -42,6 +43,27 @@ int EmForCell(const QString& family, bool bold, int cell) {
   return std::max(1, static_cast<int>(std::lround(cell / it.value())));
 }
 
+// The original sans face was a bitmap face with a few fixed sizes: a request
+// took the largest size that fits (cell height for positive heights, letter
+// height for negative ones), or the smallest size when none fits. The fixed
+// layouts were made with those sizes, so ours snaps the same way.
+struct RasterSize {
+  int cell;
+  int em;
+};
+constexpr RasterSize kRasterSizes[] = {{13, 11}, {16, 13}, {20, 16}, {23, 19}, {29, 24}, {37, 32}};
+
+int SnapToRaster(int height) {
+  const bool byCell = height > 0;
+  const int wanted = std::abs(height);
+  const RasterSize& largest = kRasterSizes[std::size(kRasterSizes) - 1];
+  if (wanted > (byCell ? largest.cell : largest.em)) return 0;  // beyond them: drawn as asked
+  int em = kRasterSizes[0].em;
+  for (const RasterSize& r : kRasterSizes)
+    if ((byCell ? r.cell : r.em) <= wanted) em = r.em;
+  return em;
+}
+
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
@@ -50,11 +72,10 @@ QFont ToQFont(const TFont& font) {
   q.setStyleStrategy(QFont::PreferDefault);
   q.setHintingPreference(QFont::PreferFullHinting);
   q.setBold(font.Bold);
-  int px = font.Height < 0 ? -font.Height : EmForCell(family, font.Bold, std::max(1, font.Height));
+  int px = IsSymbolFace(font.Name) ? 0 : SnapToRaster(font.Height);
+  if (px == 0)
+    px = font.Height < 0 ? -font.Height : EmForCell(family, font.Bold, std::max(1, font.Height));
   q.setPixelSize(std::max(1, px));
-  // The original face set its letters a little closer than ours; texts laid at
-  // fixed coordinates next to controls then keep clear of them.
-  if (!IsSymbolFace(font.Name)) q.setLetterSpacing(QFont::PercentageSpacing, kSansSpacingPercent);
   return q;
 }
 

@@ -12,8 +12,6 @@ namespace orvel {
 // at fixed coordinates for the original face do not run into their neighbours,
 // with every Czech glyph. Installed by scripts/install-deps (fonts-liberation).
 inline constexpr const char* kSansFamily = "Liberation Sans";
-// Letter spacing of that face, in percent of its own.
-inline constexpr int kSansSpacingPercent = 96;
 // The face that draws the Greek letters written in the "Symbol" face.
 inline constexpr const char* kGreekFamily = "DejaVu Sans";
 

@@ -128,8 +128,8 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   EXPECT_EQ(LastTextAt(463, 170)->text, QStringLiteral("2p"));
   EXPECT_EQ(LastTextAt(463, 170)->font.Name, QStringLiteral("Symbol"));
   // the large bold prompts and the small regular explanations
-  EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", RasterSansHeight(19), clYellow, true}));
-  EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", RasterSansHeight(12), clYellow, false}));
+  EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", 19, clYellow, true}));
+  EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", 12, clYellow, false}));
   EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c   :"));
   EXPECT_FALSE(LastTextAt(30, 360)->font.Bold);
   // the fraction bar of T = 2π/ω
@@ -145,13 +145,7 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   EXPECT_EQ(fills[0].p2, QPoint(899, 599));
   EXPECT_EQ(fills[0].brush.Color, clBlack);
   // what the refresh drawings rely on
-  EXPECT_EQ(w.GetCanvas()->Font, (TFont{"MS Sans Serif", RasterSansHeight(19), clYellow, true}));
-}
-
-TEST(Form5Fonts, RasterSizesOfTheSansFace) {
-  EXPECT_EQ(RasterSansHeight(19), -13);
-  EXPECT_GT(RasterSansHeight(19), -16);  // smaller than the cell asks for a vector face
-  EXPECT_EQ(RasterSansHeight(15), RasterSansHeight(12));
+  EXPECT_EQ(w.GetCanvas()->Font, (TFont{"MS Sans Serif", 19, clYellow, true}));
 }
 
 // Before the Greek letters the line at 280 uses the 15 cell, after them the 12
@@ -163,11 +157,11 @@ TEST_F(Form5Test, FormulaLinesMixTheirHeights) {
   const CanvasCall* row320 = LastTextAt(320, 320);
   const CanvasCall* after320 = LastTextAt(401, 320);
   ASSERT_TRUE(row280 && after280 && row320 && after320);
-  EXPECT_EQ(row280->font.Height, RasterSansHeight(15));
-  EXPECT_EQ(after280->font.Height, RasterSansHeight(12));
-  EXPECT_EQ(row320->font.Height, RasterSansHeight(12));
-  EXPECT_EQ(after320->font.Height, RasterSansHeight(15));
-  EXPECT_EQ(LastTextAt(420, 33)->font.Height, RasterSansHeight(12));
+  EXPECT_EQ(row280->font.Height, 15);
+  EXPECT_EQ(after280->font.Height, 12);
+  EXPECT_EQ(row320->font.Height, 12);
+  EXPECT_EQ(after320->font.Height, 15);
+  EXPECT_EQ(LastTextAt(420, 33)->font.Height, 12);
 }
 
 TEST_F(Form5Test, CountBarsStoreTheFinalPositionAndRedrawTheirValue) {

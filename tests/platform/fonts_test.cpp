@@ -23,10 +23,30 @@ TEST(Fonts, TheFacesAreInstalled) {
   EXPECT_TRUE(MissingFontFamilies().isEmpty()) << MissingFontFamilies().join(", ").toStdString();
 }
 
-TEST(Fonts, NegativeHeightIsTheEmAndPositiveTheCell) {
+// The sans face snaps to the sizes of the original bitmap face: the largest
+// whose cell (positive heights) or letters (negative ones) fit, else the
+// smallest; beyond them it draws as asked.
+TEST(Fonts, SansHeightsSnapToTheBitmapSizes) {
+  struct Case {
+    int height;
+    int letters;
+  } cases[] = {{-11, 11}, {-13, 13}, {-16, 16}, {-12, 11}, {-15, 13}, {-9, 11},
+               {12, 11},  {13, 11},  {15, 11},  {16, 13},  {19, 13}, {20, 16}};
+  for (const auto& c : cases) {
+    TFont f;
+    f.Height = c.height;
+    EXPECT_EQ(ToQFont(f).pixelSize(), c.letters) << c.height;
+  }
+  TFont big;
+  big.Height = -48;
+  EXPECT_EQ(ToQFont(big).pixelSize(), 48);
+}
+
+TEST(Fonts, SymbolHeightsAreTakenAsTheyAre) {
   TFont f;
-  f.Height = -11;
-  EXPECT_EQ(ToQFont(f).pixelSize(), 11);
+  f.Name = "Symbol";
+  f.Height = -15;
+  EXPECT_EQ(ToQFont(f).pixelSize(), 15);
   f.Height = 16;
   const QFontMetrics fm(ToQFont(f));
   EXPECT_NEAR(fm.ascent() + fm.descent(), 16, 1);
