@@ -76,15 +76,6 @@ void AddAppGallery(Gallery& gallery) {
     gallery.Save(help, QStringLiteral("app-help-missing-page"));
     help->close();
   }
-
-  for (ExerciseWindow* window : program->Windows.Created) {
-    auto* placeholder = dynamic_cast<PlaceholderWindow*>(window);
-    if (!placeholder) continue;
-    placeholder->Open();
-    gallery.Save(placeholder, QStringLiteral("app-placeholder-") + window->objectName().toLower());
-    placeholder->Close();
-    break;  // one of them shows what all of them look like
-  }
   form.close();
 }
 

@@ -2,7 +2,7 @@
 #include "gallery.h"
 
 namespace orvel {
-// The main window maximised and restored, each of its menus opened, the help
-// window and a placeholder exercise window.
+// The main window maximised and restored, each of its menus opened, and the
+// help window.
 void AddAppGallery(Gallery& gallery);
 }  // namespace orvel

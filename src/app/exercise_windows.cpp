@@ -1,21 +1,11 @@
 #include "exercise_windows.h"
 
-#include <type_traits>
-
 namespace orvel {
 namespace {
 
 template <class T>
 T* Create(QWidget* owner, const char* name, ExerciseWindows& windows) {
-  T* window;
-  if constexpr (std::is_base_of_v<PlaceholderWindow, T>) {
-    window = new T(PlaceholderDesign(QString::fromLatin1(name)), owner);
-  } else if constexpr (std::is_constructible_v<T, QWidget*>) {
-    window = new T(owner);
-  } else {
-    window = new T();
-    window->setParent(owner, window->windowFlags());
-  }
+  T* window = new T(owner);
   window->setObjectName(QString::fromLatin1(name));
   window->hide();
   windows.Created.push_back(window);
@@ -23,54 +13,6 @@ T* Create(QWidget* owner, const char* name, ExerciseWindows& windows) {
 }
 
 }  // namespace
-
-WindowDesign PlaceholderDesign(const QString& name) {
-  WindowDesign d;
-  if (name == u"Form5") {
-    d.Caption = QStringLiteral(
-        "Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných "
-        "signálů");
-    d.FixedFrame = true;
-  } else if (name == u"Form6") {
-    d.Caption = QStringLiteral("Volba vzorového signálu");
-    d.FixedFrame = true;
-  } else if (name == u"Form8") {
-    d.Caption =
-        QStringLiteral("Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů");
-    d.OuterSize = {908, 734};
-  } else if (name == u"Form10") {
-    d.Caption = QStringLiteral("Výběr signálu pro aproximaci");
-    d.FixedFrame = true;
-  } else if (name == u"Form14") {
-    d.Caption = QStringLiteral("Vytvoření signálu zadáváním složek v exponenciálním tvaru");
-    d.Color = clBtnFace;
-    d.DesignedPos = QPoint(192, 112);
-  } else if (name == u"Form3") {
-    d.Caption = QStringLiteral("Dělení polynomů");
-  } else if (name == u"Form2") {
-    d.Caption = QStringLiteral("Spojité systémy 1. řádu");
-    d.Color = cl3DLight;
-    d.DesignedPos = QPoint(190, 149);
-    d.ModeCaptions = {QStringLiteral("Spojité systémy 1. řádu - Hydraulický systém"),
-                      QStringLiteral("Spojité systémy 1. řádu - Tepelný systém"),
-                      QStringLiteral("Spojité systémy 1. řádu - Mechanický systém"),
-                      QStringLiteral("Spojité systémy 2. řádu - Mechanický systém")};
-  } else if (name == u"Form4") {
-    d.Caption = QStringLiteral("Diskrétní systémy");
-  } else if (name == u"Form7") {
-    d.Caption = QStringLiteral("Diskrétní signály - periodické");
-  } else if (name == u"Form9") {
-    d.Caption = QStringLiteral("Diskrétní Fourierova řada - DFŘ");
-    d.OuterSize = {908, 651};
-  } else if (name == u"Form11") {
-    d.Caption = QStringLiteral("Routh - Shurovo algebraické kritérium stability");
-    d.ModeCaptions = {QStringLiteral("Test stability spojitých systémů - Routh-Shurovo kritérium"),
-                      QStringLiteral("Test stability diskrétních systémů - Juryho test")};
-  } else if (name == u"Form13") {
-    d.Caption = QStringLiteral("Diskrétní signály - neperiodické");
-  }
-  return d;
-}
 
 ExerciseWindows CreateExerciseWindows(QWidget* mainWindow) {
   ExerciseWindows w;

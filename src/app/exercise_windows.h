@@ -1,13 +1,14 @@
 #pragma once
 // The twelve exercise windows: which class stands behind each and their
-// creation in start-up order. When an exercise is finished, its line below
-// names its class instead of PlaceholderWindow (and its header is included).
+// creation in start-up order.
 #include <QWidget>
 #include <vector>
 
+#include "exercise_window.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "form5.h"
 #include "form6.h"
 #include "form7.h"
 #include "form8.h"
@@ -15,15 +16,15 @@
 #include "form10.h"
 #include "form11.h"
 #include "form13.h"
-#include "placeholder_window.h"
+#include "form14.h"
 
 namespace orvel {
 
-using Form5Class = PlaceholderWindow;
+using Form5Class = TForm5;
 using Form6Class = TForm6;
 using Form8Class = TForm8;
 using Form10Class = TForm10;
-using Form14Class = PlaceholderWindow;
+using Form14Class = TForm14;
 using Form3Class = TForm3;
 using Form2Class = TForm2;
 using Form4Class = TForm4;
@@ -48,10 +49,6 @@ struct ExerciseWindows {
   // Every window, in the order it was created.
   std::vector<ExerciseWindow*> Created;
 };
-
-// The design of a window that is still a placeholder, by its object name
-// ("Form2" ... "Form14").
-WindowDesign PlaceholderDesign(const QString& name);
 
 // Creates the exercise windows hidden, in start-up order, owned by the main
 // window, so that they live until the program ends.

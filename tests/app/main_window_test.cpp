@@ -161,22 +161,5 @@ TEST_F(AppTest, ExerciseWindowsHaveTheirDesignCaptionAndSize) {
   }
 }
 
-TEST_F(AppTest, PlaceholderSaysTheExerciseIsBeingPreparedAndCloses) {
-  auto window = std::make_unique<PlaceholderWindow>(PlaceholderDesign(QStringLiteral("Form11")));
-  window->SetUpForMode(2);
-  EXPECT_EQ(window->Mode, 2);
-  CanvasRecord record;
-  window->GetCanvas()->SetRecorder(&record);
-  window->Open();
-  window->Repaint();
-  EXPECT_NE(record.FindText(kPreparedNote), nullptr);
-  EXPECT_NE(record.FindText(QStringLiteral("Test stability diskrétních systémů - Juryho test")),
-            nullptr);
-  window->GetCanvas()->SetRecorder(nullptr);
-  EXPECT_TRUE(window->isVisible());
-  window->Button1->click();
-  EXPECT_FALSE(window->isVisible());
-}
-
 }  // namespace
 }  // namespace orvel
