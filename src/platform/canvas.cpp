@@ -30,6 +30,12 @@ const CanvasCall* CanvasRecord::FindText(const QString& text) const {
   return nullptr;
 }
 
+const CanvasCall* CanvasRecord::LastTextAt(QPoint p) const {
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+    if (it->op == CanvasCall::Op::TextOut && it->p1 == p) return &*it;
+  return nullptr;
+}
+
 std::vector<std::pair<QPoint, QPoint>> CanvasRecord::Segments() const {
   std::vector<std::pair<QPoint, QPoint>> out;
   for (const auto& c : calls) {

@@ -55,6 +55,8 @@ class CanvasRecord {
   std::vector<CanvasCall> Texts() const { return Of(CanvasCall::Op::TextOut); }
   // The first TextOut of exactly `text`, if any.
   const CanvasCall* FindText(const QString& text) const;
+  // The last TextOut with its top-left at `p` (what shows there now), if any.
+  const CanvasCall* LastTextAt(QPoint p) const;
   // Line segments drawn (LineTo and the pieces of every Polyline), as p1 -> p2.
   std::vector<std::pair<QPoint, QPoint>> Segments() const;
 };

@@ -33,10 +33,7 @@ class Form10Test : public testing::Test {
   // position, then once more at the end of the scroll with the new one.
   void StepRight() { form.ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd); }
   const CanvasCall* LastTextAt(int x, int y) const {
-    const CanvasCall* found = nullptr;
-    for (const CanvasCall& c : record.calls)
-      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
-    return found;
+    return record.LastTextAt({x, y});
   }
   bool CurvesAreZero() const {
     for (int i = 0; i < 1000; ++i)

@@ -56,10 +56,7 @@ class Form14Test : public testing::Test {
     QApplication::sendEvent(&form, &e);
   }
   const CanvasCall* TextAt(int x, int y) const {
-    const CanvasCall* found = nullptr;
-    for (const CanvasCall& c : record.calls)
-      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
-    return found;
+    return record.LastTextAt({x, y});
   }
   QString TextAtOrNone(int x, int y) const {
     const CanvasCall* c = TextAt(x, y);

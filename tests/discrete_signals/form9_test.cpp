@@ -37,10 +37,7 @@ class Form9Test : public testing::Test {
     form.Button1Click();
   }
   const CanvasCall* LastTextAt(int x, int y) const {
-    const CanvasCall* found = nullptr;
-    for (const CanvasCall& c : record.calls)
-      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
-    return found;
+    return record.LastTextAt({x, y});
   }
   QString TextAt(int x, int y) const {
     const CanvasCall* c = LastTextAt(x, y);

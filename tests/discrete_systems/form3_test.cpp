@@ -52,10 +52,7 @@ class Form3Test : public testing::Test {
   void ComputeExample() { Compute({"2", "1"}, {"1", "-0.4", "0.3"}); }
   // The last text drawn with its top-left at (x, y).
   const CanvasCall* TextAt(int x, int y) const {
-    const CanvasCall* found = nullptr;
-    for (const CanvasCall& c : record.calls)
-      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
-    return found;
+    return record.LastTextAt({x, y});
   }
   QString TextAtOrNone(int x, int y) const {
     const CanvasCall* c = TextAt(x, y);

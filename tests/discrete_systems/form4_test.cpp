@@ -42,10 +42,7 @@ class Form4Test : public testing::Test {
   }
   // The last text drawn with its top-left at (x, y).
   const CanvasCall* TextAt(int x, int y) const {
-    const CanvasCall* found = nullptr;
-    for (const CanvasCall& c : record.calls)
-      if (c.op == CanvasCall::Op::TextOut && c.p1 == QPoint(x, y)) found = &c;
-    return found;
+    return record.LastTextAt({x, y});
   }
   QString TextOrNone(int x, int y) const {
     const CanvasCall* c = TextAt(x, y);
