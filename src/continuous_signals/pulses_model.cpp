@@ -32,7 +32,9 @@ const PulseChartSettings kSettings[4][2] = {
     {{2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 0},
      {20.5f, 9.0f, "w", "F(jw)", "Pravoúhlý impuls - spektrum", 0}},
     {{2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 0},
-     {27.5f, 0.0f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0}},
+     // The time signal is scaled by 1000 and its full scale is 650: the top
+     // label reads 0.65 (a scale of 0 labelled every tick 0.0).
+     {27.5f, 0.65f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0}},
     {{7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 0},
      {24.0f, 23.7f, "w", "F(jw)", "Vysokofrekvenční impuls - spektrum", 0}},
     {{20.0f, 3.0f, "t", "f(t)", "Gaussův impuls", 0},

@@ -287,7 +287,7 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
   const Case cases[] = {
       {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 20.5f, 9.0f, "w", "F(jw)",
        "Pravoúhlý impuls - spektrum", 7200},
-      {2, 2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 300, 27.5f, 0.0f, "t", "f(t)",
+      {2, 2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 300, 27.5f, 0.65f, "t", "f(t)",
        "Signál odpovídající pravoúhlému spektru", 650},
       {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 24.0f, 23.7f, "w", "F(jw)",
        "Vysokofrekvenční impuls - spektrum", 2370},
