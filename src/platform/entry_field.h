@@ -43,6 +43,7 @@ class EntryField : public QLineEdit {
   // the focus moves to another control of the window.
   bool ExitCheck();
   const ExitRule& Rule() const { return rule_; }
+  KeyFilter Filter() const { return filter_; }
   // Runs after each exit check that passed, for windows that react to it.
   std::function<void()> OnExit;
 
