@@ -79,8 +79,6 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Graf1->NastavBarvuCary1(clRed);
   Graf1->NastavBarvuCary2(clBlue);
   Graf1->NastavBarvuCary3(clYellow);
-  // Until the first computation the labels show the usual amplitude.
-  Graf1->NastavMeritkoY(2.0f);
   Graf1->hide();
 
   Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);

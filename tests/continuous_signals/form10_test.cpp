@@ -173,6 +173,17 @@ TEST_F(Form10Test, DoubleClickShowsTheEmptyChartOfTheChosenWaveform) {
   }
 }
 
+// Right after opening the chart keeps its own vertical scale until the first
+// computation; only the odd-harmonic waveforms set 2.0 when chosen.
+TEST_F(Form10Test, FirstChoiceOfSawtoothOrArchesLeavesTheChartScale) {
+  const TGraf fresh;
+  for (int k : {1, 2}) {
+    TForm10 opened;
+    opened.Image(k)->OnDblClick();
+    EXPECT_FLOAT_EQ(opened.Graf1->MeritkoY(), fresh.MeritkoY()) << k;
+  }
+}
+
 TEST_F(Form10Test, PromptEndsBeforeTheScrollBar) {
   DoubleClick(1);
   const CanvasCall* prompt = LastTextAt(100, 495);
