@@ -43,7 +43,7 @@ void ExerciseWindow::SetPlacement(Placement placement, QPoint designPos) {
 void ExerciseWindow::SetFixedFrame() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(outerSize_ - kFrame);
+  setMinimumSize(QSize(100, 100) - kFrame);
 }
 
 void ExerciseWindow::Place() {
@@ -53,8 +53,10 @@ void ExerciseWindow::Place() {
   }
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  // Centred at the size it has now: the student may have resized it last time.
+  const QSize outer = size() + kFrame;
   const QRect area = screen->availableGeometry();
-  move(area.center() - QPoint(outerSize_.width() / 2, outerSize_.height() / 2));
+  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {

@@ -25,7 +25,8 @@ class ExerciseWindow : public QDialog {
                  QWidget* parent = nullptr);
 
   void SetPlacement(Placement placement, QPoint designPos = {});
-  // Only the system menu and minimise buttons, fixed size.
+  // Only the system menu and minimise buttons; the frame stays sizeable,
+  // down to an outer size of 100 x 100.
   void SetFixedFrame();
 
   Canvas* GetCanvas() { return surface_->GetCanvas(); }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <stdexcept>
 #include <vector>
@@ -98,6 +100,26 @@ TEST(ExerciseWindow, DesignedPlacementKeepsItsPosition) {
   w.Open();
   EXPECT_EQ(w.pos(), QPoint(190, 149));
   w.Close();
+}
+
+TEST(ExerciseWindow, CentredAtTheSizeItHasWhenShown) {
+  Probe w;
+  w.resize(600, 400);  // as the student left it
+  w.Open();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(w.pos(), area.center() - QPoint(608 / 2, 434 / 2));
+  w.Close();
+}
+
+TEST(ExerciseWindow, SystemMenuAndMinimiseOnlyStillResizesDownTo100By100) {
+  Probe w;
+  w.SetFixedFrame();
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(w.size(), QSize(900, 600));
+  EXPECT_EQ(w.minimumSize(), QSize(100, 100) - ExerciseWindow::kFrame);
+  EXPECT_GT(w.maximumWidth(), 900);
+  EXPECT_GT(w.maximumHeight(), 600);
 }
 
 namespace {
