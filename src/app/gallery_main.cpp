@@ -16,8 +16,8 @@ void AddRegisteredGalleries(Gallery& gallery);
 }  // namespace orvel
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: orvel_gallery FOLDER\n");
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: orvel_gallery FOLDER   (writes the PNG pictures into FOLDER)\n");
     return 2;
   }
   orvel::PrepareProcess();
