@@ -16,18 +16,18 @@ T* Create(QWidget* owner, const char* name, ExerciseWindows& windows) {
 
 ExerciseWindows CreateExerciseWindows(QWidget* mainWindow) {
   ExerciseWindows w;
-  w.Form5 = Create<Form5Class>(mainWindow, "Form5", w);
-  w.Form6 = Create<Form6Class>(mainWindow, "Form6", w);
-  w.Form8 = Create<Form8Class>(mainWindow, "Form8", w);
-  w.Form10 = Create<Form10Class>(mainWindow, "Form10", w);
-  w.Form14 = Create<Form14Class>(mainWindow, "Form14", w);
-  w.Form3 = Create<Form3Class>(mainWindow, "Form3", w);
-  w.Form2 = Create<Form2Class>(mainWindow, "Form2", w);
-  w.Form4 = Create<Form4Class>(mainWindow, "Form4", w);
-  w.Form7 = Create<Form7Class>(mainWindow, "Form7", w);
-  w.Form9 = Create<Form9Class>(mainWindow, "Form9", w);
-  w.Form11 = Create<Form11Class>(mainWindow, "Form11", w);
-  w.Form13 = Create<Form13Class>(mainWindow, "Form13", w);
+  w.Form5 = Create<TForm5>(mainWindow, "Form5", w);
+  w.Form6 = Create<TForm6>(mainWindow, "Form6", w);
+  w.Form8 = Create<TForm8>(mainWindow, "Form8", w);
+  w.Form10 = Create<TForm10>(mainWindow, "Form10", w);
+  w.Form14 = Create<TForm14>(mainWindow, "Form14", w);
+  w.Form3 = Create<TForm3>(mainWindow, "Form3", w);
+  w.Form2 = Create<TForm2>(mainWindow, "Form2", w);
+  w.Form4 = Create<TForm4>(mainWindow, "Form4", w);
+  w.Form7 = Create<TForm7>(mainWindow, "Form7", w);
+  w.Form9 = Create<TForm9>(mainWindow, "Form9", w);
+  w.Form11 = Create<TForm11>(mainWindow, "Form11", w);
+  w.Form13 = Create<TForm13>(mainWindow, "Form13", w);
   return w;
 }
 

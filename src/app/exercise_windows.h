@@ -20,32 +20,19 @@
 
 namespace orvel {
 
-using Form5Class = TForm5;
-using Form6Class = TForm6;
-using Form8Class = TForm8;
-using Form10Class = TForm10;
-using Form14Class = TForm14;
-using Form3Class = TForm3;
-using Form2Class = TForm2;
-using Form4Class = TForm4;
-using Form7Class = TForm7;
-using Form9Class = TForm9;
-using Form11Class = TForm11;
-using Form13Class = TForm13;
-
 struct ExerciseWindows {
-  Form5Class* Form5 = nullptr;
-  Form6Class* Form6 = nullptr;
-  Form8Class* Form8 = nullptr;
-  Form10Class* Form10 = nullptr;
-  Form14Class* Form14 = nullptr;
-  Form3Class* Form3 = nullptr;
-  Form2Class* Form2 = nullptr;
-  Form4Class* Form4 = nullptr;
-  Form7Class* Form7 = nullptr;
-  Form9Class* Form9 = nullptr;
-  Form11Class* Form11 = nullptr;
-  Form13Class* Form13 = nullptr;
+  TForm5* Form5 = nullptr;
+  TForm6* Form6 = nullptr;
+  TForm8* Form8 = nullptr;
+  TForm10* Form10 = nullptr;
+  TForm14* Form14 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm4* Form4 = nullptr;
+  TForm7* Form7 = nullptr;
+  TForm9* Form9 = nullptr;
+  TForm11* Form11 = nullptr;
+  TForm13* Form13 = nullptr;
   // Every window, in the order it was created.
   std::vector<ExerciseWindow*> Created;
 };
