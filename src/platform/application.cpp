@@ -20,7 +20,9 @@ QString CurrentExceptionMessage() {
 }
 
 void ShowException(const QString& message) {
-  Messages().Show(QApplication::activeWindow(), BoxIcon::Error, QStringLiteral("ORVEL"), message);
+  // A thrown object without a message still deserves a sentence.
+  const QString text = message.isEmpty() ? QStringLiteral("Nastala neočekávaná chyba.") : message;
+  Messages().Show(QApplication::activeWindow(), BoxIcon::Error, QStringLiteral("ORVEL"), text);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -19,7 +19,7 @@ class Application : public QApplication {
 void PrepareProcess();
 void InitialiseApplication();
 
-// The application's exception display.
+// The application's exception display (a Czech sentence when the message is empty).
 void ShowException(const QString& message);
 // The message of the exception in flight (an empty one for anything that is
 // not a std::exception).

@@ -158,7 +158,7 @@ std::string IntToStr(long long value) { return std::to_string(value); }
 double StrToFloat(std::string_view text) {
   const std::string& sep = DecimalSeparator();
   auto fail = [&]() -> double {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("„" + std::string(text) + "“ není platné reálné číslo.");
   };
   size_t i = 0, n = text.size();
   auto blank = [&](size_t k) { return text[k] == ' ' || text[k] == '\t'; };

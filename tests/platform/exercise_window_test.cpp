@@ -144,3 +144,10 @@ TEST(Application, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   QApplication::sendEvent(&t, &again);
   EXPECT_EQ(boxes.boxes.size(), 2u);
 }
+
+TEST(Application, AnExceptionWithoutAMessageIsShownWithACzechSentence) {
+  ScopedRecordingMessages boxes;
+  ShowException(QString());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Nastala neočekávaná chyba."));
+}
