@@ -96,14 +96,3 @@ BENCHMARK(BM_ChartTracesBatched)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChartTracesBySegment)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  orvel::PrepareProcess();
-  orvel::Application app(argc, argv);
-  orvel::InitialiseApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
