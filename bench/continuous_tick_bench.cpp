@@ -7,7 +7,7 @@
 #include <array>
 
 #include "continuous_model.h"
-#include "form2.h"
+#include "systems_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "form14.h"
+#include "phasor_window.h"
 #include "phasor_model.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "exercise_window.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-#include "form7.h"
-#include "form8.h"
-#include "form9.h"
-#include "form10.h"
-#include "form11.h"
-#include "form13.h"
-#include "form14.h"
+#include "systems_window.h"
+#include "division_window.h"
+#include "difference_window.h"
+#include "trig_form_window.h"
+#include "pulse_chooser_window.h"
+#include "periodic_sampling_window.h"
+#include "pulse_plot_window.h"
+#include "dft_window.h"
+#include "fourier_window.h"
+#include "stability_window.h"
+#include "nonperiodic_sampling_window.h"
+#include "phasor_window.h"
 
 namespace orvel {
 

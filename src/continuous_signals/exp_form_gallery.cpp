@@ -1,7 +1,7 @@
 // The exponential-form window in its stages and during the animation.
 #include <vector>
 
-#include "form14.h"
+#include "phasor_window.h"
 #include "gallery.h"
 
 namespace orvel {

@@ -4,7 +4,7 @@ target_include_directories(orvel_fourier_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_fourier_model PUBLIC orvel_core)
 
 add_library(orvel_fourier STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/form10.cpp ${CMAKE_CURRENT_LIST_DIR}/form10.h
+  ${CMAKE_CURRENT_LIST_DIR}/fourier_window.cpp ${CMAKE_CURRENT_LIST_DIR}/fourier_window.h
   ${CMAKE_CURRENT_LIST_DIR}/fourier_pictures.cpp ${CMAKE_CURRENT_LIST_DIR}/fourier_pictures.h
   ${CMAKE_CURRENT_LIST_DIR}/fourier_gallery.cpp)
 target_include_directories(orvel_fourier PUBLIC ${CMAKE_CURRENT_LIST_DIR})

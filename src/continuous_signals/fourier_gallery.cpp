@@ -1,6 +1,6 @@
 // The Fourier-approximation window for scripts/gallery: the chooser, each
 // waveform right after its choice and with a few and many harmonics.
-#include "form10.h"
+#include "fourier_window.h"
 #include "gallery.h"
 
 namespace orvel {

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "form6.h"
-#include "form8.h"
+#include "pulse_chooser_window.h"
+#include "pulse_plot_window.h"
 #include "gallery.h"
 
 namespace orvel {

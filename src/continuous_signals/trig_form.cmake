@@ -4,7 +4,7 @@ target_include_directories(orvel_trig_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_trig_model PUBLIC orvel_core)
 
 add_library(orvel_trig_form STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/form5.cpp ${CMAKE_CURRENT_LIST_DIR}/form5.h
+  ${CMAKE_CURRENT_LIST_DIR}/trig_form_window.cpp ${CMAKE_CURRENT_LIST_DIR}/trig_form_window.h
   ${CMAKE_CURRENT_LIST_DIR}/trig_gallery.cpp)
 target_include_directories(orvel_trig_form PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_trig_form PUBLIC orvel_platform orvel_chart orvel_trig_model)

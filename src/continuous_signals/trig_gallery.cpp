@@ -1,5 +1,5 @@
 // The trigonometric-form window in its stages, for scripts/gallery.
-#include "form5.h"
+#include "trig_form_window.h"
 #include "gallery.h"
 
 namespace orvel {

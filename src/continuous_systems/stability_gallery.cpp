@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "form11.h"
+#include "stability_window.h"
 
 namespace orvel {
 namespace {

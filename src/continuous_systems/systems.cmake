@@ -5,7 +5,7 @@ target_include_directories(orvel_continuous_model PUBLIC ${CMAKE_CURRENT_LIST_DI
 target_link_libraries(orvel_continuous_model PUBLIC orvel_core)
 
 add_library(orvel_continuous_systems STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/form2.cpp ${CMAKE_CURRENT_LIST_DIR}/systems_gallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/systems_window.cpp ${CMAKE_CURRENT_LIST_DIR}/systems_gallery.cpp)
 target_include_directories(orvel_continuous_systems PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_continuous_systems PUBLIC orvel_platform orvel_chart orvel_continuous_model
   orvel_system_pictures)

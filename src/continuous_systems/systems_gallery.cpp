@@ -1,6 +1,6 @@
 #include "systems_gallery.h"
 
-#include "form2.h"
+#include "systems_window.h"
 
 namespace orvel {
 namespace {

@@ -3,7 +3,7 @@ add_library(orvel_dft_model STATIC ${CMAKE_CURRENT_LIST_DIR}/dft_model.cpp)
 target_include_directories(orvel_dft_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_dft_model PUBLIC orvel_core)
 
-add_library(orvel_dft STATIC ${CMAKE_CURRENT_LIST_DIR}/form9.cpp ${CMAKE_CURRENT_LIST_DIR}/form9.h
+add_library(orvel_dft STATIC ${CMAKE_CURRENT_LIST_DIR}/dft_window.cpp ${CMAKE_CURRENT_LIST_DIR}/dft_window.h
   ${CMAKE_CURRENT_LIST_DIR}/dft_gallery.cpp)
 target_include_directories(orvel_dft PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_dft PUBLIC orvel_platform orvel_chart orvel_dft_model)

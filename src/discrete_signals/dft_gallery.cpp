@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "form9.h"
+#include "dft_window.h"
 #include "gallery.h"
 
 namespace orvel {

@@ -7,8 +7,8 @@ target_link_libraries(orvel_sampled_model PUBLIC orvel_core)
 
 add_library(orvel_sampled STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sampling_window.cpp ${CMAKE_CURRENT_LIST_DIR}/sampling_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/form7.cpp ${CMAKE_CURRENT_LIST_DIR}/form7.h
-  ${CMAKE_CURRENT_LIST_DIR}/form13.cpp ${CMAKE_CURRENT_LIST_DIR}/form13.h
+  ${CMAKE_CURRENT_LIST_DIR}/periodic_sampling_window.cpp ${CMAKE_CURRENT_LIST_DIR}/periodic_sampling_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/nonperiodic_sampling_window.cpp ${CMAKE_CURRENT_LIST_DIR}/nonperiodic_sampling_window.h
   ${CMAKE_CURRENT_LIST_DIR}/sampled_gallery.cpp)
 target_include_directories(orvel_sampled PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_sampled PUBLIC orvel_platform orvel_chart orvel_sampled_model)

@@ -1,6 +1,6 @@
 // The two sampling windows in their main states, for scripts/gallery.
-#include "form13.h"
-#include "form7.h"
+#include "nonperiodic_sampling_window.h"
+#include "periodic_sampling_window.h"
 #include "gallery.h"
 
 namespace orvel {

@@ -3,7 +3,7 @@ add_library(orvel_difference_model STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_m
 target_include_directories(orvel_difference_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_difference_model PUBLIC orvel_core)
 
-add_library(orvel_difference STATIC ${CMAKE_CURRENT_LIST_DIR}/form4.cpp ${CMAKE_CURRENT_LIST_DIR}/form4.h
+add_library(orvel_difference STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_window.cpp ${CMAKE_CURRENT_LIST_DIR}/difference_window.h
   ${CMAKE_CURRENT_LIST_DIR}/difference_gallery.cpp)
 target_include_directories(orvel_difference PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_difference PUBLIC orvel_platform orvel_chart orvel_difference_model)

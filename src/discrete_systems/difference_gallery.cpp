@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "form4.h"
+#include "difference_window.h"
 #include "gallery.h"
 
 namespace orvel {

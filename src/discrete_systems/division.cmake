@@ -4,7 +4,7 @@ target_include_directories(orvel_division_model PUBLIC ${CMAKE_CURRENT_LIST_DIR}
 target_link_libraries(orvel_division_model PUBLIC orvel_core)
 
 add_library(orvel_division STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/form3.cpp ${CMAKE_CURRENT_LIST_DIR}/form3.h
+  ${CMAKE_CURRENT_LIST_DIR}/division_window.cpp ${CMAKE_CURRENT_LIST_DIR}/division_window.h
   ${CMAKE_CURRENT_LIST_DIR}/division_gallery.cpp)
 target_include_directories(orvel_division PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvel_division PUBLIC orvel_platform orvel_chart orvel_division_model)

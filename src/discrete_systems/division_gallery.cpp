@@ -1,7 +1,7 @@
 // The polynomial-division window in its stages, for scripts/gallery.
 #include <QStringList>
 
-#include "form3.h"
+#include "division_window.h"
 #include "gallery.h"
 
 namespace orvel {

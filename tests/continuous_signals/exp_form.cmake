@@ -2,5 +2,5 @@
 orvel_test(test_phasor_model ${CMAKE_CURRENT_LIST_DIR}/phasor_model_test.cpp)
 target_link_libraries(test_phasor_model PRIVATE orvel_phasor_model)
 
-orvel_qt_test(test_form14 ${CMAKE_CURRENT_LIST_DIR}/form14_test.cpp)
-target_link_libraries(test_form14 PRIVATE orvel_exp_form)
+orvel_qt_test(test_phasor_window ${CMAKE_CURRENT_LIST_DIR}/phasor_window_test.cpp)
+target_link_libraries(test_phasor_window PRIVATE orvel_exp_form)

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QTest>
 
-#include "form6.h"
-#include "form8.h"
+#include "pulse_chooser_window.h"
+#include "pulse_plot_window.h"
 #include "gallery.h"
 
 using namespace orvel;

@@ -1,5 +1,5 @@
 orvel_test(test_stability_model stability_model_test.cpp)
 target_link_libraries(test_stability_model PRIVATE orvel_stability_model)
 
-orvel_qt_test(test_stability_window form11_test.cpp)
+orvel_qt_test(test_stability_window stability_window_test.cpp)
 target_link_libraries(test_stability_window PRIVATE orvel_stability)

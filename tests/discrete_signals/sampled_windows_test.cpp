@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "form13.h"
-#include "form7.h"
+#include "nonperiodic_sampling_window.h"
+#include "periodic_sampling_window.h"
 #include "gallery.h"
 
 using namespace orvel;

@@ -1,5 +1,5 @@
 orvel_test(test_division_model ${CMAKE_CURRENT_LIST_DIR}/division_model_test.cpp)
 target_link_libraries(test_division_model PRIVATE orvel_division_model)
 
-orvel_qt_test(test_division_window ${CMAKE_CURRENT_LIST_DIR}/form3_test.cpp)
+orvel_qt_test(test_division_window ${CMAKE_CURRENT_LIST_DIR}/division_window_test.cpp)
 target_link_libraries(test_division_window PRIVATE orvel_division)

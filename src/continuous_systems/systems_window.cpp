@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "systems_window.h"
 
 #include <QLineEdit>
 

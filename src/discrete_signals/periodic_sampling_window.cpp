@@ -1,4 +1,4 @@
-#include "form7.h"
+#include "periodic_sampling_window.h"
 
 namespace orvel {
 namespace {

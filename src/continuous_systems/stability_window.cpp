@@ -1,4 +1,4 @@
-#include "form11.h"
+#include "stability_window.h"
 
 #include "message_box.h"
 #include "number_format.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "canvas.h"
-#include "form14.h"
+#include "phasor_window.h"
 #include "gallery.h"
 #include "message_box.h"
 #include "number_format.h"

@@ -1,4 +1,4 @@
-#include "form9.h"
+#include "dft_window.h"
 
 #include <QShowEvent>
 #include <algorithm>

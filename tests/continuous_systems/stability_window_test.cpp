@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "canvas.h"
-#include "form11.h"
+#include "stability_window.h"
 #include "message_box.h"
 
 namespace orvel {

@@ -1,4 +1,4 @@
-#include "form8.h"
+#include "pulse_plot_window.h"
 
 #include <QShowEvent>
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "form2.h"
+#include "systems_window.h"
 #include "gallery.h"
 
 using namespace orvel;

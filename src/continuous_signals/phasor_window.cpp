@@ -1,4 +1,4 @@
-#include "form14.h"
+#include "phasor_window.h"
 
 #include <algorithm>
 #include <cmath>

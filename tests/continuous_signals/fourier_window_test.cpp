@@ -5,7 +5,7 @@
 #include <array>
 
 #include "canvas.h"
-#include "form10.h"
+#include "fourier_window.h"
 #include "fourier_model.h"
 #include "number_format.h"
 

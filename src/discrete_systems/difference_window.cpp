@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "difference_window.h"
 
 #include "colors.h"
 #include "fonts.h"

@@ -1,4 +1,4 @@
-#include "form3.h"
+#include "division_window.h"
 
 #include <cfloat>
 #include <cmath>

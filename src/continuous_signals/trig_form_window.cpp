@@ -1,4 +1,4 @@
-#include "form5.h"
+#include "trig_form_window.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "form6.h"
+#include "pulse_chooser_window.h"
 
 #include "fonts.h"
 

@@ -1,4 +1,4 @@
-#include "form10.h"
+#include "fourier_window.h"
 
 #include "colors.h"
 #include "fonts.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "canvas.h"
-#include "form9.h"
+#include "dft_window.h"
 #include "message_box.h"
 
 namespace orvel {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "canvas.h"
-#include "form3.h"
+#include "division_window.h"
 #include "message_box.h"
 #include "number_format.h"
 

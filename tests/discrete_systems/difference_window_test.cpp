@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 
 #include "canvas.h"
-#include "form4.h"
+#include "difference_window.h"
 #include "gallery.h"
 
 namespace orvel {

@@ -1,4 +1,4 @@
-#include "form13.h"
+#include "nonperiodic_sampling_window.h"
 
 namespace orvel {
 namespace {

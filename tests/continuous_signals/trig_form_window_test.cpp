@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 
-#include "form5.h"
+#include "trig_form_window.h"
 #include "gallery.h"
 
 using namespace orvel;
