@@ -62,6 +62,11 @@ float PolylineScale(int height, std::int64_t fullScale) {
   return static_cast<float>(Div(top, std::max<std::int64_t>(1, fullScale)));
 }
 
+int IndexColumn(int snappedWidth, int i) {
+  const std::int64_t span = snappedWidth - 80;
+  return 40 + static_cast<int>((i * span + kLastIndex / 2) / kLastIndex);
+}
+
 int ClampPixel(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -kFarPixel, kFarPixel));
 }

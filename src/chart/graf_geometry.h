@@ -44,6 +44,12 @@ std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool 
 float PolylineScale(int height, std::int64_t fullScale);
 // The row of sample value v: trunc((H div 2) - v * S / 100), clamped far out.
 int SampleRow(int height, float scale, std::int32_t v);
+// The column of relative index i (0..420) in a polyline of snapped width W:
+// index 0 on the Y axis (x = 40), index 420 on the right side of the frame
+// (x = W - 40), 40 + round(i * (W - 80) / 420) in between. Stems stand at
+// x = 40 + i whatever the width.
+int IndexColumn(int snappedWidth, int i);
+
 // Clamps a pixel coordinate to +-kFarPixel.
 int ClampPixel(std::int64_t v);
 

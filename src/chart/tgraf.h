@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "chart_units.h"
 #include "colors.h"
 #include "graf_geometry.h"
 #include "surface.h"
@@ -30,6 +31,8 @@ class TGraf : public Surface {
   bool ShowLine1 = false;
   bool ShowLine2 = false;
   bool ShowLine3 = false;
+  // Filled by the window that owns the chart: what its samples stand for.
+  graf::ChartUnits Units;
 
   bool DecimalX() const { return FDecimalX; }
   void NastavDecimalX(bool value);

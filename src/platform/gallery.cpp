@@ -12,10 +12,16 @@ void ProcessEvents() {
 
 void Gallery::Save(QWidget* widget, const QString& name) {
   ProcessEvents();
+  if (visit_) {
+    visit_(widget, name);
+    ++count_;
+    return;
+  }
   Save(widget->grab().toImage(), name);
 }
 
 void Gallery::Save(const QImage& image, const QString& name) {
+  if (visit_) return;
   const QString path = dir_.filePath(name + ".png");
   if (!image.save(path)) {
     std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(path));

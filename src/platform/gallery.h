@@ -4,19 +4,26 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace orvel {
 
 class Gallery {
  public:
   explicit Gallery(const QString& folder) : dir_(folder) { dir_.mkpath("."); }
-  // Lays the widget out, lets pending paints run, and writes it as NAME.png.
+  // Instead of writing files, hands every state to `visit` (whole-program
+  // checks walk the gallery states this way).
+  using Visitor = std::function<void(QWidget* widget, const QString& name)>;
+  explicit Gallery(Visitor visit) : visit_(std::move(visit)) {}
+  // Lays the widget out, lets pending paints run, and writes it as NAME.png
+  // (or visits it).
   void Save(QWidget* widget, const QString& name);
   void Save(const QImage& image, const QString& name);
   int Count() const { return count_; }
 
  private:
   QDir dir_;
+  Visitor visit_;
   int count_ = 0;
 };
 
