@@ -277,13 +277,49 @@ LayoutLines AxisLines(int layout, int W, int H) {
 
 Line XAxis(int W, int H) { return Line{{35, H / 2}, {W - 35, H / 2}}; }
 
+int LabelDecimals(double value, int decimals) {
+  if (!std::isfinite(value) || value == 0.0) return decimals;
+  const double a = std::abs(value);
+  const int most = std::max(decimals, 5 - static_cast<int>(std::floor(std::log10(a))));
+  for (int k = decimals; k <= most; ++k) {
+    const double scaled = a * std::pow(10.0, k);
+    const double frac = scaled - std::floor(scaled);
+    const bool zero = scaled < 0.5;
+    const bool tie = std::abs(frac - 0.5) <= 1e-6 * scaled;
+    if (!zero && !tie) return k;
+  }
+  return most;
+}
+
+std::string LabelText(double value, int decimals) {
+  return FloatToStrF(value, 6, LabelDecimals(value, decimals));
+}
+
+std::string CompactExponentText(double value, int digits) {
+  digits = std::clamp(digits, 1, 6);
+  if (!std::isfinite(value) || value == 0.0) return FloatToStrF(value, 6, 0);
+  int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  double mantissa = value / std::pow(10.0, exponent);
+  // Rounding may carry into the next power of ten (9.99 -> 10.0).
+  const double step = std::pow(10.0, digits - 1);
+  double rounded = std::round(std::abs(mantissa) * step) / step;
+  if (rounded >= 10.0) {
+    ++exponent;
+    mantissa /= 10.0;
+    rounded = std::round(std::abs(mantissa) * step) / step;
+  }
+  std::string text = FloatToStrF(std::copysign(rounded, value), 6, digits - 1);
+  return text + "E" + std::to_string(exponent);
+}
+
 TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, bool decimalX,
                       bool decimalY) {
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
   auto add = [&](int x, int y, double value, int digits) {
-    out.labels[out.count++] = TickLabel{{x, y}, FloatToStrF(value, 6, digits)};
+    out.labels[out.count] = TickLabel{{x, y}, LabelText(value, digits), value, out.count < 4};
+    ++out.count;
   };
   // The single-precision scales widen before the factor is applied.
   const double halfY = static_cast<double>(meritkoY) * 0.5;

@@ -133,12 +133,27 @@ LayoutLines AxisLines(int layout, int width, int height);
 // The X axis from (35, H div 2) to (W - 35, H div 2).
 Line XAxis(int width, int height);
 
+// How many decimals the label of v gets when its flag asks for `decimals`
+// (0 or 1): that many, unless a nonzero v would print as 0 or v is a rounding
+// tie there (within 1e-6 relative: scales are single precision); then the
+// fewest more that avoid both, up to v's six significant digits.
+int LabelDecimals(double value, int decimals);
+// The label text of v: fixed notation, precision 6, LabelDecimals decimals
+// (exponent notation once the integer part needs more than six digits).
+std::string LabelText(double value, int decimals);
+// A shorter exponent form of v with `digits` significant digits (1..6), the
+// exponent without sign or leading zeros where it is positive: "2.57E7",
+// "-3E6", "1.5E-7". The value reads back within its last shown digit.
+std::string CompactExponentText(double value, int digits);
+
 // The tick labels of one layout, in drawing order: the Y labels (for k = 1, 2:
-// +k then -k), then the X labels. Texts in fixed notation, precision 6, with
-// no decimal place when the Decimal flag is set and one otherwise.
+// +k then -k), then the X labels, each the LabelText of its tick's value with
+// the decimals its flag asks for.
 struct TickLabel {
   GrafPoint at;
   std::string text;
+  double value = 0.0;
+  bool yAxis = false;
 };
 struct TickLabels {
   std::array<TickLabel, 10> labels{};

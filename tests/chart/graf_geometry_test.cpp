@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -445,4 +446,116 @@ TEST(Layout, LabelsOfTheWidenedSingleScale) {
 TEST(Layout, OnlyTwoSelectsTheSecondLayout) {
   EXPECT_EQ(EffectiveLayout(2), 2);
   for (int v : {0, 1, 3, -1}) EXPECT_EQ(EffectiveLayout(v), 1) << v;
+}
+
+namespace {
+
+// Whether text, read back as a number, equals v to within half a unit of its
+// last digit (the reading a label promises).
+bool ReadsAs(const std::string& text, double v) {
+  const double read = std::stod(text);
+  const auto e = text.find_first_of("eE");
+  const std::string mantissa = text.substr(0, e);
+  const auto dot = mantissa.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+  return std::abs(read - v) <= 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9);
+}
+
+// Whether v, at the decimals text shows, lies on a rounding tie (half way
+// between two texts), within 1e-6 relative.
+bool OnATie(const std::string& text, double v) {
+  const auto dot = text.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+  const double scaled = std::abs(v) * std::pow(10.0, decimals);
+  // At six significant digits shown the tolerance spans a whole digit: no tie to avoid.
+  if (scaled >= 1e5) return false;
+  return std::abs(scaled - std::floor(scaled) - 0.5) <= 1e-6 * scaled;
+}
+
+}  // namespace
+
+TEST(Labels, MoreDecimalsOnlyForZerosAndTies) {
+  orvel::SetDecimalSeparator(".");
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {10.0, 1, "10.0"},
+      {10.0, 0, "10"},
+      {static_cast<double>(6.3f) * 0.2, 1, "1.3"},  // just above 1.26: no tie
+      {0.0, 1, "0.0"},
+      {0.0, 0, "0"},
+      {static_cast<double>(0.65f), 1, "0.65"},  // held just below the tie 0.65
+      {-static_cast<double>(0.65f), 1, "-0.65"},
+      {static_cast<double>(1.3f) * 0.5, 1, "0.65"},
+      {2.5, 0, "2.5"},
+      {static_cast<double>(0.01f) * 0.5, 1, "0.005"},
+      {static_cast<double>(0.01f), 1, "0.01"},
+      {0.015, 1, "0.015"},  // 0.0 is zero, 0.02 a tie
+      {0.0125, 1, "0.01"},
+      {0.333333, 1, "0.3"},
+      {static_cast<double>(2.0f / 3.0f), 1, "0.7"},
+      {0.04, 0, "0.04"},
+      {45.0 / 2, 0, "22.5"},
+      {1.0e-7, 1, "0.0000001"},
+      {1234567.0, 1, "1.23457E+6"},
+  };
+  for (const Case& c : cases) {
+    const std::string t = LabelText(c.value, c.decimals);
+    EXPECT_EQ(t, c.text) << c.value << " " << c.decimals;
+    EXPECT_TRUE(ReadsAs(t, c.value)) << t;
+  }
+  // Whatever the value: never 0 for a nonzero value, never on a tie, and
+  // read back within its last digit.
+  std::uint32_t seed = 99;
+  for (int n = 0; n < 20000; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    const int k = static_cast<int>(seed % 9) - 4;
+    const float scale = static_cast<float>((seed >> 8) % 2000) / 40.0f * static_cast<float>(std::pow(10.0, k));
+    for (double factor : {0.2, 0.5, 1.0}) {
+      const double v = static_cast<double>(scale) * factor;
+      for (int d : {0, 1}) {
+        const std::string t = LabelText(v, d);
+        if (v != 0.0) ASSERT_GT(std::abs(std::stod(t)), 0.0) << v << " " << t;
+        ASSERT_FALSE(v != 0.0 && OnATie(t, v)) << std::setprecision(17) << v << " " << t;
+        ASSERT_TRUE(ReadsAs(t, v)) << v << " " << t;
+      }
+    }
+  }
+}
+
+TEST(Labels, CompactExponentFormsReadBackWithinTheirLastDigit) {
+  orvel::SetDecimalSeparator(".");
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {2.5726e7, 3, "2.57E7"}, {2.5726e7, 2, "2.6E7"}, {-6.71326e6, 2, "-6.7E6"},
+      {9.99e6, 2, "1.0E7"},    {3.35663e6, 1, "3E6"},  {1.5e-7, 2, "1.5E-7"},
+  };
+  for (const Case& c : cases) {
+    const std::string t = CompactExponentText(c.value, c.digits);
+    EXPECT_EQ(t, c.text);
+    EXPECT_TRUE(ReadsAs(t, c.value)) << t;
+  }
+}
+
+TEST(Labels, TickLabelsUseTheLabelRule) {
+  orvel::SetDecimalSeparator(".");
+  // A scale of 1.3: its halves 0.65 are ties at one decimal.
+  const TickLabels t = AxisLabels(1, 500, 345, 1.0f, 1.3f, false, false);
+  EXPECT_EQ(t.labels[0].text, "0.65");
+  EXPECT_EQ(t.labels[1].text, "-0.65");
+  EXPECT_EQ(t.labels[2].text, "1.3");
+  EXPECT_TRUE(t.labels[0].yAxis);
+  EXPECT_FALSE(t.labels[4].yAxis);
+  EXPECT_DOUBLE_EQ(t.labels[4].value, static_cast<double>(1.0f) * 0.2);
+  // A gain of 0.01 no longer labels every tick 0.0.
+  const TickLabels g = AxisLabels(1, 455, 281, 10.0f, 0.01f, true, false);
+  EXPECT_EQ(g.labels[0].text, "0.005");
+  EXPECT_EQ(g.labels[2].text, "0.01");
+  EXPECT_EQ(g.labels[8].text, "10");
 }
