@@ -233,6 +233,15 @@ class Soak {
         const auto fields = Usable<EntryField>(window);
         if (fields.empty()) break;
         EntryField* field = fields[Pick(fields.size())];
+        if (Pick(2) == 0) {
+          // A well-formed number in place of the text, as most students type.
+          field->clear();
+          QString number = Pick(3) == 0 ? QStringLiteral("-") : QString();
+          number += QString::number(Pick(Pick(4) == 0 ? 100000 : 20));
+          if (Pick(2) == 0) number += QLatin1Char('.') + QString::number(Pick(1000));
+          for (QChar c : number) Key(field, c.unicode(), QString(c));
+          break;
+        }
         static const QString keys = QStringLiteral("0123456789.-.-e,+ aZ/0");
         for (int n = Pick(9); n > 0 && field->isVisible(); --n) {
           if (Pick(8) == 0) {
