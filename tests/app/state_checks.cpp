@@ -45,12 +45,12 @@ std::string GroupName(std::string fn) {
   return out;
 }
 
-// gtest separates suite and test with '.', and a filter segment starting
-// with '-' is negative: keep letters, digits, '-' and '_' only.
+// gtest separates suite and test with '.', and a '-' in a filter starts its
+// negative patterns: keep letters and digits, everything else becomes '_'.
 std::string TestName(const std::string& group, const QString& state) {
   std::string s = Str(state);
   for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return group + "/" + s;
 }
 
