@@ -266,7 +266,11 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     const graf::TickLabel& l = labels.labels[k];
     if (!l.yAxis) {
       c.Font.SetSize(10);
-      c.TextOut(l.at.x, l.at.y, QString::fromStdString(l.text));
+      const QString text = QString::fromStdString(l.text);
+      // Layout 1: under its tick, so that in a narrow chart no label stands
+      // nearer to the tick before.
+      const int x = layout == 1 ? l.tickX - c.TextWidth(text) / 2 : l.at.x;
+      c.TextOut(x, l.at.y, text);
       continue;
     }
     c.Font.SetSize(chosen.points);

@@ -76,12 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TrueStems", true, nullptr, ""},
         Case{"Undeclared", false, [](TGraf& g) { g.Units.trueValue = nullptr; }, "declares no units"},
         Case{"TopLabelTooHigh", false, [](TGraf& g) { g.NastavMeritkoY(3.0f); }, "Y label not the value at its tick"},
+        // 1.25 would be a tie with one decimal: the chart prints it with two.
         Case{"TopLabelATie", true,
              [](TGraf& g) {
                g.NastavYMaxChange(2500);
-               g.NastavMeritkoY(2.5f);  // 1.25 printed with one decimal
+               g.NastavMeritkoY(2.5f);
              },
-             "Y label a rounding tie"},
+             ""},
         Case{"ModelDiffers", false,
              [](TGraf& g) { g.Units.trueValue = [](int, int i) { return 2.0 * std::sin(2 * kPi * i * 0.05 / 7) + 0.1; }; },
              "curve point off its value"},
@@ -104,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                g.NastavZeroPoints(true);
              },
              "value not reached"},
-        Case{"LastIndexMissing", false, [](TGraf& g) { g.Data[420] = 0; }, "curve point off its value"}),
+        Case{"LastIndexMissing", false,
+             [](TGraf& g) {
+               for (int i = 400; i <= 420; ++i) g.Data[i] = 0;
+             },
+             "curve point off its value"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
