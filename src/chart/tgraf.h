@@ -4,6 +4,8 @@
 // frame, dotted grid, captions, tick labels and a bold title; curve 1 may be
 // drawn as stems instead. Exercises write Data and the ShowLine flags directly
 // and call Repaint; every property setter stores its value and invalidates.
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 
@@ -12,7 +14,9 @@
 #include "graf_geometry.h"
 #include "surface.h"
 
+class QContextMenuEvent;
 class QEvent;
+class QMenu;
 class QRect;
 class QResizeEvent;
 
@@ -79,11 +83,24 @@ class TGraf : public Surface {
   // Repaint() paints now, Invalidate() schedules a paint; OnClick reports a
   // click. All three come from Surface.
 
+  // The full drawing into a fresh image at the given device-pixel ratio (the
+  // logical size unchanged), leaving the chart and its canvas as they were.
+  QImage RenderImage(qreal devicePixelRatio);
+  // The axes' names as the captions show them.
+  QString XAxisName() const;
+  QString YAxisName() const;
+  // The axis values under a point, in the labels' units; empty outside the frame.
+  QString AxisToolTip(QPoint pos) const;
+  // The menu of the right mouse button: save or copy the picture, save the data.
+  QMenu* CreateContextMenu(QWidget* parent);
+
  protected:
   // The full drawing.
   void Paint() override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   // Resizes the control to its width class.
