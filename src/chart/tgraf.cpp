@@ -186,6 +186,20 @@ int TGraf::InkUnder(const QRect& box) {
   return ink;
 }
 
+QPoint TGraf::LeastInkPlace(const std::vector<QPoint>& places, QSize box) {
+  QPoint best = places.front();
+  int least = -1;
+  for (const QPoint& p : places) {
+    const int ink = InkUnder(QRect(p, box));
+    if (least < 0 || ink < least) {
+      least = ink;
+      best = p;
+    }
+    if (ink == 0) break;
+  }
+  return best;
+}
+
 void TGraf::PaintXCaption() {
   Canvas& c = *GetCanvas();
   const int W = width(), H = height();
@@ -218,18 +232,11 @@ void TGraf::PaintXCaption() {
   if (extent > 0 && !FNeprekreslovat) {
     const int inside = std::min(originX, W - 42 - extent + 1);
     std::vector<QPoint> places = {{originX, originY}};
-    for (int y = originY; y >= 22; y -= 2) places.emplace_back(inside, y);
-    for (int y = H / 2 + 28; y + tall <= H - 22; y += 2) places.emplace_back(inside, y);
-    int least = -1;
-    for (const QPoint& p : places) {
-      if (p.x() < 42) continue;
-      const int ink = InkUnder(QRect(p, QSize(extent, tall)));
-      if (least < 0 || ink < least) {
-        least = ink;
-        at = p;
-      }
-      if (ink == 0) break;
+    if (inside >= 42) {
+      for (int y = originY; y >= 22; y -= 2) places.emplace_back(inside, y);
+      for (int y = H / 2 + 28; y + tall <= H - 22; y += 2) places.emplace_back(inside, y);
     }
+    at = LeastInkPlace(places, QSize(extent, tall));
   }
   for (const Piece& p : pieces) {
     c.Font.Name = *p.face;
@@ -279,16 +286,31 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     if (!l.yAxis) {
       c.Font.SetSize(10);
       const QString text = QString::fromStdString(l.text);
-      // Layout 1: under its tick, so that in a narrow chart no label stands
-      // nearer to the tick before.
-      const int x = layout == 1 ? l.tickX - c.TextWidth(text) / 2 : l.at.x;
-      c.TextOut(x, l.at.y, text);
+      // Just left of its tick and of the grid line there, so that in a
+      // narrow chart no label stands nearer to the tick before; off a curve
+      // that runs there, a little lower or further left, still by its tick.
+      const QSize box(c.TextWidth(text), fullHeight);
+      const int x = l.tickX - 3 - box.width();
+      std::vector<QPoint> places;
+      for (int dy : {0, 2, 4})
+        for (int dx : {0, -2, -4}) places.emplace_back(x + dx, l.at.y + dy);
+      const QPoint at = FNeprekreslovat ? places.front() : LeastInkPlace(places, box);
+      c.TextOut(at.x(), at.y(), text);
       continue;
     }
     c.Font.SetSize(chosen.points);
     const QString text = textOf(l, chosen);
     const int x = std::max(0, placeOf(l, c.TextWidth(text)).first);
-    c.TextOut(x, l.at.y + (fullHeight - c.TextHeight(text)) / 2, text);
+    const int y = l.at.y + (fullHeight - c.TextHeight(text)) / 2;
+    QPoint at(x, y);
+    if (layout == 2 && !FNeprekreslovat) {
+      // Inside the plot: off a curve or stem by the axis, a little further left.
+      const QSize box(c.TextWidth(text), c.TextHeight(text));
+      std::vector<QPoint> places;
+      for (int left = x; left >= 42 && left >= x - 12; left -= 2) places.emplace_back(left, y);
+      if (!places.empty()) at = LeastInkPlace(places, box);
+    }
+    c.TextOut(at.x(), at.y(), text);
   }
   c.Font.SetSize(10);
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "chart_units.h"
 #include "colors.h"
@@ -113,6 +114,9 @@ class TGraf : public Surface {
   void PaintLabels(int layout, const graf::TickLabels& labels);
   // How many pixels inside the box show something other than the background.
   int InkUnder(const QRect& box);
+  // The first of the places where a box would hide no ink, else the one
+  // where it would hide the least.
+  QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
   int paintDepth_ = 0;
   graf::CurveTrace trace_;
