@@ -139,6 +139,8 @@ void TGraf::Paint() {
   }
 
   const int W = width(), H = height();
+  // The texts below look at what lies under them.
+  c.Flush();
   PaintXCaption();
 
   if (layout == 2) {
@@ -168,9 +170,9 @@ void TGraf::Paint() {
 
 int TGraf::InkUnder(const QRect& box) {
   if (!rect().contains(box)) return box.width() * box.height() + 1;
-  // The image being drawn: the shown one, or a picture being rendered.
+  // The image being drawn: the shown one, or a picture being rendered. The
+  // paint flushed it after the curves; texts since then are already in it.
   Canvas& c = *GetCanvas();
-  c.Flush();
   if (!c.Target()) return 0;
   const QImage& image = *c.Target();
   const qreal dpr = image.devicePixelRatio();
