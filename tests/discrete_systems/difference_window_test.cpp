@@ -9,6 +9,7 @@
 #include "difference_window.h"
 #include "gallery.h"
 #include "graf_geometry.h"
+#include "window_pictures.h"
 
 namespace orvel {
 namespace {
@@ -416,12 +417,6 @@ TEST_F(Form4Test, LongestResultLineEndsBeforeTheChart) {
   }
 }
 
-// The window as the student sees it, chart included.
-QImage Picture(TForm4& form) {
-  ProcessEvents();
-  return form.grab().toImage();
-}
-
 TEST_F(Form4Test, RepaintsKeepEverythingTheStageShows) {
   for (int mode = 1; mode <= 3; ++mode) {
     SCOPED_TRACE(mode);
@@ -431,22 +426,8 @@ TEST_F(Form4Test, RepaintsKeepEverythingTheStageShows) {
     Scroll(2, 4);
     Scroll(4, 11);
     ASSERT_FALSE(form.ResultLine.isEmpty());
-    const QImage before = Picture(form);
-    int ink = 0;
-    for (int y = 300; y < 320; ++y)
-      for (int x = 50; x < 430; ++x) ink += before.pixel(x, y) != qRgb(0, 0, 0);
-    ASSERT_GT(ink, 100) << "the picture holds the result line";
-    form.Repaint();
-    EXPECT_EQ(Picture(form), before) << "full repaint";
-    const QSize size = form.size();
-    form.resize(size + QSize(120, 80));
-    ProcessEvents();
-    form.resize(size);
-    EXPECT_EQ(Picture(form), before) << "resize and back";
-    form.showMinimized();
-    ProcessEvents();
-    form.showNormal();
-    EXPECT_EQ(Picture(form), before) << "minimise and restore";
+    ASSERT_GT(Ink(Picture(form), QRect(50, 300, 380, 20)), 100) << "the picture holds the result line";
+    ExpectRepaintsKeep(form, *form.Graf1, "computed");
     form.Close();
   }
 }
