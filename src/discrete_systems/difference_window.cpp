@@ -147,6 +147,11 @@ void TForm4::Reset() {
   ResultLine.clear();
 }
 
+void TForm4::ClearChart() {
+  ClearDifferenceCurve(Graf1->Data);
+  Graf1->Units = DifferenceChartUnits(nullptr);
+}
+
 void TForm4::Button1Click() {
   if (!ValidMode(Mode)) return;  // not set up by the main window: no model to compute
   for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar)
@@ -157,7 +162,7 @@ void TForm4::Button1Click() {
   Graf1->NastavPopisX(Mode == 3 ? QStringLiteral("týdny") : QStringLiteral("roky"));
   // The chart shows what its curve holds until the first scroll: nothing,
   // and its labels say so.
-  Graf1->Units = DifferenceChartUnits(nullptr);
+  ClearChart();
   Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavMeritkoY(0);
   Graf1->show();
@@ -174,7 +179,7 @@ void TForm4::Button2Click() {
   }
   Stage = 0;
   Reset();
-  ClearDifferenceCurve(Graf1->Data);
+  ClearChart();
   Repaint();
 }
 
@@ -182,7 +187,7 @@ void TForm4::FormClose() {
   Reset();
   Graf1->hide();
   Graf1->NastavMeritkoY(0);
-  ClearDifferenceCurve(Graf1->Data);
+  ClearChart();
   Stage = 0;
   Repaint();
 }

@@ -58,6 +58,8 @@ class TForm4 : public ExerciseWindow {
   void DrawResultLine(bool clear);
   // Bars to position 0 and hidden, chart hidden, "Počítat" shown, defaults.
   void Reset();
+  // Curve 1 cleared and declared empty.
+  void ClearChart();
   void PaintLegend();
   void PaintSettings();
 
