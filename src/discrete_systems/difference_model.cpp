@@ -159,7 +159,7 @@ void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data) {
 }
 
 graf::ChartUnits DifferenceChartUnits(const DifferenceRun* run) {
-  if (!run) return StemChartUnits(kDifferenceChartStride, 1.0, {});
+  if (!run) return {};
   return StemChartUnits(kDifferenceChartStride, run->SampleUnit,
                         {run->Values.begin(), run->Values.end()});
 }

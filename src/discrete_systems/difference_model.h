@@ -76,7 +76,7 @@ DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& params)
 // Writes the samples of a run into curve 1 at the indices 7 n.
 void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data);
 // What the chart's samples of a run stand for: y(n) at index 7 n, the
-// abscissa of index i is i / 7 steps. A run of nullptr declares an empty curve.
+// abscissa of index i is i / 7 steps. No run: nothing declared (an empty chart).
 graf::ChartUnits DifferenceChartUnits(const DifferenceRun* run);
 // The label of the X axis's right end for a stem chart of snapped width W:
 // the abscissa of index W - 80.

@@ -130,7 +130,7 @@ ImpulsePlot PlotImpulse(const DivisionArray& g, int t) {
 }
 
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot) {
-  if (!plot) return StemChartUnits(kImpulseStemSpacing, 1.0, {});
+  if (!plot) return {};
   return StemChartUnits(kImpulseStemSpacing, plot->SampleUnit,
                         {plot->Terms.begin(), plot->Terms.begin() + plot->LastTerm + 1});
 }

@@ -84,8 +84,8 @@ struct ImpulsePlot {
 ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
 
 // What the chart's samples of a plot stand for: g(k) at index 37 k for
-// k <= t, the abscissa of index i is i / 37. A plot of nullptr declares an
-// empty curve.
+// k <= t, the abscissa of index i is i / 37. No plot: nothing declared (an
+// empty chart).
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot);
 // The label of the X axis's right end for a stem chart of snapped width W.
 float ImpulseMeritkoX(int snappedWidth);

@@ -40,8 +40,7 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
 }
 
 // What a stem chart's curve 1 stands for: values[k] at index stride·k, in
-// units of `unit` per sample; the abscissa of index i is i / stride. No
-// values: an empty curve.
+// units of `unit` per sample; the abscissa of index i is i / stride.
 inline graf::ChartUnits StemChartUnits(int stride, double unit, std::vector<double> values) {
   graf::ChartUnits units;
   units.x0 = 0.0;

@@ -331,17 +331,15 @@ TEST(DifferenceChart, UnitsDeclareStatesAtEverySeventhIndex) {
   }
   EXPECT_TRUE(std::isnan(units.trueValue(1, 0)));
   EXPECT_TRUE(std::isnan(units.trueValue(2, 7)));
-  const graf::ChartUnits empty = DifferenceChartUnits(nullptr);
-  ASSERT_TRUE(empty.Declared());
-  for (int i = 0; i <= 420; ++i) EXPECT_TRUE(std::isnan(empty.trueValue(0, i))) << i;
+  EXPECT_FALSE(DifferenceChartUnits(nullptr).Declared()) << "an empty chart declares nothing";
 }
 
 TEST(DifferenceChart, RightEndOfTheAxisIsTheAbscissaThere) {
   // Stems stand at x = 40 + i, so the axis end W - 40 is index W - 80.
-  for (int width : {275, 350, 410, 455, 500}) {
-    const graf::ChartUnits units = DifferenceChartUnits(nullptr);
+  const DifferenceRun run = ComputeDifferenceRun(1, After(1, {{1, 3}}));
+  const graf::ChartUnits units = DifferenceChartUnits(&run);
+  for (int width : {275, 350, 410, 455, 500})
     EXPECT_NEAR(DifferenceMeritkoX(width), units.Abscissa(width - 80), 1e-5) << width;
-  }
   // The window's chart: ticks every 75 px stand for 10.7, 21.4, ... 53.6 steps.
   EXPECT_NEAR(DifferenceMeritkoX(455) * 0.2, 75.0 / 7.0, 1e-5);
 }

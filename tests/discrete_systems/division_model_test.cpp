@@ -355,14 +355,16 @@ TEST(ImpulsePlot, UnitsDeclareTheTermsAtTheirStems) {
     }
   }
   EXPECT_TRUE(std::isnan(units.trueValue(1, 0)));
-  EXPECT_TRUE(std::isnan(ImpulseChartUnits(nullptr).trueValue(0, 0)));
+  EXPECT_FALSE(ImpulseChartUnits(nullptr).Declared()) << "an empty chart declares nothing";
 }
 
 TEST(ImpulsePlot, EveryStemStandsInsideTheFrame) {
   // Stems stand at x = 40 + index; the window's chart (455 wide) ends its frame at x = 415.
   EXPECT_LE(40 + kImpulseStemSpacing * (kDivisionTerms - 1), 455 - 40);
+  const ImpulsePlot plot = PlotImpulse(kExample, 10);
+  const graf::ChartUnits units = ImpulseChartUnits(&plot);
   for (int width : {275, 350, 410, 455, 500})
-    EXPECT_NEAR(ImpulseMeritkoX(width), ImpulseChartUnits(nullptr).Abscissa(width - 80), 1e-5);
+    EXPECT_NEAR(ImpulseMeritkoX(width), units.Abscissa(width - 80), 1e-5);
 }
 
 }  // namespace
