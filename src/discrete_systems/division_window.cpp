@@ -20,6 +20,8 @@ constexpr int kNumeratorTop = 112;
 constexpr int kDenominatorTop = 160;
 // Chart samples 0..420 of curve 1 are the ones drawn.
 constexpr int kDrawnSamples = 421;
+// The column of m: "m=" is wider than "n=".
+constexpr int kDenominatorDegreeX = 447;
 
 const QString kDegreeError =
     QStringLiteral("Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
@@ -144,7 +146,9 @@ void TForm3::ScrollBar1Scroll(TScrollCode, int) {
 
 void TForm3::ScrollBar2Scroll(TScrollCode, int) {
   DenominatorDegree = ScrollBar2->Position();
-  DrawNumber(445, 60, DenominatorDegree, 480, 80);
+  // Where the paint puts m, so that a repaint shows the same picture; the
+  // cell starts there too, since the "=" of "m=" reaches x = 445.
+  DrawNumber(kDenominatorDegreeX, 60, DenominatorDegree, 480, 80);
   if (DegreeErrorShown) {
     DegreeErrorShown = false;
     Repaint();
@@ -411,7 +415,7 @@ void TForm3::PaintDegreeTexts() {
   c->TextOut(430, 30, QStringLiteral("n="));
   c->TextOut(430, 60, QStringLiteral("m="));
   c->TextOut(445, 30, Str(IntToStr(NumeratorDegree)));
-  c->TextOut(447, 60, Str(IntToStr(DenominatorDegree)));
+  c->TextOut(kDenominatorDegreeX, 60, Str(IntToStr(DenominatorDegree)));
 }
 
 void TForm3::PaintPolynomialTexts() {

@@ -164,7 +164,8 @@ TEST_F(Form3Test, DegreeBarsRedrawTheirValue) {
   EXPECT_EQ(form.NumeratorDegree, 2);
   EXPECT_EQ(form.DenominatorDegree, 4);
   EXPECT_EQ(TextAtOrNone(445, 30), "2");
-  const CanvasCall* m = TextAt(445, 60);
+  // m stands where the paint puts it, two pixels right of n.
+  const CanvasCall* m = TextAt(447, 60);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->text, "4");
   EXPECT_EQ(m->font.Color, clYellow);
@@ -172,7 +173,7 @@ TEST_F(Form3Test, DegreeBarsRedrawTheirValue) {
   EXPECT_EQ(m->brush.Color, clBlack);
   const auto rects = record.Of(CanvasCall::Op::Rectangle);
   ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.back().p1, QPoint(445, 60));
+  EXPECT_EQ(rects.back().p1, QPoint(447, 60));
   EXPECT_EQ(rects.back().p2, QPoint(480, 80));
   EXPECT_EQ(rects.back().brush.Color, clBlack);
   EXPECT_EQ(rects.back().pen.Color, clBlack);
@@ -399,6 +400,8 @@ TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
 }
 
 TEST_F(Form3Test, RepaintsKeepEverythingTheStageShows) {
+  Degrees(1, 3);
+  ExpectRepaintsKeep(form, *form.Graf1, "degrees chosen");
   Degrees(2, 1);
   form.Button1Click();
   ExpectRepaintsKeep(form, *form.Graf1, "refused degrees");
