@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,9 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
     fullScale = std::max<std::int64_t>(fullScale, std::llabs(samples[k]));
   }
   if (fullScale == 0) fullScale = 1;
-  return static_cast<float>(static_cast<double>(fullScale) * unit);
+  // The largest float rounds to six digits downward, so this bound only guards.
+  return static_cast<float>(std::min(static_cast<double>(fullScale) * unit,
+                                     static_cast<double>(std::numeric_limits<float>::max())));
 }
 
 // What a stem chart's curve 1 stands for: values[k] at index stride·k, in
