@@ -236,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         // z / (z - r): g(k) = r^k; 7000^10 fits a float, 7200^10 does not.
         RangeCase{"LastTermJustFits", {0, 1}, {-7000, 1}, true},
         RangeCase{"LastTermJustBeyond", {0, 1}, {-7200, 1}, false},
+        // 1 / (z - 15000): g(10) = 15000^9 fits; the quotient term after it,
+        // 15000^10, does not, but the shift drops it.
+        RangeCase{"DroppedTermBeyond", {1}, {-15000, 1}, true},
         // Every term about a million times the one before.
         RangeCase{"EarlyTermsBeyond", {1}, {-999, 0.001f}, false}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
