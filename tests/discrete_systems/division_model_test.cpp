@@ -362,8 +362,9 @@ TEST(ImpulsePlot, UnitsDeclareTheTermsAtTheirStems) {
 }
 
 TEST(ImpulsePlot, EveryStemStandsInsideTheFrame) {
-  // Stems stand at x = 40 + index; the window's chart (455 wide) ends its frame at x = 415.
-  EXPECT_LE(40 + kImpulseStemSpacing * (kDivisionTerms - 1), 455 - 40);
+  // Stems stand at x = 40 + index; the window's chart (455 wide) ends its
+  // frame at x = 415, and its axis caption's box starts at x = 405.
+  EXPECT_LT(40 + kImpulseStemSpacing * (kDivisionTerms - 1) + 1, 455 - 50);
   const ImpulsePlot plot = PlotImpulse(kExample, 10);
   const graf::ChartUnits units = ImpulseChartUnits(&plot);
   for (int width : {275, 350, 410, 455, 500})
