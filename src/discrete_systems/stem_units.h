@@ -1,8 +1,10 @@
 #pragma once
 // How the stem charts of this folder store real values in the chart's integer
 // samples: one sample unit is a power of ten chosen so that the largest
-// magnitude shown spans 100 000 to 1 000 000 units. That is far finer than a
-// pixel of any chart and far inside 32 bits, and the labels stay decimal.
+// magnitude shown spans 10 000 to 100 000 units. That is far finer than a
+// pixel of any chart and far inside 32 bits, and the top of the axis is a
+// decimal number of five significant digits, which a six-digit label shows
+// without a rounding tie.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace orvel {
 // `largest`; 1 when nothing is to be plotted.
 inline double StemUnit(double largest) {
   if (!(largest > 0.0) || !std::isfinite(largest)) return 1.0;
-  return std::pow(10.0, std::floor(std::log10(largest)) - 5.0);
+  return std::pow(10.0, std::floor(std::log10(largest)) - 4.0);
 }
 
 // Stores `values` as samples in `samples` (same length) and returns the value

@@ -277,7 +277,7 @@ TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   // The top label is the value of the full scale the stems are drawn with.
   const double fullScale = static_cast<double>(graf::FullScale(g.Data, true, false, false, 0));
   EXPECT_FLOAT_EQ(g.MeritkoY(), static_cast<float>(fullScale * unit));
-  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), 0.01);
+  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), unit);
 
   // The result line belongs to the state: a repaint draws it again.
   record.Clear();

@@ -257,7 +257,7 @@ TEST(DivisionModel, TheSeriesOfTheGrowingExample) {
 }
 
 // g(0)..g(t) drawn finer than a pixel: each stem within half a unit of its
-// term, the largest between 100 000 and 1 000 000 units, 0 beyond t, the top
+// term, the largest between 10 000 and 100 000 units, 0 beyond t, the top
 // label the full scale times the unit.
 void ExpectTruthfulPlot(const DivisionArray& g, int t) {
   const ImpulsePlot plot = PlotImpulse(g, t);
@@ -275,9 +275,9 @@ void ExpectTruthfulPlot(const DivisionArray& g, int t) {
     fullScale = std::max<std::int64_t>(fullScale, std::abs(std::int64_t{plot.Stems[k]}));
   }
   if (largest > 0.0) {
-    EXPECT_GE(fullScale, 100000);
-    EXPECT_LE(fullScale, 1000000);
-    EXPECT_NEAR(plot.MeritkoY, largest, 1e-5 * largest);
+    EXPECT_GE(fullScale, 10000);
+    EXPECT_LE(fullScale, 100000);
+    EXPECT_NEAR(plot.MeritkoY, largest, 5e-5 * largest);
   } else {
     fullScale = 1;
   }
@@ -327,19 +327,19 @@ TEST(ImpulsePlot, RandomTermsFinerThanAPixel) {
 }
 
 TEST(ImpulsePlot, WorkedExamples) {
-  // Largest 3: a unit of 1e-5, so -3 is 300 000 units.
+  // Largest 3: a unit of 1e-4, so -3 is 30 000 units.
   const ImpulsePlot plot = PlotImpulse({1, -3, 2}, 2);
-  EXPECT_DOUBLE_EQ(plot.SampleUnit, 1e-5);
-  EXPECT_EQ(plot.Stems[0], 100000);
-  EXPECT_EQ(plot.Stems[1], -300000);
-  EXPECT_EQ(plot.Stems[2], 200000);
+  EXPECT_DOUBLE_EQ(plot.SampleUnit, 1e-4);
+  EXPECT_EQ(plot.Stems[0], 10000);
+  EXPECT_EQ(plot.Stems[1], -30000);
+  EXPECT_EQ(plot.Stems[2], 20000);
   EXPECT_FLOAT_EQ(plot.MeritkoY, 3.0f);
   // 0.7 beside 1: drawn at seven tenths, no longer at six.
   const ImpulsePlot tenths = PlotImpulse({1, 0.7f}, 1);
   EXPECT_EQ(tenths.Stems[1] * 10, tenths.Stems[0] * 7);
   // A gain of 0.01 draws a full stem.
   const ImpulsePlot gain = PlotImpulse({0.01f}, 0);
-  EXPECT_GE(gain.Stems[0], 100000);
+  EXPECT_GE(gain.Stems[0], 10000);
   EXPECT_FLOAT_EQ(gain.MeritkoY, 0.01f);
 }
 
