@@ -61,12 +61,7 @@ TEST_P(ChartTruthCheck, ReportsExactlyWhatIsWrong) {
   chart->Repaint();
   StateReport report;
   CheckChartTruth(&host, "self-test", report);
-  std::string all;
-  for (const std::string& f : report.failures) all += f + "\n";
-  if (*c.expected == '\0')
-    EXPECT_TRUE(report.failures.empty()) << all;
-  else
-    EXPECT_NE(all.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in:\n" << all;
+  ExpectReport(report, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
