@@ -1,6 +1,8 @@
 #include "trig_form_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "colors.h"
 #include "fonts.h"
@@ -121,8 +123,11 @@ QString CountText(int v) {
   return QStringLiteral("k=") + QString::fromStdString(FloatToStrF(v, 7, 0));
 }
 
+// An empty chart: no samples, no line, nothing declared.
 void ZeroCurve(TGraf* graf) {
   std::fill_n(graf->Data, kTrigSamples, 0);
+  graf->ShowLine1 = false;
+  graf->Units = graf::ChartUnits{};
 }
 
 TTrigCurve CurveOf(TGraf* graf) {
@@ -133,9 +138,22 @@ TTrigLines LinesOf(TGraf* graf) {
   return TTrigLines(graf->Data, kTrigLines);
 }
 
-void SetScales(TGraf* graf, const TTrigScales& s) {
+// The labels, the full scale and what the samples stand for; `value` gives
+// the model's value at an index of curve 1.
+void SetScales(TGraf* graf, const TTrigScales& s, std::function<double(int)> value = {}) {
   graf->NastavMeritkoX(s.MeritkoX);
   graf->NastavMeritkoY(s.MeritkoY);
+  graf->NastavYMaxChange(s.FullScale);
+  graf::ChartUnits& u = graf->Units;
+  u = graf::ChartUnits{};
+  u.yPerSample[0] = s.YPerSample;
+  u.x0 = s.X0;
+  u.dx = s.Dx;
+  if (value) {
+    u.trueValue = [value = std::move(value)](int curve, int i) {
+      return curve == 0 ? value(i) : std::nan("");
+    };
+  }
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
@@ -403,17 +421,25 @@ void TForm5::ShowResult() {
   Graf2->move(50, 100);
 
   const TTrigSpectraResult spectra = model_.Spectra(LinesOf(Graf3), LinesOf(Graf4));
-  SetScales(Graf3, spectra.Amplitude);
-  SetScales(Graf4, spectra.Phase);
+  const auto lineValue = [](const std::array<double, kTrigLines>& values) {
+    return [values](int i) { return i >= 0 && i < kTrigLines ? values[i] : std::nan(""); };
+  };
+  SetScales(Graf3, spectra.Amplitude, lineValue(spectra.AmplitudeValue));
+  SetScales(Graf4, spectra.Phase, lineValue(spectra.PhaseValue));
   for (TGraf* g : {Graf3, Graf4}) {
     g->ShowLine1 = true;
     g->Repaint();
   }
-  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
-  SetScales(Graf2, signal.Scales);
-  Graf2->ShowLine1 = true;
+  ShowSignal();
   Graf2->Repaint();
   Repaint();
+}
+
+void TForm5::ShowSignal() {
+  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
+  Graf2->ShowLine1 = true;
+  SetScales(Graf2, signal.Scales,
+            [model = model_, dt = signal.Scales.Dx](int i) { return model.Value(dt * i); });
 }
 
 void TForm5::Button4Click() {
@@ -423,11 +449,12 @@ void TForm5::Button4Click() {
   const TTrigScales component =
       ComponentCurve(Current, TTrigSignal::KindOfSlot(slot), CurveOf(Graf1));
   model_.Store(ComponentNo, Current);
-  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
-  Graf2->ShowLine1 = true;
-  SetScales(Graf2, signal.Scales);
+  ShowSignal();
   Graf1->ShowLine1 = true;
-  SetScales(Graf1, component);
+  SetScales(Graf1, component,
+            [c = Current, kind = TTrigSignal::KindOfSlot(slot)](int i) {
+              return ComponentValue(c, kind, i);
+            });
   Graf1->Repaint();
   Graf2->Repaint();
 }

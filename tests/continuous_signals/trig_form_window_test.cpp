@@ -235,8 +235,12 @@ TEST_F(Form5Test, DrawShowsComponentAndRunningSum) {
   EXPECT_EQ(w.Graf1->MeritkoX(), s.MeritkoX);
   EXPECT_EQ(w.Graf1->MeritkoY(), 1.0f);
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf2->ShowLine1);
-  EXPECT_EQ(w.Graf2->Data[0], 2000);  // c0 = 2 plus sin 0
+  // c0 = 2 plus sin 0; the top label is the peak 2 + 1 of the sum.
+  EXPECT_NEAR(w.Graf2->Data[0] * w.Graf2->Units.yPerSample[0], 2.0, 1e-3);
+  EXPECT_NEAR(w.Graf2->MeritkoY(), 3.0, 1e-4);
+  EXPECT_NEAR(w.Graf2->Units.trueValue(0, 70), 3.0, 1e-9);  // t = pi / 2
   EXPECT_FLOAT_EQ(w.Graf2->MeritkoX(), 9.424778f);
+  EXPECT_NEAR(w.Graf2->Units.Abscissa(420), 9.424778, 1e-5);
 
   // the second component is a cosine
   w.Button1Click();
@@ -279,18 +283,28 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   record.Clear();
   w.Button1Click();
   ASSERT_EQ(w.Stage, 2);
-  EXPECT_EQ(w.Graf3->Data[0], 200);
-  EXPECT_EQ(w.Graf3->Data[271], 200);
-  EXPECT_EQ(w.Graf3->Data[135], 300);
+  // 3 + 2 sin 5t: the DC line 3 on the axis and on top, the two-sided lines
+  // 1.0 at +-5 (on the +-Wmax ticks, x = 175 -+ 134), phase -90 at +5 (sine
+  // against the cosine reference) mirrored at -5.
+  const auto value = [](const TGraf* g, int i) { return g->Data[i] * g->Units.yPerSample[0]; };
+  EXPECT_NEAR(value(w.Graf3, 135), 3.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 1), 1.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 269), 1.0, 1e-3);
   EXPECT_EQ(std::count_if(w.Graf3->Data, w.Graf3->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             3);
-  EXPECT_TRUE(Zero(w.Graf4, TGraf::kDataSize));
-  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 2.5f);
+  EXPECT_NEAR(value(w.Graf4, 269), -90.0, 1e-2);
+  EXPECT_NEAR(value(w.Graf4, 1), 90.0, 1e-2);
+  EXPECT_EQ(std::count_if(w.Graf4->Data, w.Graf4->Data + TGraf::kDataSize,
+                          [](std::int32_t v) { return v != 0; }),
+            2);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 3.0f);
   EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
-  EXPECT_EQ(w.Graf4->MeritkoY(), 0.0f);
+  EXPECT_FLOAT_EQ(w.Graf4->MeritkoY(), 90.0f);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(269), 5.0, 1e-9);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(1), -5.0, 1e-9);
   EXPECT_TRUE(w.Graf3->ShowLine1 && w.Graf4->ShowLine1 && w.Graf2->ShowLine1);
-  EXPECT_EQ(w.Graf2->Data[0], 3000);
+  EXPECT_NEAR(value(w.Graf2, 0), 3.0, 1e-3);
   // stage 2 paints nothing of its own
   record.Clear();
   w.Repaint();
