@@ -196,15 +196,15 @@ TTrigScales ComponentCurve(const TTrigComponent& component, TTrigKind kind, TTri
   const double c = component.Amplitude;
   const double w = component.Omega;
   TTrigScales scales;
-  scales.MeritkoY = static_cast<float>(c);
+  scales.MeritkoY = static_cast<float>(std::fabs(c));
   if (c == 0.0 || w == 0.0) {
     // No such component can be set; draw nothing rather than divide by zero.
     std::fill(samples.begin(), samples.end(), 0);
     return scales;
   }
-  // 1300 units stand for C, so a negative C reads off the labels.
+  // 1300 units stand for |C|: a negative component is drawn as it is, upside down.
   scales.FullScale = kTrigComponentPeak;
-  scales.YPerSample = c / kTrigComponentPeak;
+  scales.YPerSample = std::fabs(c) / kTrigComponentPeak;
   scales.MeritkoY = static_cast<float>(scales.FullScale * scales.YPerSample);
   for (int i = 0; i < kTrigSamples; ++i)
     samples[i] = Sample(ComponentValue(component, kind, i), scales.YPerSample);

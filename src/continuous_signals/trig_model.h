@@ -115,8 +115,8 @@ class TTrigSignal {
 };
 
 // One component over 1.5 of its periods into samples 0..420, peaking at
-// +-1300 whatever C and omega; the labels carry C (a negative C turns them
-// over rather than the curve).
+// +-1300 whatever C and omega; the labels carry |C| (a negative C turns the
+// curve over).
 TTrigScales ComponentCurve(const TTrigComponent& component, TTrigKind kind, TTrigCurve samples);
 // The value of that component at index i of its curve.
 double ComponentValue(const TTrigComponent& component, TTrigKind kind, int i);

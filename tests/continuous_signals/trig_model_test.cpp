@@ -351,13 +351,27 @@ TEST(TrigComponentCurve, DefaultsAsCosineAndSine) {
 TEST(TrigComponentCurve, ShapeIgnoresAmplitudeAndOmegaButNotPhase) {
   std::array<std::int32_t, kTrigSamples> a{};
   std::array<std::int32_t, kTrigSamples> b{};
-  ComponentCurve({-7.5, 3.3, 90.0}, TTrigKind::Sine, a);
+  ComponentCurve({7.5, 3.3, 90.0}, TTrigKind::Sine, a);
   ComponentCurve({0.2, 0.1, 0.0}, TTrigKind::Cosine, b);
-  // sin(x + 90 degrees) = cos x; a negative amplitude does not invert the curve
+  // sin(x + 90 degrees) = cos x, whatever C and omega
   for (int i = 0; i < kTrigSamples; ++i) EXPECT_NEAR(a[i], b[i], 1) << i;
-  const TTrigScales s = ComponentCurve({-7.5, 3.3, 90.0}, TTrigKind::Sine, a);
-  EXPECT_FLOAT_EQ(s.MeritkoY, -7.5f);
+  const TTrigScales s = ComponentCurve({7.5, 3.3, 90.0}, TTrigKind::Sine, a);
+  EXPECT_FLOAT_EQ(s.MeritkoY, 7.5f);
   EXPECT_FLOAT_EQ(s.MeritkoX, static_cast<float>(kTwoPi / 3.3 * 1.5));
+}
+
+// A negative amplitude is drawn as the component is, upside down, under the
+// label |C|: every sample reads C sin(x) off the axis, the top line |C|.
+TEST(TrigComponentCurve, NegativeAmplitudeIsDrawnAsItIs) {
+  std::array<std::int32_t, kTrigSamples> samples{};
+  const TTrigScales s = ComponentCurve({-2.5, 3.0, 30.0}, TTrigKind::Sine, samples);
+  EXPECT_FLOAT_EQ(s.MeritkoY, 2.5f);
+  EXPECT_GT(s.YPerSample, 0.0);
+  for (int i = 0; i < kTrigSamples; ++i) {
+    // 1.5 periods over 420 steps, the phase in degrees.
+    const double x = 1.5 * 2 * M_PI * i / 420.0 + 30.0 * M_PI / 180;
+    ASSERT_NEAR(samples[i] * s.YPerSample, -2.5 * std::sin(x), s.YPerSample) << i;
+  }
 }
 
 }  // namespace
