@@ -1,7 +1,10 @@
 #include "fourier_window.h"
 
+#include <cmath>
+
 #include "colors.h"
 #include "fonts.h"
+#include "graf_geometry.h"
 #include "number_format.h"
 
 namespace orvel {
@@ -12,6 +15,8 @@ const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu"
 
 // The prompt keeps a gap before ScrollBar1 (left edge 680).
 constexpr int kPromptRight = 672;
+// The cell of the number of harmonics beside the bar.
+const QRect kHarmonicsCell(805, 470, 75, 40);
 
 struct PictureDesign {
   int left, top, width, height;
@@ -79,6 +84,10 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Graf1->NastavBarvuCary1(clRed);
   Graf1->NastavBarvuCary2(clBlue);
   Graf1->NastavBarvuCary3(clYellow);
+  Graf1->Units.yPerSample[0] = Graf1->Units.yPerSample[1] = 1.0 / fourier::kSamplesPerUnit;
+  Graf1->Units.trueValue = [this](int curve, int index) {
+    return chartTerms_ > 0 ? model_.Value(curve, index) : std::nan("");
+  };
   Graf1->hide();
 
   Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);
@@ -127,7 +136,8 @@ void TForm10::FormPaint() {
     Button1->show();
     Button2->show();
     SetCaption(kViewCaption);
-    Graf1->NastavMeritkoX(12.5f);
+    // The right edge, index 420, is labelled with the x it stands for.
+    Graf1->NastavMeritkoX(static_cast<float>(Graf1->Units.Abscissa(graf::kLastIndex)));
     Graf1->show();
     Graf1->ShowLine1 = true;
     Graf1->ShowLine2 = true;
@@ -139,6 +149,7 @@ void TForm10::FormPaint() {
 
 void TForm10::ChooseWaveform(int selection) {
   Selection = selection;
+  Graf1->Units.dx = fourier::GridStep(selection);
   Graf1->NastavNazevGrafu(QString::fromUtf8(fourier::WaveformTitle(selection)));
   if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
     Graf1->NastavMeritkoY(*scale);
@@ -167,19 +178,25 @@ void TForm10::Image6Click() {
 void TForm10::ScrollBar1Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();
   // The brush is the black the paint left.
-  c.FillRect(QRect(805, 470, 75, 40));
+  c.FillRect(kHarmonicsCell);
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.Height = 18;
   // The bar moves after this handler; the end-of-scroll event brings the final count.
-  FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
+  const int n = ScrollBar1->Position();
+  FHarmonics = QString::fromStdString(FloatToStrF(n, 7, 0));
   c.TextOut(810, 495, FHarmonics);
   c.Font.Bold = false;
-  FormSurface()->update();
-  const std::optional<float> scale =
-      model_.Approximate(Selection, ScrollBar1->Position(), fourier::ChartData(Graf1->Data));
-  // The top grid line is labelled with the value the top of the chart stands for.
-  if (scale) Graf1->NastavMeritkoY(*scale);
+  FormSurface()->update(kHarmonicsCell);
+  // The event during a click still reads the count the chart shows.
+  if (Selection == 0 || (chartTerms_ == n && model_.KeptSelection() == Selection)) return;
+  model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
+  chartTerms_ = n;
+  // The top grid line is labelled with the value the chart's full scale stands for.
+  const std::int64_t fullScale =
+      graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
+                      Graf1->YMaxChange());
+  Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
   Graf1->Repaint();
 }
 
@@ -197,6 +214,8 @@ void TForm10::ResetChooser() {
   Graf1->hide();
   Button1->hide();
   Selection = 0;
+  chartTerms_ = 0;
+  model_.Forget();
 }
 
 void TForm10::Button1Click() {

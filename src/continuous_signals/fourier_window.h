@@ -58,6 +58,8 @@ class TForm10 : public ExerciseWindow {
 
   std::array<FourierPicture*, 6> images_{};
   fourier::FourierModel model_;
+  // The number of terms the chart's curves hold; 0 while they are empty.
+  int chartTerms_ = 0;
 };
 
 }  // namespace orvel

@@ -137,14 +137,25 @@ TEST(FourierModel, GridBWritesIndicesUpTo431AndTheLastXOfEachIndexStays) {
   EXPECT_EQ(GridB().size(), 432u);
 }
 
-TEST(FourierModel, GridAWritesIndicesUpTo419) {
+// Index 420, the chart's right edge, comes from the same grid as the rest:
+// x = 420 / 33.4, just past the arches' fourth cusp at 4 pi.
+TEST(FourierModel, GridAWritesIndicesUpTo420) {
   Chart c;
   c.data.fill(-7777);
   ApproximateWaveform(2, 3, c.span());
-  EXPECT_NE(c.Approx(419), -7777);
-  EXPECT_NE(c.Reference(419), -7777);
-  EXPECT_EQ(c.Approx(420), -7777);
-  EXPECT_EQ(c.Reference(420), -7777);
+  for (int i = 0; i <= 420; ++i) {
+    ASSERT_NE(c.Approx(i), -7777) << i;
+    ASSERT_NE(c.Reference(i), -7777) << i;
+  }
+  EXPECT_EQ(c.Approx(421), -7777);
+  EXPECT_EQ(c.Reference(421), -7777);
+  const double x = GridA(420);
+  const double y = x - pi * std::floor(x / pi);
+  EXPECT_NEAR(c.Reference(420) / 100.0, pi * y - y * y, 0.02);
+  // Three terms are smooth there: their own sum, not a zero left unwritten.
+  const double three = pi * pi / 6 - std::cos(2 * x) - std::cos(4 * x) / 4 - std::cos(6 * x) / 9;
+  EXPECT_NEAR(c.Approx(420) / 100.0, three, 0.011);
+  EXPECT_GT(c.Approx(420), 20);
 }
 
 // The reference series draws the waveform itself: compared with the ideal
@@ -196,7 +207,7 @@ TEST(FourierModel, ReferenceIsTheIdealWaveform) {
       ASSERT_NEAR(c.Reference(i) / 100.0, w.ideal(x), 0.03) << w.selection << " x=" << x;
     };
     if (w.selection <= 2) {
-      for (int i = 0; i < kGridAPoints; ++i) check(i, GridA(i));
+      for (int i = 0; i <= 420; ++i) check(i, GridA(i));
     } else {
       for (const auto& [i, x] : GridB()) check(i, x);
     }
@@ -241,7 +252,7 @@ TEST(FourierModel, NoWaveformComputesNothing) {
     c.data.fill(5);
     EXPECT_FALSE(ApproximateWaveform(selection, 10, c.span()).has_value());
     FourierModel model;
-    EXPECT_FALSE(model.Approximate(selection, 10, c.span()).has_value());
+    EXPECT_FALSE(model.Approximate(selection, 10, c.span()));
     for (std::int32_t v : c.data) ASSERT_EQ(v, 5);
   }
 }
@@ -265,9 +276,10 @@ TEST(FourierModel, KeptReferenceGivesTheSameSamples) {
   for (const auto& [selection, n] : steps) {
     Chart fresh;
     fresh.data = kept.data;
-    const auto a = model.Approximate(selection, n, kept.span());
-    const auto b = ApproximateWaveform(selection, n, fresh.span());
-    EXPECT_EQ(a, b) << selection << " " << n;
+    const bool a = model.Approximate(selection, n, kept.span());
+    const std::optional<float> b = ApproximateWaveform(selection, n, fresh.span());
+    EXPECT_TRUE(a) << selection << " " << n;
+    EXPECT_EQ(b, static_cast<float>(FullScale(kept.span()) / 100.0)) << selection << " " << n;
     ASSERT_EQ(kept.data, fresh.data) << selection << " " << n;
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <array>
+#include <cmath>
 
 #include "canvas.h"
 #include "fourier_window.h"
@@ -155,7 +156,9 @@ TEST_F(Form10Test, DoubleClickShowsTheEmptyChartOfTheChosenWaveform) {
     EXPECT_EQ(form.Selection, k);
     EXPECT_EQ(form.Graf1->NazevGrafu(), QString::fromUtf8(titles[k - 1]));
     EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), k <= 2 ? 7.5f : 2.0f) << k;
-    EXPECT_FLOAT_EQ(form.Graf1->MeritkoX(), 12.5f);
+    // The right edge stands for index 420: x = 420 / 33.4 on the sawtooth's and
+    // the arches' grid, the start of [420 / 33.5, 421 / 33.5) on the others'.
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoX(), k <= 2 ? 420 / 33.4 : 420 / 33.5) << k;
     EXPECT_EQ(form.Caption(), "Vykreslení výsledného průběhu");
     for (int j = 1; j <= 6; ++j) EXPECT_TRUE(form.Image(j)->isHidden());
     EXPECT_FALSE(form.Graf1->isHidden());
@@ -254,6 +257,63 @@ TEST_F(Form10Test, ChartDrawsBothCurvesWithTheirColoursAndTitle) {
   ASSERT_NE(chart.FindText(QStringLiteral("Výsledný trojúhelníkový průběh")), nullptr);
   // The top grid line carries the triangle's peak, 2.0.
   EXPECT_NE(chart.FindText(QStringLiteral("2.0")), nullptr);
+}
+
+// The event during a click reads the count the chart already shows: only the
+// end of the click repaints the chart, and only the number cell of the window
+// is drawn again.
+TEST_F(Form10Test, AClickRepaintsTheChartOnceWithTheNewCount) {
+  DoubleClick(2);
+  const int before = form.Graf1->PaintCount();
+  StepRight();  // the empty chart is filled for 1, then for 2
+  EXPECT_EQ(form.Graf1->PaintCount(), before + 2);
+  for (int n = 3; n <= 6; ++n) {
+    const int paints = form.Graf1->PaintCount();
+    StepRight();
+    EXPECT_EQ(form.Graf1->PaintCount(), paints + 1) << n;
+    std::array<std::int32_t, fourier::kChartData> expected{};
+    fourier::ApproximateWaveform(2, n, fourier::ChartData(expected));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << n << " " << i;
+  }
+  // A page step and back: the chart follows each move.
+  form.ScrollBar1->UserAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(form.ScrollBar1->Position(), 16);
+  std::array<std::int32_t, fourier::kChartData> expected{};
+  fourier::ApproximateWaveform(2, 16, fourier::ChartData(expected));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
+}
+
+// What the chart's samples stand for: hundredths of y, x = index times the
+// grid step, and the series' values behind each sample.
+TEST_F(Form10Test, ChartDeclaresTheUnitsOfItsSamples) {
+  for (int k : {1, 5}) {
+    DoubleClick(k);
+    const graf::ChartUnits& u = form.Graf1->Units;
+    ASSERT_TRUE(u.Declared());
+    // Nothing computed yet: the flat curves stand for no value.
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 10)));
+    EXPECT_TRUE(std::isnan(u.trueValue(1, 10)));
+    for (int i = 0; i < 7; ++i) StepRight();
+    EXPECT_DOUBLE_EQ(u.yPerSample[0], 0.01);
+    EXPECT_DOUBLE_EQ(u.yPerSample[1], 0.01);
+    EXPECT_DOUBLE_EQ(u.x0, 0.0);
+    EXPECT_NEAR(u.Abscissa(334), k == 1 ? 10.0 : 334 / 33.5, 1e-12);
+    for (int curve : {0, 1}) {
+      for (int i = 0; i <= 420; ++i) {
+        const double v = u.trueValue(curve, i);
+        const std::int32_t sample = form.Graf1->Data[curve * 500 + i];
+        ASSERT_NEAR(v, sample * 0.01, 0.01) << k << " " << curve << " " << i;
+      }
+    }
+    EXPECT_TRUE(std::isnan(u.trueValue(2, 0)));
+    // The top grid line carries the largest magnitude of both curves.
+    int peak = 0;
+    for (int i = 0; i <= 420; ++i)
+      peak = std::max({peak, std::abs(form.Graf1->Data[i]), std::abs(form.Graf1->Data[500 + i])});
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), peak * 0.01f) << k;
+    form.Button1Click();
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 10)));
+  }
 }
 
 TEST_F(Form10Test, ScrollOnTheChooserComputesNothing) {
