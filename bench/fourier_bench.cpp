@@ -2,8 +2,9 @@
 // written out in full as one scroll event without kept sums does it: at each
 // of the grid's x the reference series, then the first n terms, every term
 // formed anew. Against it: a step 999 <-> 1000 with the sums kept, the first
-// step after a choice (n = 1) and a first jump straight to n = 1000, and the
-// window's handler with the chart's repaint.
+// step after a choice (n = 1) and a first jump straight to n = 1000 when
+// nothing was summed ahead, the window's handler with the chart's repaint,
+// and one idle moment of summing ahead.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -146,6 +147,24 @@ void Click(benchmark::State& state, int w) {
   }
 }
 
+// One idle moment of the window after a choice: a portion of the series.
+void IdleTurn(benchmark::State& state, int w) {
+  orvel::TForm10 form;
+  form.Open();
+  QApplication::processEvents();
+  form.Image(w)->OnDblClick();
+  for (auto _ : state) {
+    if (form.Model().Summed()) {
+      state.PauseTiming();
+      form.Button1Click();
+      form.Image(w)->OnDblClick();
+      state.ResumeTiming();
+    }
+    form.SumTimerTimer();
+  }
+  form.Close();
+}
+
 const bool kRegistered = [] {
   using orvel::bench::GoalAtMost;
   using orvel::bench::GoalFaster;
@@ -158,6 +177,7 @@ const bool kRegistered = [] {
     const std::string jump = Name("first_jump", w, "n1000");
     const std::string handler = Name("handler", w, "999-1000");
     const std::string click = Name("click", w, "999-1000");
+    const std::string idle = Name("idle_turn", w, "after_choice");
     benchmark::RegisterBenchmark(literal1000.c_str(), Literal, w, 1000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(literal1.c_str(), Literal, w, 1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(kept.c_str(), KeptStep, w)->Unit(benchmark::kMicrosecond);
@@ -165,11 +185,13 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(jump.c_str(), FirstStep, w, 1000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(handler.c_str(), Handler, w)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(click.c_str(), Click, w)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(idle.c_str(), IdleTurn, w)->Unit(benchmark::kMicrosecond);
     GoalFaster(kept, literal1000, 100);
     GoalAtMost(first, literal1, 1.25);
     GoalAtMost(jump, literal1000, 1.5);
     GoalUnder(handler, 1e-3);
     GoalUnder(click, 1e-3);
+    GoalUnder(idle, 1e-3);
   }
   return true;
 }();

@@ -52,64 +52,59 @@ float ValueOfSum(int selection, float s) {
   }
 }
 
-// Sums `terms` terms at every point in the order k = 1, 2, ...; `each(k, s)`
-// sees the sums after term k. The factors that do not depend on x are formed
-// once per k, with the same operands in the same order as in the full term.
-template <typename Each>
-void SumTerms(int selection, int terms, std::vector<float>& s, Each each) {
-  const int points = static_cast<int>(s.size());
-  std::fill(s.begin(), s.end(), 0.0f);
+// The abscissae of the written indices, in the precision the terms take them.
+std::vector<double> GridOf(int selection) {
   if (selection <= 2) {
-    std::vector<double> x(points);
-    for (int i = 0; i < points; ++i) x[i] = i * kGridAStep;
-    for (int k = 1; k <= terms; ++k) {
-      if (selection == 1) {
-        for (int i = 0; i < points; ++i) s[i] = static_cast<float>(std::sin(x[i] * k) / k + s[i]);
-      } else {
-        const std::int32_t kk = k * k;  // at most 1999^2
-        for (int i = 0; i < points; ++i)
-          s[i] = static_cast<float>(std::cos(2 * k * x[i]) / kk + s[i]);
-      }
-      each(k, s);
-    }
-    return;
+    std::vector<double> x(kGridAPoints);
+    for (int i = 0; i < kGridAPoints; ++i) x[i] = i * kGridAStep;
+    return x;
   }
   const std::vector<float> grid = GridBSurvivors();
-  std::vector<double> x(grid.begin(), grid.end());
-  const double sixteenOverPiSquared = 16.0 / std::pow(kPi, 2);
-  for (int k = 1; k <= terms; ++k) {
-    const int h = 2 * k - 1;
-    const double hd = h;
-    switch (selection) {
-      case 3: {
-        const double c = std::sin(h * 0.5) * ((1.0 / (h * h)) * k16OverPi);
-        for (int i = 0; i < points; ++i)
-          s[i] = static_cast<float>(c * std::sin(h * x[i]) * -1.0 + s[i]);
-        break;
-      }
-      case 4: {
-        // (-1)^(k+1) exactly.
-        const double sign = (k % 2 == 1) ? 1.0 : -1.0;
-        const double c = sixteenOverPiSquared * (1.0 / std::pow(hd, 2)) * sign;
-        for (int i = 0; i < points; ++i)
-          s[i] = static_cast<float>(c * std::sin(x[i] * h) * -1.0 + s[i]);
-        break;
-      }
-      case 5: {
-        const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
-        for (int i = 0; i < points; ++i)
-          s[i] = static_cast<float>(std::sin(h * x[i]) * c * -1.0 + s[i]);
-        break;
-      }
-      default: {
-        const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
-        const double harmonic = std::cos(h * kPiOver3);
-        for (int i = 0; i < points; ++i)
-          s[i] = static_cast<float>(std::sin(h * x[i]) * c * harmonic * -1.0 + s[i]);
-        break;
-      }
+  return std::vector<double>(grid.begin(), grid.end());
+}
+
+// Adds term k at every point. The factors that do not depend on x are formed
+// once, with the same operands in the same order as in the full term.
+void AddTerm(int selection, int k, const std::vector<double>& x, std::vector<float>& s) {
+  const int points = static_cast<int>(s.size());
+  const int h = 2 * k - 1;
+  switch (selection) {
+    case 1:
+      for (int i = 0; i < points; ++i) s[i] = static_cast<float>(std::sin(x[i] * k) / k + s[i]);
+      break;
+    case 2: {
+      const std::int32_t kk = k * k;  // at most 1999^2
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::cos(2 * k * x[i]) / kk + s[i]);
+      break;
     }
-    each(k, s);
+    case 3: {
+      const double c = std::sin(h * 0.5) * ((1.0 / (h * h)) * k16OverPi);
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(c * std::sin(h * x[i]) * -1.0 + s[i]);
+      break;
+    }
+    case 4: {
+      // (-1)^(k+1) exactly.
+      const double sign = (k % 2 == 1) ? 1.0 : -1.0;
+      const double c = (16.0 / std::pow(kPi, 2)) * (1.0 / std::pow(static_cast<double>(h), 2)) * sign;
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(c * std::sin(x[i] * h) * -1.0 + s[i]);
+      break;
+    }
+    case 5: {
+      const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::sin(h * x[i]) * c * -1.0 + s[i]);
+      break;
+    }
+    default: {
+      const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
+      const double harmonic = std::cos(h * kPiOver3);
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::sin(h * x[i]) * c * harmonic * -1.0 + s[i]);
+      break;
+    }
   }
 }
 
@@ -155,23 +150,45 @@ double GridStep(int selection) {
   return selection <= 2 ? kGridAStep : 1.0 / kGridBIndexFactor;
 }
 
-void FourierModel::SumReference(int selection) {
-  points_ = PointCount(selection);
+void FourierModel::Prepare(int selection) {
+  if (!IsWaveform(selection) || selection == selection_) return;
+  selection_ = selection;
+  terms_ = 0;
+  nextTerm_ = 1;
+  x_ = GridOf(selection);
+  points_ = static_cast<int>(x_.size());
+  sums_.assign(points_, 0.0f);
   values_.assign(static_cast<std::size_t>(kMaxTerms) * points_, 0.0f);
   reference_.assign(points_, 0.0f);
-  std::vector<float> s(points_);
-  SumTerms(selection, ReferenceTerms(selection), s, [&](int k, const std::vector<float>& sums) {
-    if (k > kMaxTerms) return;
-    float* row = values_.data() + static_cast<std::size_t>(k - 1) * points_;
-    for (int i = 0; i < points_; ++i) row[i] = ValueOfSum(selection, sums[i]);
-  });
-  for (int i = 0; i < points_; ++i) reference_[i] = ValueOfSum(selection, s[i]);
-  selection_ = selection;
+}
+
+bool FourierModel::SumSome(int terms) {
+  if (selection_ == 0) return true;
+  const int last = ReferenceTerms(selection_);
+  for (int done = 0; done < terms && nextTerm_ <= last; ++done, ++nextTerm_) {
+    const int k = nextTerm_;
+    AddTerm(selection_, k, x_, sums_);
+    if (k <= kMaxTerms) {
+      float* row = values_.data() + static_cast<std::size_t>(k - 1) * points_;
+      for (int i = 0; i < points_; ++i) row[i] = ValueOfSum(selection_, sums_[i]);
+    }
+    if (k == last) {
+      for (int i = 0; i < points_; ++i) reference_[i] = ValueOfSum(selection_, sums_[i]);
+      x_ = {};
+      sums_ = {};
+    }
+  }
+  return Summed();
+}
+
+bool FourierModel::Summed() const {
+  return selection_ == 0 || nextTerm_ > ReferenceTerms(selection_);
 }
 
 bool FourierModel::Approximate(int selection, int n, ChartData data) {
   if (!IsWaveform(selection)) return false;
-  if (selection != selection_) SumReference(selection);
+  Prepare(selection);
+  SumSome(ReferenceTerms(selection));
   terms_ = std::clamp(n, kMinTerms, kMaxTerms);
   const float* row = values_.data() + static_cast<std::size_t>(terms_ - 1) * points_;
   CurveData approximation = CurveOf(data, kApproximationBase);
@@ -194,6 +211,9 @@ void FourierModel::Forget() {
   selection_ = 0;
   terms_ = 0;
   points_ = 0;
+  nextTerm_ = 1;
+  x_ = {};
+  sums_ = {};
   values_ = {};
   reference_ = {};
 }

@@ -62,8 +62,18 @@ class FourierModel {
   // Both curves for n terms (clamped to 1..1000): the approximation into
   // curve 1, the reference into curve 2, on the waveform's grid (other indices
   // stay as they are). False, writing nothing, for a selection outside 1..6.
-  // The first call for a waveform sums its reference; later calls copy.
+  // Whatever of the waveform's sums is not summed yet is summed first; then
+  // this only copies.
   bool Approximate(int selection, int n, ChartData data);
+
+  // Keeps the sums of `selection` from now on (those of another waveform are
+  // let go) without summing anything yet; nothing for one outside 1..6 or
+  // the waveform already kept.
+  void Prepare(int selection);
+  // Sums up to `terms` more terms of the kept waveform's series, so that the
+  // work can be spread over idle moments. True once every term is summed.
+  bool SumSome(int terms);
+  bool Summed() const;
 
   // The value (not yet scaled and truncated) behind the samples of the last
   // Approximate: curve 0 the approximation, 1 the reference, at index
@@ -78,11 +88,13 @@ class FourierModel {
   void Forget();
 
  private:
-  void SumReference(int selection);
-
   int selection_ = 0;
   int terms_ = 0;
   int points_ = 0;
+  // The next term to add, the running sums and the abscissae while summing.
+  int nextTerm_ = 1;
+  std::vector<float> sums_;
+  std::vector<double> x_;
   // values_[(k - 1) * points_ + i]: the value at index i after k terms.
   std::vector<float> values_;
   std::vector<float> reference_;

@@ -15,6 +15,8 @@ const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu"
 
 // The prompt keeps a gap before ScrollBar1 (left edge 680).
 constexpr int kPromptRight = 672;
+// Terms summed per idle moment: well under a millisecond.
+constexpr int kTermsPerTurn = 64;
 // The cell of the number of harmonics beside the bar.
 const QRect kHarmonicsCell(805, 470, 75, 40);
 
@@ -109,6 +111,11 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
+  SumTimer = new QTimer(this);
+  SumTimer->setObjectName(QStringLiteral("SumTimer"));
+  SumTimer->setInterval(0);
+  connect(SumTimer, &QTimer::timeout, this, [this] { SumTimerTimer(); });
+
   for (FourierPicture* image : images_) image->show();
   Selection = 0;
 }
@@ -153,7 +160,13 @@ void TForm10::ChooseWaveform(int selection) {
   Graf1->NastavNazevGrafu(QString::fromUtf8(fourier::WaveformTitle(selection)));
   if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
     Graf1->NastavMeritkoY(*scale);
+  model_.Prepare(selection);
+  if (!model_.Summed()) SumTimer->start();
   Repaint();
+}
+
+void TForm10::SumTimerTimer() {
+  if (model_.SumSome(kTermsPerTurn)) SumTimer->stop();
 }
 
 void TForm10::Image1Click() {
@@ -191,6 +204,7 @@ void TForm10::ScrollBar1Scroll(TScrollCode, int) {
   // The event during a click still reads the count the chart shows.
   if (Selection == 0 || (chartTerms_ == n && model_.KeptSelection() == Selection)) return;
   model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
+  SumTimer->stop();  // whatever was left is summed now
   chartTerms_ = n;
   // The top grid line is labelled with the value the chart's full scale stands for.
   const std::int64_t fullScale =
@@ -215,6 +229,7 @@ void TForm10::ResetChooser() {
   Button1->hide();
   Selection = 0;
   chartTerms_ = 0;
+  SumTimer->stop();
   model_.Forget();
 }
 

@@ -3,6 +3,7 @@
 // waveform from (Selection 0), then one chart with the waveform and its
 // partial Fourier sum of n terms, n set by the scroll bar (Selection 1..6).
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 
 #include "exercise_window.h"
@@ -33,6 +34,11 @@ class TForm10 : public ExerciseWindow {
   QPushButton* Button1;
   ScrollBar* ScrollBar1;
   QPushButton* Button2;
+  // Sums the chosen waveform's series a portion at a time while the window
+  // waits for the bar, so that no event handles the whole series at once.
+  QTimer* SumTimer;
+
+  const fourier::FourierModel& Model() const { return model_; }
 
   // Image(k) is Imagek, k = 1..6.
   FourierPicture* Image(int k) const { return images_[k - 1]; }
@@ -46,6 +52,7 @@ class TForm10 : public ExerciseWindow {
   void ScrollBar1Scroll(TScrollCode code, int scrollPos);
   void Button1Click();
   void Button2Click();
+  void SumTimerTimer();
 
  protected:
   void FormPaint() override;

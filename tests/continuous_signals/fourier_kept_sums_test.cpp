@@ -120,6 +120,19 @@ TEST(FourierKeptSums, EveryStepEqualsThePlainComputation) {
   shown.fill(-3);
   for (int w : {3, 1, 6, 2, 5, 4}) {
     const PlainSamples plain(w);
+    if (w % 2 == 0) {
+      // Summed ahead in uneven portions, as idle moments allow.
+      model.Prepare(w);
+      int portions = 0;
+      for (int portion = 1; !model.SumSome(portion); portion = portion * 3 % 97 + 1) ++portions;
+      EXPECT_GT(portions, 10) << w;
+      EXPECT_TRUE(model.Summed());
+    } else if (w != 1) {
+      // Interrupted part way: the first step sums the rest.
+      model.Prepare(w);
+      EXPECT_FALSE(model.SumSome(250));
+      EXPECT_FALSE(model.Summed());
+    }
     std::vector<int> walk;
     for (int n = 1; n <= kMaxTerms; ++n) walk.push_back(n);
     for (int n = kMaxTerms - 1; n >= 1; --n) walk.push_back(n);

@@ -316,6 +316,32 @@ TEST_F(Form10Test, ChartDeclaresTheUnitsOfItsSamples) {
   }
 }
 
+// While the window waits for the bar the series is summed a portion per
+// idle moment; the chart shows nothing of it until the bar moves.
+TEST_F(Form10Test, IdleMomentsSumTheSeriesWithoutShowingIt) {
+  DoubleClick(3);
+  const int paints = form.Graf1->PaintCount();
+  int turns = 0;
+  while (!form.Model().Summed() && turns < 1000) {
+    form.SumTimerTimer();
+    ++turns;
+  }
+  EXPECT_TRUE(form.Model().Summed());
+  EXPECT_GE(turns, 20);
+  EXPECT_FALSE(form.SumTimer->isActive());
+  EXPECT_TRUE(CurvesAreZero());
+  EXPECT_EQ(form.Graf1->PaintCount(), paints);
+  form.ScrollBar1->SetPosition(700);
+  StepRight();
+  std::array<std::int32_t, fourier::kChartData> expected{};
+  fourier::ApproximateWaveform(3, 701, fourier::ChartData(expected));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
+  // Back at the chooser nothing is summed any more.
+  form.Button1Click();
+  EXPECT_FALSE(form.SumTimer->isActive());
+  EXPECT_EQ(form.Model().KeptSelection(), 0);
+}
+
 TEST_F(Form10Test, ScrollOnTheChooserComputesNothing) {
   form.ScrollBar1Scroll(TScrollCode::scEndScroll, 5);
   EXPECT_TRUE(CurvesAreZero());
