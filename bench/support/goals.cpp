@@ -9,7 +9,7 @@
 namespace orvel::bench {
 namespace {
 
-enum class Kind { Under, Faster, AtMost };
+enum class Kind { Under, Faster, AtMost, Heaviest };
 
 struct Goal {
   Kind kind;
@@ -21,6 +21,11 @@ struct Goal {
 std::vector<Goal>& Goals() {
   static std::vector<Goal> goals;
   return goals;
+}
+
+std::map<std::string, double>& Figures() {
+  static std::map<std::string, double> figures;
+  return figures;
 }
 
 // Console output as usual, and the time per iteration of every run kept.
@@ -56,12 +61,36 @@ void GoalFaster(const std::string& fast, const std::string& slow, double factor)
 void GoalAtMost(const std::string& name, const std::string& peer, double ratio) {
   Goals().push_back({Kind::AtMost, name, peer, ratio});
 }
+void GoalHeaviestUnder(const std::string& prefix, double seconds) {
+  Goals().push_back({Kind::Heaviest, prefix, "", seconds});
+}
+void Figure(const std::string& name, double seconds) {
+  Figures()[name] = seconds;
+}
 
 int RunAndReportGoals() {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& [name, seconds] : Figures()) reporter.seconds[name] = seconds;
   int missed = 0, shown = 0;
   for (const Goal& g : Goals()) {
+    if (g.kind == Kind::Heaviest) {
+      std::string heaviest;
+      double most = -1;
+      for (const auto& [name, seconds] : reporter.seconds) {
+        if (name.rfind(g.name, 0) == 0 && seconds > most) {
+          most = seconds;
+          heaviest = name;
+        }
+      }
+      if (most < 0) continue;
+      const bool met = most < g.bound;
+      if (shown++ == 0) std::printf("\nGoals:\n");
+      std::printf("  %s  heaviest of %s*: %s %s   goal < %s\n", met ? "met   " : "MISSED",
+                  g.name.c_str(), heaviest.c_str(), Time(most).c_str(), Time(g.bound).c_str());
+      if (!met) ++missed;
+      continue;
+    }
     const auto a = reporter.seconds.find(g.name);
     if (a == reporter.seconds.end()) continue;
     double figure = a->second;
