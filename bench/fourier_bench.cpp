@@ -44,9 +44,10 @@ double Term(int w, int k, double x) {
 std::int32_t Sum(int w, int terms, double x) {
   float s = 0.0f;
   for (int k = 1; k <= terms; ++k) s = static_cast<float>(Term(w, k, x) + s);
-  if (w == 1) return static_cast<std::int32_t>(100.0 * static_cast<float>(3.14 - 2.0 * s));
-  if (w == 2) return static_cast<std::int32_t>(100.0 * static_cast<float>(1.6449340668482264 - s));
-  return static_cast<std::int32_t>(-100.0 * s);
+  double value = -static_cast<double>(s);
+  if (w == 1) value = static_cast<float>(3.14 - 2.0 * s);
+  if (w == 2) value = static_cast<float>(1.6449340668482264 - s);
+  return static_cast<std::int32_t>(std::round(1000.0 * value));
 }
 
 void LiteralStep(int w, int n, Data& d) {

@@ -108,6 +108,11 @@ void AddTerm(int selection, int k, const std::vector<double>& x, std::vector<flo
   }
 }
 
+// The nearest sample, so that no point lies more than half a unit off.
+std::int32_t SampleOf(float value) {
+  return Trunc(std::round(kSamplesPerUnit * value));
+}
+
 CurveData CurveOf(ChartData data, int base) {
   return data.subspan(base).first<kCurveLength>();
 }
@@ -194,8 +199,8 @@ bool FourierModel::Approximate(int selection, int n, ChartData data) {
   CurveData approximation = CurveOf(data, kApproximationBase);
   CurveData reference = CurveOf(data, kReferenceBase);
   for (int i = 0; i < points_; ++i) {
-    approximation[i] = Trunc(kSamplesPerUnit * row[i]);
-    reference[i] = Trunc(kSamplesPerUnit * reference_[i]);
+    approximation[i] = SampleOf(row[i]);
+    reference[i] = SampleOf(reference_[i]);
   }
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Fourier-series approximation of six periodic waveforms: the partial sum of
 // the first n terms (curve 1) against the waveform itself, summed from a long
-// series (curve 2), as chart samples trunc(100 * value). No Qt here.
+// series (curve 2), as chart samples round(1000 * value). No Qt here.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,8 +27,9 @@ inline constexpr int kGridAPoints = 421;
 inline constexpr int kGridBPoints = 1288;
 inline constexpr int kGridBLastIndex = 431;
 
-// A chart sample is trunc(100 * value).
-inline constexpr double kSamplesPerUnit = 100.0;
+// A chart sample is round(1000 * value): on the 409-pixel chart one unit is
+// about a tenth of a pixel.
+inline constexpr double kSamplesPerUnit = 1000.0;
 
 // The samples of the chart: curve 1 at 0, curve 2 at 500.
 using ChartData = std::span<std::int32_t, kChartData>;
@@ -101,7 +102,7 @@ class FourierModel {
 };
 
 // One computation from scratch, as a scroll event with no kept sums does it.
-// Returns the scale that labels the chart's top grid line (full scale / 100);
+// Returns the scale that labels the chart's top grid line (full scale / 1000);
 // nothing for a selection outside 1..6.
 std::optional<float> ApproximateWaveform(int selection, int n, ChartData data);
 

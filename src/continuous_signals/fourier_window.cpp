@@ -146,8 +146,9 @@ void TForm10::FormPaint() {
     // The right edge, index 420, is labelled with the x it stands for.
     Graf1->NastavMeritkoX(static_cast<float>(Graf1->Units.Abscissa(graf::kLastIndex)));
     Graf1->show();
-    Graf1->ShowLine1 = true;
-    Graf1->ShowLine2 = true;
+    // The curves show once they hold the series for the bar's position.
+    Graf1->ShowLine1 = chartTerms_ > 0;
+    Graf1->ShowLine2 = chartTerms_ > 0;
     FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
     c.TextOut(810, 495, FHarmonics);
   }
@@ -161,12 +162,35 @@ void TForm10::ChooseWaveform(int selection) {
   if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
     Graf1->NastavMeritkoY(*scale);
   model_.Prepare(selection);
-  if (!model_.Summed()) SumTimer->start();
   Repaint();
+  // The chart shows the bar's position once the series is summed.
+  if (model_.Summed())
+    ShowPosition();
+  else
+    SumTimer->start();
 }
 
 void TForm10::SumTimerTimer() {
-  if (model_.SumSome(kTermsPerTurn)) SumTimer->stop();
+  if (Selection == 0) {
+    SumTimer->stop();
+    return;
+  }
+  if (model_.SumSome(kTermsPerTurn)) ShowPosition();
+}
+
+void TForm10::ShowPosition() {
+  const int n = ScrollBar1->Position();
+  model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
+  SumTimer->stop();  // whatever was left is summed now
+  chartTerms_ = n;
+  // The top grid line is labelled with the value the chart's full scale stands for.
+  Graf1->ShowLine1 = true;
+  Graf1->ShowLine2 = true;
+  const std::int64_t fullScale =
+      graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
+                      Graf1->YMaxChange());
+  Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
+  Graf1->Repaint();
 }
 
 void TForm10::Image1Click() {
@@ -203,15 +227,7 @@ void TForm10::ScrollBar1Scroll(TScrollCode, int) {
   FormSurface()->update(kHarmonicsCell);
   // The event during a click still reads the count the chart shows.
   if (Selection == 0 || (chartTerms_ == n && model_.KeptSelection() == Selection)) return;
-  model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
-  SumTimer->stop();  // whatever was left is summed now
-  chartTerms_ = n;
-  // The top grid line is labelled with the value the chart's full scale stands for.
-  const std::int64_t fullScale =
-      graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
-                      Graf1->YMaxChange());
-  Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
-  Graf1->Repaint();
+  ShowPosition();
 }
 
 void TForm10::ResetChooser() {

@@ -34,8 +34,9 @@ class TForm10 : public ExerciseWindow {
   QPushButton* Button1;
   ScrollBar* ScrollBar1;
   QPushButton* Button2;
-  // Sums the chosen waveform's series a portion at a time while the window
-  // waits for the bar, so that no event handles the whole series at once.
+  // Sums the chosen waveform's series a portion at a time after the choice,
+  // so that no event handles the whole series at once; the chart shows the
+  // bar's position when it is done (or when the bar moves first).
   QTimer* SumTimer;
 
   const fourier::FourierModel& Model() const { return model_; }
@@ -60,6 +61,9 @@ class TForm10 : public ExerciseWindow {
 
  private:
   void ChooseWaveform(int selection);
+  // The curves for the bar's position, from the kept sums (summing what is
+  // left first), with the chart's scale and repaint.
+  void ShowPosition();
   // Back to the six pictures with empty curves and the bar at 1.
   void ResetChooser();
 

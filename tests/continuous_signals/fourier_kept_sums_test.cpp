@@ -40,10 +40,11 @@ double Term(int selection, int k, double x) {
 }
 
 std::int32_t Sample(int selection, float s) {
-  if (selection == 1) return static_cast<std::int32_t>(100.0 * static_cast<float>(3.14 - 2.0 * s));
-  if (selection == 2)
-    return static_cast<std::int32_t>(100.0 * static_cast<float>(1.6449340668482264 - s));
-  return static_cast<std::int32_t>(-100.0 * s);
+  // The nearest thousandth of y.
+  double value = -static_cast<double>(s);
+  if (selection == 1) value = static_cast<float>(3.14 - 2.0 * s);
+  if (selection == 2) value = static_cast<float>(1.6449340668482264 - s);
+  return static_cast<std::int32_t>(std::round(1000.0 * value));
 }
 
 // Every sample the plain computation writes, for all n at once: at each x
@@ -165,7 +166,7 @@ TEST(FourierKeptSums, ValuesBehindTheSamples) {
       for (int curve : {0, 1}) {
         const double v = model.Value(curve, i);
         const std::int32_t sample = d[curve == 0 ? kApproximationBase + i : kReferenceBase + i];
-        ASSERT_EQ(static_cast<std::int32_t>(100.0 * v), sample) << w << " " << curve << " " << i;
+        ASSERT_EQ(static_cast<std::int32_t>(std::round(1000.0 * v)), sample) << w << " " << curve << " " << i;
       }
     }
     EXPECT_TRUE(std::isnan(model.Value(0, last + 1)));
