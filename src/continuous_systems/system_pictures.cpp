@@ -181,7 +181,8 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   Text(c, 20, 10, QStringLiteral("Hmotnost vody [kg]"), 15, true);
   Text(c, 20, 40, QStringLiteral("Počáteční teplota vody [°C]"), 15, true);
   Text(c, 20, 75, QStringLiteral("Výkon vařiče  [W]"), 15, true);
-  Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/(sec°C)]"), 15, true);
+  // A watt is already a joule per second.
+  Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/°C]"), 15, true);
   Values(c, {p.m, p.Theta0, p.P, p.k}, 15);
 }
 
@@ -393,6 +394,13 @@ void DrawTickPicture(Canvas& c, int mode, int tick, const std::int32_t* curve1,
     default:
       break;
   }
+}
+
+void DrawRunPicture(Canvas& c, int mode, const ContinuousParameters& p, int ticksDone,
+                    const std::int32_t* picture, const float* response) {
+  if (mode == 1) DrawStartPicture(c, p);
+  const int ticks = std::clamp(ticksDone, 0, kPictureSamples);
+  for (int tick = 0; tick < ticks; ++tick) DrawTickPicture(c, mode, tick, picture, response);
 }
 
 }  // namespace orvel

@@ -265,7 +265,7 @@ TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
                   "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
                   "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
                   "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",
-                  "Koeficient přestupu tepla [W/(sec°C)] @20,105 MS Sans Serif 15 bold on K",
+                  "Koeficient přestupu tepla [W/°C] @20,105 MS Sans Serif 15 bold on K",
                   "0.20 @350,10 MS Sans Serif 15 bold on K",
                   "20.00 @350,40 MS Sans Serif 15 bold on K",
                   "600.00 @350,75 MS Sans Serif 15 bold on K",
