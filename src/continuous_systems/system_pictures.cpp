@@ -167,11 +167,9 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   c.Brush.Color = clBlack;
   Poly(c, {{610, 70}, {625, 70}, {620, 66}, {625, 70}, {620, 74}});
 
-  // "P(t)" keeps the height the previous paint left.
-  c.Font.Name = QStringLiteral("MS Sans Serif");
-  c.Font.Bold = true;
-  c.Font.Color = clYellow;
-  c.TextOut(600, 52, QStringLiteral("P(t)"));
+  // The height every later paint of the pot gives "P(t)": its size must not
+  // depend on what was painted before.
+  Text(c, 600, 52, QStringLiteral("P(t)"), 15, true);
   Text(c, 660, 15, QStringLiteral("J"), 19, true, "Symbol");
   Text(c, 730, 30, QStringLiteral("J"), 19, true, "Symbol");
   Text(c, 669, 23, QStringLiteral("0"), 12, true);
