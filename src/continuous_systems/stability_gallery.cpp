@@ -49,6 +49,8 @@ void AddStabilityGallery(Gallery& gallery) {
        2,
        2,
        {"1", "0.3", "-0.2", "0.1", "0.1", "-0.1", "0.05", "0.05", "-0.03", "0.02"}},
+      // Eight characters in a 41-pixel field, the sign included.
+      {"stability-routh-long-coefficients", 1, 1, {"-999.999", "999.999", "-0.00001", "12.5"}},
       {"stability-jury-degree", 2, 0, {"1", "-0.5", "0.06"}},
       {"stability-jury-coefficients", 2, 1, {"1", "-0.5", "0.06"}},
       {"stability-jury-stable", 2, 2, {"1", "-0.5", "0.06"}},
