@@ -535,3 +535,54 @@ TEST_F(Form2Test, RepaintDuringARunKeepsThePicture) {
     w.Model().ResetParameters();
   }
 }
+
+// The chart mid-run and after the run: a full repaint draws the revealed
+// curve as the ticks drew it.
+TEST_F(Form2Test, ChartRepaintDuringARunKeepsTheCurve) {
+  for (int mode = 1; mode <= 4; ++mode) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    w.Button1Click();
+    ProcessEvents();  // the chart's new axes, before the first tick
+    w.Timer1->stop();
+    for (int i = 0; i < 150; ++i) w.Timer1Timer();
+    const QImage midRun = w.Graf1->Image().copy();
+    w.Graf1->Repaint();
+    EXPECT_EQ(w.Graf1->Image(), midRun);
+    RunToEnd();
+    const QImage finished = w.Graf1->Image().copy();
+    w.Graf1->Repaint();
+    EXPECT_EQ(w.Graf1->Image(), finished);
+    w.Button2Click();
+    w.Close();
+  }
+}
+
+// What the tank and the thermometer show at the end of a run with the
+// defaults: the level of 99 cm and the temperature of 79 °C, 2 pixels each.
+TEST_F(Form2Test, FinishedRunShowsTheLevelAndTheTemperature) {
+  struct Case {
+    int mode;
+    int x;        // a column inside the liquid or the mercury
+    int topRow;   // the first row of the colour
+    int fromRow;  // scanned upward from here
+    TColor color;
+  } cases[] = {{1, 150, 549 - 2 * 99, 548, clAqua}, {2, 225, 480 - 2 * (79 - 20), 479, clRed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Open(c.mode);
+    w.Button1Click();
+    RunToEnd();
+    for (bool repainted : {false, true}) {
+      if (repainted) w.Repaint();
+      const QImage img = w.FormSurface()->Image();
+      const QColor want = QColor::fromRgb((c.color >> 16) & 0xFF, (c.color >> 8) & 0xFF, c.color & 0xFF);
+      int top = c.fromRow;
+      while (top > 0 && img.pixelColor(c.x, top - 1) == want) --top;
+      EXPECT_EQ(img.pixelColor(c.x, c.fromRow), want);
+      EXPECT_EQ(top, c.topRow) << (repainted ? "after a repaint" : "as the ticks drew it");
+    }
+    w.Button2Click();
+    w.Close();
+  }
+}
