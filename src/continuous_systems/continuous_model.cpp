@@ -26,28 +26,36 @@ constexpr ParameterMap kMaps[4][4] = {
     {{&P::D2, 0.1, 0.3, 37, 0}, {&P::B2, 0.1, 0.2, 18, 0}, kNone, {&P::m2, 0.1, 0.1, 19, 0}},
 };
 
-// How each mode's output is sampled and stored: samples per unit of its Y
-// axis (fine enough that one sample unit is below a pixel of the 369-pixel
-// chart, whose half plot is 164 pixels), the seconds per sample, and what a
-// sample is divided by for the pictures, which draw centimetres and whole
-// degrees.
+// Seconds per sample of each mode, and what the pictures of modes 1 and 2
+// read: the level in whole centimetres, the temperature in whole degrees,
+// never above 100 (the top of the tank and of the thermometer's scale).
 struct ModeScale {
-  double samplesPerUnit;
   double timeStep;
-  std::int32_t pictureDivisor;
+  double pictureUnits;  // per unit of the output; 0: no picture samples
 };
 constexpr ModeScale kModeScales[4] = {
-    {1000.0, 0.05, 10},  // tank: millimetres; the pictures draw centimetres
-    {10.0, 1.5, 10},     // thermal: tenths of a degree
-    {10000.0, 0.05, 1},  // first-order spring
-    {10000.0, 0.1, 1},   // second-order spring
+    {0.05, 100.0},  // tank, metres
+    {1.5, 1.0},     // thermal, °C
+    {0.05, 0.0},    // first-order spring
+    {0.1, 0.0},     // second-order spring
 };
-// The sample responses: as the second-order system, under a top of 1.4 m.
-constexpr double kSampleScale = 10000.0;
+constexpr std::int32_t kPictureTop = 100;
+// The sample responses: the second-order system under a top of 1.4 m.
 constexpr double kSampleTop = 1.4;
 
 const ModeScale& ScaleOf(int mode) {
   return kModeScales[std::clamp(mode, 1, 4) - 1];
+}
+
+// Samples per unit of the output: the first of 1, 2, 5, 10, 20, ... (and
+// the tenths below) that puts `top` at `minimumFullScale` sample units or
+// more, so that one unit is at most one pixel and the samples stay small.
+double SamplesPerUnit(double top, int minimumFullScale) {
+  if (!(top > 0) || !std::isfinite(top)) return 1.0;
+  for (double decade = 1e-6; decade < 1e12; decade *= 10)
+    for (const double m : {1.0, 2.0, 5.0})
+      if (top * m * decade >= minimumFullScale) return m * decade;
+  return 1.0;
 }
 
 double Nan() {
@@ -139,7 +147,7 @@ RunChartSettings ContinuousModel::PrepareTank() {
     Store(r, y);
   }
   // The top of the plot is 1 m, the most the tank can reach.
-  return Settings("Přechodová charakteristika hydraulického systému", "y[m]", 1.0);
+  return WriteScaled("Přechodová charakteristika hydraulického systému", "y[m]", 1.0);
 }
 
 RunChartSettings ContinuousModel::PrepareThermal() {
@@ -154,7 +162,7 @@ RunChartSettings ContinuousModel::PrepareThermal() {
     Store(r, theta);
   }
   // The top of the plot is 100 °C, above every steady state.
-  return Settings("Přechodová charakteristika tepelného systému", "T[°C]", 100.0);
+  return WriteScaled("Přechodová charakteristika tepelného systému", "T[°C]", 100.0);
 }
 
 RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
@@ -173,8 +181,8 @@ RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
   // The step settles at 1/D, the top of its plot; the impulse is scaled to
   // its own peak, so that it is not cut off.
   return excitation == Excitation::Step
-             ? Settings("Přechodová charakteristika mechanického systému", "y[m]", 1.0 / D)
-             : Settings("Impulsní charakteristika mechanického systému", "y[m]", 0.0);
+             ? WriteScaled("Přechodová charakteristika mechanického systému", "y[m]", 1.0 / D)
+             : WriteScaled("Impulsní charakteristika mechanického systému", "y[m]", 0.0);
 }
 
 void ContinuousModel::Characterise(float m, float B, float D) {
@@ -236,42 +244,44 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   Store(0, 0.0f);
   FResponse[0] = 0;
   // Scaled to the response's own largest swing, whichever sign it has.
-  return Settings(excitation == Excitation::Step
+  return WriteScaled(excitation == Excitation::Step
                       ? "Přechodová charakteristika mechanického systému 2.řádu"
                       : "Impulsní charakteristika mechanického systému 2.řádu",
                   "y[m]", 0.0);
 }
 
-std::int32_t ContinuousModel::ScaledSample(double value) const {
-  return Trunc(ScaleOf(mode_).samplesPerUnit * value);
-}
-
-RunChartSettings ContinuousModel::Settings(const char* title, const char* captionY,
-                                           double nominalTop) const {
-  const ModeScale& scale = ScaleOf(mode_);
-  std::int64_t full = std::max<std::int64_t>(1, Trunc(scale.samplesPerUnit * nominalTop));
-  for (int r = 0; r < kRunSamples; ++r)
-    full = std::max(full, std::abs(std::int64_t{data_[kCurve2 + r]}));
+RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* captionY,
+                                              double nominalTop) {
+  double top = nominalTop;
+  for (const float y : FOutput) top = std::max(top, std::fabs(double(y)));
+  const double perUnit = SamplesPerUnit(top, minimumFullScale_);
+  std::int64_t full = std::max<std::int64_t>(1, Trunc(perUnit * nominalTop));
+  for (int r = 0; r < kRunSamples; ++r) {
+    const std::int32_t sample = Trunc(perUnit * FOutput[r]);
+    data_[kCurve1 + r] = sample;
+    data_[kCurve2 + r] = sample;
+    full = std::max(full, std::abs(std::int64_t{sample}));
+  }
   RunChartSettings s;
   s.NazevGrafu = title;
   s.PopisX = "t[s]";
   s.PopisY = captionY;
   s.YMaxChange = static_cast<std::int32_t>(full);
-  s.ValuePerSample = 1.0 / scale.samplesPerUnit;
-  s.TimeStep = scale.timeStep;
-  s.MeritkoY = static_cast<float>(double(full) * s.ValuePerSample);
-  s.MeritkoX = static_cast<float>((kRunSamples - 1) * scale.timeStep);
+  s.ValuePerSample = 1.0 / perUnit;
+  s.TimeStep = ScaleOf(mode_).timeStep;
+  s.MeritkoY = static_cast<float>(double(full) / perUnit);
+  s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
   return s;
 }
 
 bool ContinuousModel::RevealStep(std::int32_t yMaxChange) {
   if (Finished()) return true;  // the run has already shown everything
   const int p = FTick;
-  const std::int32_t divisor = ScaleOf(mode_).pictureDivisor;
+  const double pictureUnits = ScaleOf(mode_).pictureUnits;
   for (int i = 0; i < kRunSamples; ++i) {
-    const std::int32_t v = i <= p + 1 ? std::min(data_[kCurve2 + i], yMaxChange) : 0;
-    data_[kCurve1 + i] = v;
-    FPicture[i] = v / divisor;
+    const bool shown = i <= p + 1;
+    data_[kCurve1 + i] = shown ? std::min(data_[kCurve2 + i], yMaxChange) : 0;
+    FPicture[i] = shown ? std::min(Trunc(pictureUnits * FOutput[i]), kPictureTop) : 0;
   }
   revealed_ = true;
   FTick = p + 1;
@@ -287,7 +297,7 @@ double ContinuousModel::ChartValue(int curve, int index) const {
 }
 
 void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, float B, float D,
-                                       std::array<float, kRunSamples>& output) {
+                                       double perUnit, std::array<float, kRunSamples>& output) {
   Characterise(m, B, D);
   DeriveCaseValues(dampingCase);
   data_[offset] = 0;
@@ -296,20 +306,21 @@ void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, flo
     const float y =
         static_cast<float>(SecondOrder(dampingCase, Excitation::Step, ScaleOf(4).timeStep * r));
     output[r] = y;
-    data_[offset + r] = Trunc(kSampleScale * y);
+    data_[offset + r] = Trunc(perUnit * y);
   }
 }
 
 SampleChartSettings ContinuousModel::BuildSampleResponses() {
+  const double perUnit = SamplesPerUnit(kSampleTop, minimumFullScale_);
   for (int c = 0; c < 3; ++c) {
     const SampleSet& set = kSampleSets[c];
-    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D, FSampleOutput[c]);
+    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D, perUnit, FSampleOutput[c]);
   }
   curvesHoldRun_ = false;
   SampleChartSettings s;
   s.ShowLines = true;
-  s.YMaxChange = Trunc(kSampleScale * kSampleTop);
-  s.ValuePerSample = 1.0 / kSampleScale;
+  s.YMaxChange = Trunc(perUnit * kSampleTop);
+  s.ValuePerSample = 1.0 / perUnit;
   s.TimeStep = ScaleOf(4).timeStep;
   s.MeritkoY = static_cast<float>(*s.YMaxChange * s.ValuePerSample);
   s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
@@ -321,7 +332,7 @@ SampleChartSettings ContinuousModel::ClearSampleResponses() {
     std::fill_n(data_.begin() + offset, kRunSamples, 0);
   }
   curvesHoldRun_ = false;
-  return {false, 0.0f, 0.0f, std::nullopt, 1.0 / kSampleScale, ScaleOf(4).timeStep};
+  return {false, 0.0f, 0.0f, std::nullopt, 1.0, ScaleOf(4).timeStep};
 }
 
 std::optional<SampleChartSettings> ContinuousModel::RequestSamples(bool timerRunning) {

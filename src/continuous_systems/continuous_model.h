@@ -3,6 +3,7 @@
 // map of the scroll bars, the whole response computed before a run, its
 // scaling into the chart's integer buffer, the reveal that the animation timer
 // drives, and the three sample responses of the second-order system.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -73,6 +74,10 @@ class ContinuousModel {
   // `params` outlives the window; `data` is the chart's buffer.
   ContinuousModel(ContinuousParameters& params, ChartData data);
 
+  // The full scale a run's samples reach at least: the chart's half plot
+  // height in pixels, so that one sample unit is at most one pixel.
+  void SetMinimumFullScale(int samples) { minimumFullScale_ = std::max(1, samples); }
+
   ContinuousParameters& Params() { return params_; }
   const ContinuousParameters& Params() const { return params_; }
 
@@ -132,21 +137,16 @@ class ContinuousModel {
   void DeriveCaseValues(int dampingCase);
   // Step or impulse response of one damping case at t seconds, from the F fields.
   double SecondOrder(int dampingCase, Excitation excitation, double t) const;
-  // Writes 421 samples of one damping case's step response at `offset` and
-  // into `output`.
-  void WriteSampleCurve(int offset, int dampingCase, float m, float B, float D,
+  // Writes 421 samples of one damping case's step response at `offset`,
+  // `perUnit` samples per metre, and the metres into `output`.
+  void WriteSampleCurve(int offset, int dampingCase, float m, float B, float D, double perUnit,
                         std::array<float, kRunSamples>& output);
-  // Writes output r of a run, scaled, into curves 1 and 2.
-  void Store(int r, float value) {
-    FOutput[r] = value;
-    const std::int32_t sample = ScaledSample(value);
-    data_[kCurve1 + r] = sample;
-    data_[kCurve2 + r] = sample;
-  }
-  std::int32_t ScaledSample(double value) const;
-  // The run's settings with its scales: the full scale is the larger of
-  // `nominalTop` (in Y units) and the largest sample magnitude written.
-  RunChartSettings Settings(const char* title, const char* captionY, double nominalTop) const;
+  // Output r of a run, in the chart's Y units.
+  void Store(int r, float value) { FOutput[r] = value; }
+  // Scales the run's output into curves 1 and 2 and gives the chart its
+  // settings: the full scale is the larger of `nominalTop` (in Y units) and
+  // the largest sample magnitude written, and at least the minimum.
+  RunChartSettings WriteScaled(const char* title, const char* captionY, double nominalTop);
 
   RunChartSettings PrepareTank();
   RunChartSettings PrepareThermal();
@@ -155,6 +155,7 @@ class ContinuousModel {
 
   ContinuousParameters& params_;
   ChartData data_;
+  int minimumFullScale_ = 164;  // the 369-pixel chart of the window
   int mode_ = 0;                // of the last run
   bool revealed_ = false;       // a reveal has shown a part of the run
   bool curvesHoldRun_ = false;  // the samples have not replaced the run's curves

@@ -46,6 +46,7 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   SetColor(cl3DLight);
 
   Graf1->setGeometry(432, 208, 455, 369);
+  model_.SetMinimumFullScale(Graf1->height() / 2 - 20);
   Graf1->NastavYMaxChange(200);
   Graf1->NastavZeroPoints(true);
   Graf1->NastavBarvuPozadi(cl3DLight);

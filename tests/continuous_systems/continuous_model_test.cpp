@@ -19,9 +19,17 @@ class ModelTest : public ::testing::Test {
  protected:
   ModelTest() { data.fill(777); }
   std::int32_t Curve(int offset, int r) const { return data[offset + r]; }
-  // A tank or thermal sample in the units the pictures draw: whole centimetres
-  // or whole degrees, truncated.
-  std::int32_t Whole(int r) const { return Curve(kCurve2, r) / 10; }
+  // The sample r of a curve in the chart's Y units.
+  double Value(int offset, int r, double valuePerSample) const {
+    return Curve(offset, r) * valuePerSample;
+  }
+  // Reveals the whole run; then the pictures' samples are all there.
+  void RevealAll(const RunChartSettings& s) {
+    while (!model.RevealStep(s.YMaxChange)) {
+    }
+  }
+  // What the tank or the thermometer draws: whole centimetres or degrees.
+  std::int32_t Picture(int r) const { return model.PictureSamples()[r]; }
 
   std::array<std::int32_t, kChartData> data{};
   ContinuousParameters params;
@@ -142,13 +150,9 @@ TEST_F(ModelTest, ResetRestoresDefaultsAndClearsTheRunState) {
 
 TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
   const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Whole(0), 0);
-  EXPECT_EQ(Whole(1), 3);
-  EXPECT_EQ(Whole(420), 99);
-  EXPECT_EQ(Whole(400), 99);
   for (int r = 0; r < kRunSamples; ++r) {
     EXPECT_EQ(Curve(kCurve1, r), Curve(kCurve2, r));
-    EXPECT_LT(Curve(kCurve2, r), 1000);
+    EXPECT_LT(Value(kCurve2, r, s.ValuePerSample), 1.0);
     if (r > 0) {
       EXPECT_GE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
     }
@@ -158,25 +162,34 @@ TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
   EXPECT_STREQ(s.PopisY, "y[m]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
-  // Millimetres: the top of the plot, 1 m, is 1000 sample units.
-  EXPECT_EQ(s.YMaxChange, 1000);
-  EXPECT_DOUBLE_EQ(s.ValuePerSample, 0.001);
+  // The top of the plot, 1 m, is the full scale.
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 1.0);
   EXPECT_DOUBLE_EQ(s.TimeStep, 0.05);
   EXPECT_TRUE(model.FRunning);
   EXPECT_EQ(model.FTick, 0);
+  // The tank draws whole centimetres.
+  RevealAll(s);
+  EXPECT_EQ(Picture(0), 0);
+  EXPECT_EQ(Picture(1), 3);
+  EXPECT_EQ(Picture(420), 99);
+  EXPECT_EQ(Picture(400), 99);
 }
 
 TEST_F(ModelTest, TankDrainsFromItsInitialLevel) {
   SetPositions(model, 1, {{1, 50}, {4, 0}});
-  model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 500);
-  // Euler steps of 0.05 s on y' = -y / (R S): y_r = 0.5 (1 - 0.05 / 1.5)^r in
-  // millimetres, truncated.
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  const double unit = s.ValuePerSample;
+  EXPECT_DOUBLE_EQ(Value(kCurve2, 0, unit), 0.5);
+  // Euler steps of 0.05 s on y' = -y / (R S): y_r = 0.5 (1 - 0.05 / 1.5)^r,
+  // truncated to the sample unit on the chart, to centimetres in the tank.
+  RevealAll(s);
   for (int r = 1; r < kRunSamples; ++r) {
-    const double exact = 500.0 * std::pow(1.0 - 0.05 / 1.5, r);
+    const double exact = 0.5 * std::pow(1.0 - 0.05 / 1.5, r);
     ASSERT_LE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
-    ASSERT_LE(Curve(kCurve2, r), exact + 1e-2) << r;
-    ASSERT_GT(Curve(kCurve2, r), exact - 1.0 - 1e-2) << r;
+    ASSERT_LE(Value(kCurve2, r, unit), exact + 1e-6) << r;
+    ASSERT_GT(Value(kCurve2, r, unit), exact - unit - 1e-6) << r;
+    ASSERT_LE(Picture(r), 100 * exact + 1e-3) << r;
+    ASSERT_GT(Picture(r), 100 * exact - 1.0 - 1e-3) << r;
   }
   EXPECT_EQ(Curve(kCurve2, 420), 0);
 }
@@ -193,43 +206,45 @@ TEST_F(ModelTest, EmptyTankWithNoInflowStaysEmpty) {
 TEST_F(ModelTest, StoredLevelTruncatesLikeItsSingleValue) {
   // 0.29 in single precision lies just below 0.29.
   SetPositions(model, 1, {{1, 29}});
-  model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 289);
-  EXPECT_EQ(Whole(0), 28);
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  model.RevealStep(s.YMaxChange);
+  EXPECT_EQ(Picture(0), 28);
 }
 
 // ---- Mode 2: thermal ----
 
 TEST_F(ModelTest, ThermalWithDefaultsHeatsTowardEightyDegrees) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
-  EXPECT_EQ(Whole(0), 20);
-  EXPECT_EQ(Whole(1), 20);
-  EXPECT_EQ(Whole(2), 21);
-  EXPECT_EQ(Whole(3), 22);
-  EXPECT_EQ(Whole(420), 79);
   // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within
-  // a degree; the samples are tenths of a degree.
+  // a degree, read on the chart and in the thermometer.
+  RevealAll(s);
   for (int r = 0; r < kRunSamples; ++r) {
-    EXPECT_NEAR(Curve(kCurve2, r) / 10.0, 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0)),
-                1.0);
+    const double exact = 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0));
+    EXPECT_NEAR(Value(kCurve2, r, s.ValuePerSample), exact, 1.0);
+    EXPECT_NEAR(Picture(r), exact, 1.0);
   }
+  EXPECT_EQ(Picture(0), 20);
+  EXPECT_EQ(Picture(1), 20);
+  EXPECT_EQ(Picture(2), 21);
+  EXPECT_EQ(Picture(3), 22);
+  EXPECT_EQ(Picture(420), 79);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika tepelného systému");
   EXPECT_STREQ(s.PopisY, "T[°C]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 630.0f);  // 420 steps of 1.5 s
   EXPECT_FLOAT_EQ(s.MeritkoY, 100.0f);
-  EXPECT_EQ(s.YMaxChange, 1000);
-  EXPECT_DOUBLE_EQ(s.ValuePerSample, 0.1);
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 100.0);
 }
 
 TEST_F(ModelTest, ThermalStartsAtItsInitialTemperature) {
   SetPositions(model, 2, {{2, 20}, {3, 0}, {4, 90}});
-  model.PrepareRun(2, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 400);
-  EXPECT_EQ(Curve(kCurve1, 0), 400);
-  // Steady state 40 + 100 / 100 = 41 °C, reached within a tenth.
-  EXPECT_EQ(Whole(420), 40);
-  EXPECT_GE(Curve(kCurve2, 420), 409);
-  EXPECT_LE(Curve(kCurve2, 420), 410);
+  const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
+  EXPECT_DOUBLE_EQ(Value(kCurve2, 0, s.ValuePerSample), 40.0);
+  EXPECT_EQ(Curve(kCurve1, 0), Curve(kCurve2, 0));
+  // Steady state 40 + 100 / 100 = 41 °C, reached from below.
+  EXPECT_NEAR(Value(kCurve2, 420, s.ValuePerSample), 41.0, s.ValuePerSample + 1e-3);
+  RevealAll(s);
+  EXPECT_EQ(Picture(420), 40);
+  EXPECT_GE(Picture(20), 40);
 }
 
 // ---- Mode 3: first-order mechanical ----
@@ -248,14 +263,14 @@ TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
     SCOPED_TRACE(testing::Message() << "D pos " << c.dPos << " B pos " << c.bPos
                                     << (c.e == Excitation::Step ? " step" : " impulse"));
     SetPositions(model, 3, {{1, c.dPos}, {2, c.bPos}});
-    model.PrepareRun(3, c.e);
+    const RunChartSettings s = model.PrepareRun(3, c.e);
     const auto ref = FirstOrderReference(params.B1, params.D1, c.e);
     EXPECT_EQ(model.FResponse[0], 0.0f);
     EXPECT_EQ(Curve(kCurve2, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
       ASSERT_NEAR(model.FResponse[r], ref[r], 1e-5 * std::max(1.0, std::abs(ref[r]))) << r;
-      // Tenths of a millimetre: the sample is the reference within a unit.
-      ASSERT_NEAR(Curve(kCurve2, r), 1e4 * ref[r], 1.0 + 1e-1 * std::abs(ref[r])) << r;
+      // The sample, read in metres, is the reference within a sample unit.
+      ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r], s.ValuePerSample + 1e-5) << r;
     }
   }
 }
@@ -266,7 +281,7 @@ TEST_F(ModelTest, FirstOrderStepIsScaledToItsFinalValue) {
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému");
   EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
-  EXPECT_EQ(s.YMaxChange, 10000);
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 1.0);
 }
 
 TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
@@ -276,10 +291,10 @@ TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
   EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému");
   const float peak = *std::max_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_EQ(peak, model.FResponse[1]);
-  EXPECT_NEAR(s.MeritkoY, peak, 1e-4);
+  EXPECT_NEAR(s.MeritkoY, peak, s.ValuePerSample);
   EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
                                              data.begin() + kCurve2 + kRunSamples));
-  EXPECT_GT(s.YMaxChange, 10000 / 4);
+  EXPECT_GT(s.MeritkoY, 1.0f / 4);
   // The whole reveal shows the response uncut.
   while (!model.RevealStep(s.YMaxChange)) {
   }
@@ -306,13 +321,15 @@ TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
       SCOPED_TRACE(testing::Message() << c.dPos << "/" << c.bPos << "/" << c.mPos
                                       << (e == Excitation::Step ? " step" : " impulse"));
       SetPositions(model, 4, {{1, c.dPos}, {2, c.bPos}, {4, c.mPos}});
-      model.PrepareRun(4, e);
+      const RunChartSettings s = model.PrepareRun(4, e);
       EXPECT_EQ(model.FDampingCase, c.expectedCase);
       const auto ref = SecondOrderReference(params.m2, params.B2, params.D2, e);
       EXPECT_EQ(model.FResponse[0], 0.0f);
       for (int r = 1; r < kRunSamples; ++r) {
         ASSERT_NEAR(model.FResponse[r], ref[r], 2e-5 * std::max(1.0, std::abs(ref[r]))) << r;
-        ASSERT_NEAR(Curve(kCurve2, r), 1e4 * ref[r], 1.0 + 2e-1 * std::abs(ref[r])) << r;
+        ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r],
+                    s.ValuePerSample + 2e-5 * std::max(1.0, std::abs(ref[r])))
+            << r;
       }
     }
   }
@@ -350,7 +367,7 @@ TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
   EXPECT_LT(*slo, 0);
   // Every sample, of either sign, lies within the full scale.
   EXPECT_EQ(s.YMaxChange, std::max(*shi, -*slo));
-  EXPECT_NEAR(s.MeritkoY, std::max(*hi, -*lo), 1e-4);
+  EXPECT_NEAR(s.MeritkoY, std::max(*hi, -*lo), s.ValuePerSample);
   EXPECT_FLOAT_EQ(s.MeritkoX, 42.0f);
   EXPECT_STREQ(s.PopisY, "y[m]");
 }
@@ -359,7 +376,7 @@ TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
   const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2.řádu");
   EXPECT_NEAR(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()),
-              1e-4);
+              s.ValuePerSample);
   EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
                                              data.begin() + kCurve2 + kRunSamples));
 }
@@ -367,13 +384,14 @@ TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
 TEST_F(ModelTest, SampleZeroOfEveryRunIsItsInitialOutput) {
   SetPositions(model, 1, {{1, 37}});
   SetPositions(model, 2, {{2, 13}});
-  const std::pair<int, int> expected[] = {{1, 370}, {2, 330}, {3, 0}, {4, 0}};
+  // 0.37 m, 33 °C and the springs at rest.
+  const std::pair<int, double> expected[] = {{1, 0.37}, {2, 33}, {3, 0}, {4, 0}};
   for (const auto& [mode, sample0] : expected) {
     for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
       data.fill(-5);
-      model.PrepareRun(mode, e);
-      EXPECT_EQ(Curve(kCurve1, 0), sample0) << mode;
-      EXPECT_EQ(Curve(kCurve2, 0), sample0) << mode;
+      const RunChartSettings s = model.PrepareRun(mode, e);
+      EXPECT_NEAR(Value(kCurve1, 0, s.ValuePerSample), sample0, s.ValuePerSample) << mode;
+      EXPECT_EQ(Curve(kCurve2, 0), Curve(kCurve1, 0)) << mode;
       // Curve 3 belongs to the sample responses and is left alone.
       EXPECT_EQ(Curve(kCurve3, 0), -5);
     }
@@ -392,7 +410,7 @@ TEST_F(ModelTest, RevealShowsTwoMoreSamplesThanTicksDone) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
   ASSERT_FALSE(model.RevealStep(s.YMaxChange));
   EXPECT_EQ(model.FTick, 1);
-  EXPECT_EQ(Curve(kCurve1, 0), 200);
+  EXPECT_DOUBLE_EQ(Value(kCurve1, 0, s.ValuePerSample), 20.0);
   EXPECT_EQ(Curve(kCurve1, 1), Curve(kCurve2, 1));
   EXPECT_EQ(Curve(kCurve1, 2), 0);
   // The thermometer reads whole degrees of the same samples.
@@ -436,7 +454,8 @@ TEST_F(ModelTest, FullScaleHoldsTheStepThatSettlesJustAboveOneOverD) {
   // D = 0.2, B = 0.2: 1 / 0.2f lies just below 5, the settled samples are 5 m.
   SetPositions(model, 3, {{1, 0}, {2, 0}});
   const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
-  EXPECT_EQ(s.YMaxChange, 50000);
+  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+                                             data.begin() + kCurve2 + kRunSamples));
   EXPECT_FLOAT_EQ(s.MeritkoY, 5.0f);
   while (!model.RevealStep(s.YMaxChange)) {
     for (int i = 0; i < kRunSamples; ++i) ASSERT_LE(Curve(kCurve1, i), s.YMaxChange);
@@ -470,6 +489,8 @@ TEST_F(ModelTest, EverySampleIsFineAndInsideItsFullScale) {
               const RunChartSettings s = model.PrepareRun(mode, e);
               ++runs;
               ASSERT_GE(s.YMaxChange, kHalfPlot);
+              // ... and small: the next coarser sample unit would not reach it.
+              ASSERT_LT(s.YMaxChange, kHalfPlot * 5 / 2 + 1);
               ASSERT_NEAR(s.MeritkoY, s.YMaxChange * s.ValuePerSample, 1e-6 * s.MeritkoY);
               ASSERT_NEAR(s.MeritkoX, 420 * s.TimeStep, 1e-4);
               for (int r = 0; r < kRunSamples; ++r) {

@@ -245,7 +245,7 @@ TEST_F(Form2Test, StartHidesTheBarsAndStartsTheFiftyMillisecondTick) {
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 21.0f);
   // The impulse response peaks at its first sample: the full scale is that sample.
   EXPECT_EQ(w.Graf1->YMaxChange(), w.Graf1->Data[500 + 1]);
-  EXPECT_NEAR(w.Graf1->MeritkoY(), w.Model().FResponse[1], 1e-4);
+  EXPECT_NEAR(w.Graf1->MeritkoY(), w.Model().FResponse[1], w.Graf1->Units.yPerSample[0]);
 }
 
 TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
@@ -318,8 +318,8 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_EQ(w.Model().FSamplesShown, 1);
   EXPECT_EQ(w.Button3->text(), QStringLiteral("Zrušit"));
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf1->ShowLine2 && w.Graf1->ShowLine3);
-  // A top of 1.4 m in tenths of a millimetre.
-  EXPECT_EQ(w.Graf1->YMaxChange(), 14000);
+  // A top of 1.4 m, in sample units of the chart's declaration.
+  EXPECT_NEAR(w.Graf1->YMaxChange() * w.Graf1->Units.yPerSample[0], 1.4, 1e-9);
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 42.0f);
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.4f);
   EXPECT_EQ(w.Graf1->NazevGrafu(),
