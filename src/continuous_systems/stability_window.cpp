@@ -122,7 +122,11 @@ void TForm11::ScrollBar1Scroll(TScrollCode, int) {
   c->Rectangle(485, 40, 585, 60);
   // The bar moves after this handler; the end-of-scroll event brings the final degree.
   FDegree = ScrollBar1->Position();
+  // In the size the paint draws the degree with, so that a repaint changes
+  // nothing; then back to the size the paint leaves.
+  c->Font.SetSize(10);
   c->TextOut(485, 40, Str(IntToStr(FDegree)));
+  c->Font.SetSize(8);
   FormSurface()->update();
 }
 

@@ -127,7 +127,8 @@ TEST_F(Form11Test, ScrollingDrawsTheDegreeBesideTheBar) {
   const CanvasCall* n = TextAt(485, 40);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->text, "3");
-  EXPECT_EQ(n->font.Size(), 8);
+  // The size the paint gives the degree, so that a repaint shows the same.
+  EXPECT_EQ(n->font.Size(), 10);
   EXPECT_FALSE(n->font.Bold);
   EXPECT_EQ(n->font.Color, clYellow);
   EXPECT_EQ(n->brush.Color, clBlack);
@@ -136,6 +137,10 @@ TEST_F(Form11Test, ScrollingDrawsTheDegreeBesideTheBar) {
   EXPECT_EQ(rects.back().p1, QPoint(485, 40));
   EXPECT_EQ(rects.back().p2, QPoint(585, 60));
   EXPECT_EQ(rects.back().brush.Color, clBlack);
+  // A repaint gives the picture the scrolling left.
+  const QImage scrolled = form.FormSurface()->Image().copy();
+  form.Repaint();
+  EXPECT_EQ(form.FormSurface()->Image(), scrolled);
 }
 
 TEST_F(Form11Test, StageZeroPaint) {
