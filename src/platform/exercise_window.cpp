@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "fonts.h"
 
@@ -89,6 +90,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
   QDialog::done(QDialog::Rejected);
   closing_ = false;
   e->accept();
+  // A closed window keeps its state, not its pictures: every surface paints
+  // whole when it is shown again, so the memory can go back at once.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) return;
+    for (Surface* s : findChildren<Surface*>()) s->ReleaseImage();
+    destroy(true, true);
+  });
 }
 
 void ExerciseWindow::reject() { close(); }
