@@ -49,7 +49,10 @@ SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const
 
   for (int k = 0; k < 4; ++k) {
     overview_[k] = MakeChart(overview[k].at, {275, 177}, looks);
-    overview_[k]->NastavZeroPoints(true);
+    // Every index holds the signal, so no sample is a gap to be left out: a
+    // zero is a real value (a zero crossing, the foot of a ramp) and the
+    // curve goes through it.
+    overview_[k]->NastavZeroPoints(false);
     overview_[k]->NastavNazevGrafu(overview[k].title);
     overviewSignal_[k] = overview[k].signal;
     overview_[k]->NastavMeritkoX(static_cast<float>(model.axis));

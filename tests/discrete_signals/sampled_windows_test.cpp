@@ -84,7 +84,8 @@ void ExpectOverviewCharts(const std::array<TGraf*, 4>& charts,
     ExpectChartLooks(g, popisX, popisY, meritkoY);
     EXPECT_EQ(g->MeritkoX(), meritkoX);
     EXPECT_EQ(g->YMaxChange(), 0);
-    EXPECT_TRUE(g->ZeroPoints());
+    // Zeros are values of the signal, drawn like any other.
+    EXPECT_FALSE(g->ZeroPoints());
     EXPECT_FALSE(g->CarovyGraf());
     EXPECT_EQ(g->NazevGrafu(), QString::fromUtf8(titles[k]));
   }
