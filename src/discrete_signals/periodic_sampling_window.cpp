@@ -44,12 +44,18 @@ TForm7::TForm7(QWidget* parent)
   Graf5->OnClick = [this] { Graf5Click(); };
   Graf6->OnClick = [this] { Graf6Click(); };
 
-  SignalPeriod = PeriodFromPosition(kStartPeriodPosition);
-  SamplingPeriod = PeriodFromPosition(kStartSamplingPosition);
   ScrollBar2 = MakeBar(this, 424, kStartPeriodPosition);
   ScrollBar3 = MakeBar(this, 448, kStartSamplingPosition);
+  RestoreStartPeriods();
   ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
   ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+}
+
+void TForm7::RestoreStartPeriods() {
+  SignalPeriod = PeriodFromPosition(kStartPeriodPosition);
+  SamplingPeriod = PeriodFromPosition(kStartSamplingPosition);
+  ScrollBar2->SetPosition(kStartPeriodPosition);
+  ScrollBar3->SetPosition(kStartSamplingPosition);
 }
 
 void TForm7::SetBarsVisible(bool visible) {
@@ -159,10 +165,7 @@ void TForm7::FormClose() {
   Stage = 0;
   Selection = kNoPeriodic;
   ShowOverview();
-  SignalPeriod = PeriodFromPosition(kStartPeriodPosition);
-  SamplingPeriod = PeriodFromPosition(kStartSamplingPosition);
-  ScrollBar2->SetPosition(kStartPeriodPosition);
-  ScrollBar3->SetPosition(kStartSamplingPosition);
+  RestoreStartPeriods();
   SetBarsVisible(false);
   ClearDrawnSamples(Samples(Graf7));
 }
