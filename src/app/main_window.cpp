@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include "application.h"
 #include "fonts.h"
@@ -62,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
   setCentralWidget(ScrollBox);
 
   BuildMenu();
+  BuildKeys();
   setMinimumSize(kMainMinimumOuterSize - ExerciseWindow::kFrame);
   resize(kMainOuterSize - ExerciseWindow::kFrame);
 }
@@ -170,6 +173,51 @@ void TForm1::BuildMenu() {
   Konec1 = Command(nullptr, QStringLiteral("Konec"), "Konec1", &TForm1::Konec1Click);
 }
 
+void TForm1::BuildKeys() {
+  // F1: the contents of the help; F10: the first menu of the bar, opened.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menu, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(Spojitsignly1->menuAction()); });
+}
+
+void TForm1::SetExerciseWindows(ExerciseWindows* windows) {
+  Windows = windows;
+  for (ExerciseWindow* w : windows->Created) {
+    w->installEventFilter(this);
+    connect(w, &ExerciseWindow::HelpRequested, this, [this](const QString& page) {
+      Help.HelpFile = kHelpFile;
+      Help.ShowPage(page);
+    });
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->isMinimized()) minimisedAt_.start();
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::BringBackOpenExercise() {
+  QWidget* open = QApplication::activeModalWidget();
+  if (!open || open == this || !open->isVisible()) return;
+  // Minimising the exercise itself hands the activation to us; that one is
+  // not the student asking for it back.
+  if (open->isMinimized() && minimisedAt_.isValid() && minimisedAt_.elapsed() < kMinimiseSettleMs)
+    return;
+  if (open->isMinimized()) open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+  open->raise();
+  open->activateWindow();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) BringBackOpenExercise();
+}
+
 void TForm1::ShowMaximisedAtStart() {
   const QSize size = kMainOuterSize - ExerciseWindow::kFrame;
   resize(size);
@@ -182,6 +230,7 @@ void TForm1::ShowMaximisedAtStart() {
 
 void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
+  if (HelpWindow* help = Help.Window()) help->close();
   emit Closed();
 }
 

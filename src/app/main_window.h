@@ -1,6 +1,7 @@
 #pragma once
 // TForm1, the main window: the background picture, the menu bar and the
 // commands that set up an exercise window and show it modally.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 
@@ -28,7 +29,7 @@ class TForm1 : public QMainWindow {
 
   // The exercise windows the commands open; set once, right after start-up
   // created them.
-  void SetExerciseWindows(ExerciseWindows* windows) { Windows = windows; }
+  void SetExerciseWindows(ExerciseWindows* windows);
   ExerciseWindows* Windows = nullptr;
 
   // Restored geometry centred on the screen, then maximised.
@@ -98,6 +99,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildMenu();
@@ -105,7 +108,16 @@ class TForm1 : public QMainWindow {
                    void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
   void ShowForm4(int mode, const QString& caption);
+  void BuildKeys();
+  // The open exercise comes back (from minimised too) when the main window is
+  // activated: the taskbar, Alt+Tab or a click on it.
+  void BringBackOpenExercise();
+  QElapsedTimer minimisedAt_;
 };
+
+// How long after an exercise is minimised the main window's activation is
+// taken as the consequence of the minimising, not as a request to bring it back.
+inline constexpr int kMinimiseSettleMs = 400;
 
 // The background picture as decoded from the program's resources
 // (1280 x 1024; a black field if it cannot be decoded).

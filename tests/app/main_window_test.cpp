@@ -6,7 +6,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "app_fixture.h"
@@ -126,6 +131,61 @@ TEST_F(AppTest, AnExceptionInAnyEventHandlerIsShownByTheApplication) {
   QCoreApplication::sendEvent(&object, &event);
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Chyba v obsluze události."));
+}
+
+TEST_F(AppTest, EveryExerciseWindowIsTransientForTheMainWindow) {
+  form->show();
+  for (ExerciseWindow* w : program->Windows.Created) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->Open();
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), form->windowHandle());
+    // A dialog-type window: no taskbar entry of its own.
+    EXPECT_EQ(w->windowType(), Qt::Dialog);
+    EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+    w->Close();
+  }
+  form->close();
+}
+
+TEST_F(AppTest, AMinimisedExerciseComesBackWhenTheMainWindowIsActivated) {
+  ExerciseWindow::SetModalHook(nullptr);
+  form->show();
+  ExerciseWindow* exercise = program->Windows.Form7;
+  bool restored = false;
+  bool active = false;
+  QTimer::singleShot(0, exercise, [&] {
+    exercise->showMinimized();
+    ProcessEvents();
+    // Minimising hands the activation to the main window; the exercise stays down.
+    EXPECT_TRUE(exercise->isMinimized());
+    QTest::qWait(kMinimiseSettleMs + 100);
+    EXPECT_TRUE(exercise->isMinimized());
+    form->activateWindow();  // as a click, Alt+Tab or the taskbar do
+    ProcessEvents();
+    restored = !exercise->isMinimized() && exercise->isVisible();
+    active = QTest::qWaitForWindowActive(exercise);
+    exercise->Close();
+  });
+  QTimer::singleShot(10000, exercise, [exercise] { exercise->Close(); });
+  exercise->ShowModal();
+  EXPECT_TRUE(restored);
+  EXPECT_TRUE(active);
+  form->close();
+}
+
+TEST_F(AppTest, F10OpensTheFirstMenuOfTheBar) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  EXPECT_FALSE(form->Spojitsignly1->isVisible());
+  QTest::keyClick(form, Qt::Key_F10);
+  ProcessEvents();
+  EXPECT_TRUE(form->Spojitsignly1->isVisible());
+  EXPECT_EQ(form->menuBar()->activeAction(), form->Spojitsignly1->menuAction());
+  QTest::keyClick(form->Spojitsignly1, Qt::Key_Escape);
+  form->Spojitsignly1->hide();
+  form->close();
 }
 
 struct DesignCase {
