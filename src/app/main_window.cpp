@@ -1,16 +1,16 @@
 #include "main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPixmap>
+#include <QPainter>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 
 #include "application.h"
@@ -41,27 +41,34 @@ QImage BackgroundPicture() {
   return image;
 }
 
+TBackground::TBackground(QWidget* parent) : QWidget(parent), picture_(BackgroundPicture()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TBackground::PictureTarget() const {
+  const QSizeF shown = kPictureShown.size();
+  const double scale = std::min({1.0, width() / shown.width(), height() / shown.height()});
+  const QSize size(qRound(shown.width() * scale), qRound(shown.height() * scale));
+  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void TBackground::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor::fromRgb(kBackgroundField));
+  const QRect target = PictureTarget();
+  if (target.size() != kPictureShown.size())
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(target, picture_, kPictureShown);
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kMainCaption);
   SetBackground(this, clBtnFace);
 
-  // The picture sits 22 rows above the client area, so only rows 22..899 of
-  // it can be seen; the area scrolls when the window is smaller.
-  ScrollBox = new QScrollArea(this);
-  ScrollBox->setFrameShape(QFrame::NoFrame);
-  ScrollBox->setWidgetResizable(false);
-  auto* client = new QWidget;
-  SetBackground(client, clBtnFace);
-  client->resize(kPictureRect.right() + 1, kPictureRect.bottom() + 1);
-  Image1 = new QLabel(client);
+  Image1 = new TBackground(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setGeometry(kPictureRect);
-  Image1->setPixmap(QPixmap::fromImage(BackgroundPicture()));
-  ScrollBox->setWidget(client);
-  SetBackground(ScrollBox->viewport(), clBtnFace);
-  setCentralWidget(ScrollBox);
+  setCentralWidget(Image1);
 
   BuildMenu();
   BuildKeys();

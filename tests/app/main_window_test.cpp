@@ -1,11 +1,11 @@
 // Start-up's windows, the main window's look and lifetime, and exceptions in
 // handlers.
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -40,9 +40,7 @@ TEST_F(AppTest, MainWindowDesign) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL - Virtual lab"));
   EXPECT_EQ(form->minimumSize(), QSize(123, 147) - ExerciseWindow::kFrame);
   EXPECT_EQ(form->palette().color(QPalette::Window), QColor::fromRgb(clBtnFace));
-  EXPECT_EQ(form->Image1->geometry(), QRect(0, -22, 1280, 900));
-  EXPECT_FALSE(form->Image1->hasScaledContents());
-  EXPECT_EQ(form->centralWidget(), form->ScrollBox);
+  EXPECT_EQ(form->centralWidget(), form->Image1);
 }
 
 TEST_F(AppTest, StartsMaximisedAndRestoresToTheDesignedSize) {
@@ -69,16 +67,73 @@ TEST_F(AppTest, BackgroundPictureIsDecodedWithItsEmblemOnBlack) {
   EXPECT_GT(grey.red(), 100);
   EXPECT_NEAR(grey.red(), grey.green(), 12);
   EXPECT_NEAR(grey.green(), grey.blue(), 12);
-  // The shown picture is this one, unscaled.
-  EXPECT_EQ(form->Image1->pixmap().size(), QSize(1280, 1024));
+  // The shown picture is this one.
+  EXPECT_EQ(form->Image1->Picture(), image);
 }
 
-TEST_F(AppTest, ClientAreaScrollsWhenSmallerThanThePicture) {
+// The bounding box of the title's white letters (the only pure white in the picture).
+QRect TitleBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::min({c.red(), c.green(), c.blue()}) > 235) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+
+TEST_F(AppTest, ClientAreaIsFilledAtEverySizeAndTheTitleStaysWhole) {
+  const QImage picture = BackgroundPicture();
+  const QRect source = TitleBox(picture.copy(kPictureShown));
+  ASSERT_GT(source.width(), 300);
+  const double aspect = double(source.width()) / source.height();
+  const QSize outerSizes[] = {kMainOuterSize, {400, 300},  {640, 480},   {1280, 1024},
+                              {1920, 1080},   {2560, 1440}, {3840, 2160}, {1000, 2000}};
   form->show();
-  form->resize(400, 300);
+  for (const QSize outer : outerSizes) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height()).toStdString());
+    form->resize(outer - ExerciseWindow::kFrame);
+    ProcessEvents();
+    const QImage client = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(client.size(), form->Image1->size());
+    // Every pixel of the area's four edges is the picture's black field: a band
+    // of another colour (above all the button colour) would touch one of them.
+    int lit = 0;
+    const auto dark = [&client](int x, int y) {
+      const QColor c = client.pixelColor(x, y);
+      return c.red() + c.green() + c.blue() < 30;
+    };
+    for (int x = 0; x < client.width(); ++x) lit += !dark(x, 0) + !dark(x, client.height() - 1);
+    for (int y = 0; y < client.height(); ++y) lit += !dark(0, y) + !dark(client.width() - 1, y);
+    EXPECT_EQ(lit, 0);
+    // The whole title: clear of the edges and with the letters' own proportions.
+    const QRect title = TitleBox(client);
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_GT(title.left(), 0);
+    EXPECT_GT(title.top(), 0);
+    EXPECT_LT(title.right(), client.width() - 1);
+    EXPECT_LT(title.bottom(), client.height() - 1);
+    EXPECT_NEAR(double(title.width()) / title.height(), aspect, aspect * 0.05);
+    // Never enlarged beyond the picture's own size, so it stays sharp.
+    EXPECT_LE(title.width(), source.width() + 2);
+  }
+  form->close();
+}
+
+TEST_F(AppTest, InTheRestoredWindowTheTitleIsShownWhole) {
+  form->ShowMaximisedAtStart();
   ProcessEvents();
-  EXPECT_GT(form->ScrollBox->horizontalScrollBar()->maximum(), 0);
-  EXPECT_GT(form->ScrollBox->verticalScrollBar()->maximum(), 0);
+  form->showNormal();
+  ProcessEvents();
+  const QImage client = form->Image1->grab().toImage();
+  const QRect title = TitleBox(client);
+  const QRect source = TitleBox(BackgroundPicture().copy(kPictureShown));
+  ASSERT_FALSE(title.isEmpty());
+  EXPECT_LT(title.right(), client.width() - 1);
+  // Centred across the area, the title's proportions kept.
+  EXPECT_NEAR(title.center().x(), client.width() / 2, client.width() / 8);
+  EXPECT_NEAR(double(title.width()) / title.height(), double(source.width()) / source.height(),
+              0.1);
   form->close();
 }
 
