@@ -238,8 +238,31 @@ TEST_F(AppTest, F10OpensTheFirstMenuOfTheBar) {
   ProcessEvents();
   EXPECT_TRUE(form->Spojitsignly1->isVisible());
   EXPECT_EQ(form->menuBar()->activeAction(), form->Spojitsignly1->menuAction());
-  QTest::keyClick(form->Spojitsignly1, Qt::Key_Escape);
+  // Right arrow: the next menu of the bar; Escape closes it.
+  QTest::keyClick(form->Spojitsignly1, Qt::Key_Right);
+  ProcessEvents();
+  EXPECT_FALSE(form->Spojitsignly1->isVisible());
+  EXPECT_TRUE(form->Spojitsystmy1->isVisible());
+  QTest::keyClick(form->Spojitsystmy1, Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(form->Spojitsystmy1->isVisible());
   form->Spojitsignly1->hide();
+  form->close();
+}
+
+TEST_F(AppTest, AltNOpensTheHelpMenuAndEnterRunsItsCommand) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
+  ProcessEvents();
+  ASSERT_TRUE(form->Npovda1->isVisible());
+  QTest::keyClick(form->Npovda1, Qt::Key_Down);
+  QTest::keyClick(form->Npovda1, Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_FALSE(form->Npovda1->isVisible());
+  ASSERT_NE(form->Help.Window(), nullptr);
+  EXPECT_TRUE(form->Help.Window()->isVisible());
   form->close();
 }
 
