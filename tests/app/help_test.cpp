@@ -85,6 +85,21 @@ TEST_F(AppTest, UsagePageExplainsTheControlsAndTheWarning) {
   }
 }
 
+TEST_F(AppTest, EveryPageEndsWithItsKeyboardSection) {
+  QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
+  pages << QStringLiteral("index.html");
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = ResourceText(QStringLiteral(":/help/") + page);
+    const qsizetype section = html.indexOf(QStringLiteral("<h2 id=\"klavesnice\">Klávesnice</h2>"));
+    ASSERT_GE(section, 0);
+    const QString keys = html.mid(section);
+    EXPECT_TRUE(keys.contains(QStringLiteral("<b>F1</b>")));
+    // The last section of the page.
+    EXPECT_FALSE(keys.mid(10).contains(QStringLiteral("<h2")));
+  }
+}
+
 TEST_F(AppTest, EveryLinkOfTheContentsShowsAPageOrACzechNotice) {
   form->Npovdaprogramu1->trigger();
   HelpWindow* help = form->Help.Window();

@@ -81,6 +81,10 @@ TEST_F(KeyboardTest, ArrowKeysMoveAFocusedScrollBar) {
       EXPECT_EQ(bar->value(), std::min(bar->maximum(), bar->minimum() + bar->singleStep()));
       QTest::keyClick(bar, Qt::Key_Left);
       EXPECT_EQ(bar->value(), bar->minimum());
+      QTest::keyClick(bar, Qt::Key_PageDown);
+      EXPECT_EQ(bar->value(), std::min(bar->maximum(), bar->minimum() + bar->pageStep()));
+      QTest::keyClick(bar, Qt::Key_PageUp);
+      EXPECT_EQ(bar->value(), bar->minimum());
       QTest::keyClick(bar, Qt::Key_End);
       EXPECT_EQ(bar->value(), bar->maximum());
       QTest::keyClick(bar, Qt::Key_Home);
