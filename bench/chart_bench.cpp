@@ -75,9 +75,8 @@ BENCHMARK(BM_ChartKresliData)->Unit(benchmark::kMicrosecond);
 void TraceBench(benchmark::State& state, bool batched) {
   BenchChart b;
   graf::CurveTrace traces[3];
-  const float scale = graf::PolylineScale(369, 200);
   for (int k = 0; k < 3; ++k)
-    graf::TraceCurve(b.chart.Data, graf::kCurveBase[k], graf::TraceSettings{5, false, 369, scale},
+    graf::TraceCurve(b.chart.Data, graf::kCurveBase[k], graf::TraceSettings{5, false, 369, 200},
                      traces[k]);
   QImage image(500, 369, QImage::Format_RGB32);
   image.fill(Qt::white);

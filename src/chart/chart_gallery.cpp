@@ -132,7 +132,8 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   z->NastavZeroPoints(true);
   z->NastavNazevGrafu(QStringLiteral("Sinusový signál"));
   z->NastavMeritkoX(6.3f);
-  for (int i = 0; i < 388; ++i) z->Data[i] = Trunc(100 * std::sin(2 * kPi * i / 388.0));
+  z->NastavMeritkoY(1);
+  for (int i = 0; i <= 420; ++i) z->Data[i] = Trunc(100 * std::sin(2 * kPi * i / 420.0));
   for (int i = 120; i < 150; ++i) z->Data[i] = 0;  // a gap that leaves no line
   z->ShowLine1 = true;
 
@@ -140,7 +141,9 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   steps->NastavZeroPoints(true);
   steps->NastavNazevGrafu(QStringLiteral("Pilový signál"));
   steps->NastavMeritkoX(6.3f);
-  for (int i = 0; i < 388; ++i) steps->Data[i] = (i % 97) - 48;
+  steps->NastavMeritkoY(48);
+  steps->NastavDecimalY(true);
+  for (int i = 0; i <= 420; ++i) steps->Data[i] = (i % 97) - 48;
   steps->ShowLine1 = true;
 
   // The continuous-systems animation: curve 1 revealed sample by sample.

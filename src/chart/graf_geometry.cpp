@@ -1,6 +1,8 @@
 #include "graf_geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "number_format.h"
 #include "numeric.h"
@@ -57,11 +59,6 @@ std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool 
   return f;
 }
 
-float PolylineScale(int height, std::int64_t fullScale) {
-  const std::int64_t top = static_cast<std::int64_t>(height / 2 - 20) * 100;
-  return static_cast<float>(Div(top, std::max<std::int64_t>(1, fullScale)));
-}
-
 int IndexColumn(int snappedWidth, int i) {
   const std::int64_t span = snappedWidth - 80;
   return 40 + static_cast<int>((i * span + kLastIndex / 2) / kLastIndex);
@@ -71,58 +68,172 @@ int ClampPixel(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -kFarPixel, kFarPixel));
 }
 
-int SampleRow(int height, float scale, std::int32_t v) {
-  const double row = static_cast<double>(height / 2) -
-                     static_cast<double>(v) * static_cast<double>(scale) / 100.0;
-  return ClampPixel(Trunc(row));
+int SampleRow(int height, std::int64_t fullScale, std::int32_t v) {
+  const double half = height / 2;
+  const double f = static_cast<double>(std::max<std::int64_t>(1, fullScale));
+  const double row = std::trunc(half - static_cast<double>(v) * (half - 20.0) / f);
+  return static_cast<int>(std::clamp(row, -static_cast<double>(kFarPixel),
+                                     static_cast<double>(kFarPixel)));
 }
+
+Frame PlotFrame(int width, int height) { return Frame{40, 20, width - 40, height - 20}; }
+
+namespace {
+
+// Liang-Barsky: the part of a -> b inside the frame, rounded to pixels.
+bool ClipSegment(const Frame& fr, GrafPoint a, GrafPoint b, GrafPoint& ca, GrafPoint& cb) {
+  if (fr.Contains(a.x, a.y) && fr.Contains(b.x, b.y)) {
+    ca = a;
+    cb = b;
+    return true;
+  }
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(a.x - fr.left), static_cast<double>(fr.right - a.x),
+                       static_cast<double>(a.y - fr.top), static_cast<double>(fr.bottom - a.y)};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  auto at = [&](double t) {
+    const int x = static_cast<int>(std::lround(a.x + t * dx));
+    const int y = static_cast<int>(std::lround(a.y + t * dy));
+    return GrafPoint{std::clamp(x, fr.left, fr.right), std::clamp(y, fr.top, fr.bottom)};
+  };
+  ca = t0 == 0.0 ? a : at(t0);
+  cb = t1 == 1.0 ? b : at(t1);
+  return true;
+}
+
+// Whether the segment a -> b passes within a pixel of `row` in pixel column x:
+// a slanted segment covers the rows its centre line crosses within the
+// column's width, a vertical one every row between its ends.
+bool ReachesRow(GrafPoint a, GrafPoint b, int x, int row) {
+  const int x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x);
+  if (x < x1 || x > x2) return false;
+  double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+  if (x1 != x2) {
+    auto yAt = [&](double at) { return a.y + (b.y - a.y) * (at - a.x) / static_cast<double>(b.x - a.x); };
+    const double u = yAt(std::max<double>(x1, x - 0.5)), v = yAt(std::min<double>(x2, x + 0.5));
+    lo = std::min(u, v);
+    hi = std::max(u, v);
+  }
+  return row >= lo - 1.0 && row <= hi + 1.0;
+}
+
+// Collects runs of points; a run that ends with one point is dropped.
+struct RunWriter {
+  CurveTrace& out;
+  bool open = false;
+  void Start(GrafPoint p) {
+    End();
+    out.runLength[out.runCount] = 1;
+    out.points[out.pointCount++] = p;
+    open = true;
+  }
+  void Add(GrafPoint p) {
+    ++out.runLength[out.runCount];
+    out.points[out.pointCount++] = p;
+  }
+  GrafPoint Last() const { return out.points[out.pointCount - 1]; }
+  void End() {
+    if (!open) return;
+    open = false;
+    if (out.runLength[out.runCount] < 2) {
+      out.pointCount -= out.runLength[out.runCount];
+      return;
+    }
+    ++out.runCount;
+  }
+};
+
+}  // namespace
 
 void TraceCurve(const std::int32_t* data, int base, const TraceSettings& s, CurveTrace& out) {
   out.pointCount = 0;
   out.runCount = 0;
-  auto row = [&](int i) { return SampleRow(s.height, s.scale, data[base + i]); };
-  auto startRun = [&](GrafPoint p) {
-    out.runLength[out.runCount++] = 1;
-    out.points[out.pointCount++] = p;
-  };
-  auto extend = [&](GrafPoint p) {
-    ++out.runLength[out.runCount - 1];
-    out.points[out.pointCount++] = p;
+  const int width = kClassWidth[std::clamp(s.widthClass, 1, 5) - 1];
+  const Frame frame = PlotFrame(width, s.height);
+  auto value = [&](int i) { return data[base + i]; };
+  auto row = [&](int i) { return SampleRow(s.height, s.fullScale, value(i)); };
+  auto present = [&](int i) { return i == 0 || !(s.zeroPoints && value(i) == 0); };
+  auto drawn = [&](int i) { return i == 0 || i == kLastIndex || ClassDraws(s.widthClass, i); };
+
+  // The points of one unbroken stretch of present samples, before clipping.
+  std::array<GrafPoint, kLastIndex + 2> run{};
+  RunWriter writer{out};
+  auto emit = [&](int n) {
+    if (n == 1) {
+      // A lone sample: a one-pixel step in its row.
+      const GrafPoint p = run[0];
+      run[1] = p.x + 1 <= frame.right ? GrafPoint{p.x + 1, p.y} : p;
+      if (run[1] == p) run[0] = GrafPoint{p.x - 1, p.y};
+      n = 2;
+    }
+    for (int k = 1; k < n; ++k) {
+      GrafPoint a, b;
+      if (!ClipSegment(frame, run[k - 1], run[k], a, b) || a == b) {
+        writer.End();
+        continue;
+      }
+      if (!writer.open || !(writer.Last() == a)) writer.Start(a);
+      writer.Add(b);
+      if (!(b == run[k])) writer.End();
+    }
+    writer.End();
   };
 
-  const int y0 = row(0);
-  startRun({41, y0});
-  extend({42, row(1)});
-
-  int x = 41, p = y0;
-  bool joined = false;  // the current run ends at (x, p)
-  for (int i = 1; i <= kLastIndex; ++i) {
-    if (s.zeroPoints && data[base + i] == 0) {
-      // Before the class test: a zero moves x on even where i is not drawn.
-      ++x;
-      joined = false;
+  int i = 0;
+  while (i <= kLastIndex) {
+    if (!present(i)) {
+      ++i;
       continue;
     }
-    if (!ClassDraws(s.widthClass, i)) continue;
-    const int y = row(i);
-    if (!joined) {
-      startRun({x, p});
-      joined = true;
+    int end = i;
+    while (end < kLastIndex && present(end + 1)) ++end;
+    int n = 0;
+    for (int k = i; k <= end; ++k) {
+      const GrafPoint p{IndexColumn(width, k), row(k)};
+      bool keep = drawn(k);
+      if (!keep) {
+        int next = k + 1;
+        while (next <= end && !drawn(next)) ++next;
+        if (n > 0 && next <= end) {
+          const GrafPoint b{IndexColumn(width, next), row(next)};
+          keep = !ReachesRow(run[n - 1], b, p.x, p.y) && !ReachesRow(run[n - 1], b, run[n - 1].x, p.y) &&
+                 !ReachesRow(run[n - 1], b, b.x, p.y);
+        } else if (n > 0 || next <= end) {
+          keep = std::abs(p.y - (n > 0 ? run[n - 1].y : row(next))) > 1;
+        } else {
+          keep = true;
+        }
+      }
+      if (keep && (n == 0 || !(run[n - 1] == p))) run[n++] = p;
     }
-    extend({x + 1, y});
-    ++x;
-    p = y;
+    if (n > 0) emit(n);
+    i = end + 1;
   }
 }
 
-void CurveStems(const std::int32_t* data, int height, std::int64_t fullScale, StemSet& out) {
+void CurveStems(const std::int32_t* data, int snappedWidth, int height, std::int64_t fullScale,
+                StemSet& out) {
   out.count = 0;
+  const Frame frame = PlotFrame(snappedWidth, height);
   const std::int64_t m = (height - 1) / 2;
   const std::int64_t f = std::max<std::int64_t>(1, fullScale);
   for (int i = 0; i <= kLastIndex; ++i) {
-    if (data[i] == 0) continue;
+    if (data[i] == 0 || 40 + i > frame.right) continue;
     const std::int64_t c = (m - 20) * data[i] / f;
-    out.stems[out.count++] = Stem{40 + i, ClampPixel(m), ClampPixel(m - c)};
+    const int from = std::clamp(ClampPixel(m), frame.top, frame.bottom);
+    const int to = std::clamp(ClampPixel(m - c), frame.top, frame.bottom);
+    out.stems[out.count++] = Stem{40 + i, from, to};
   }
 }
 
@@ -166,13 +277,49 @@ LayoutLines AxisLines(int layout, int W, int H) {
 
 Line XAxis(int W, int H) { return Line{{35, H / 2}, {W - 35, H / 2}}; }
 
+int LabelDecimals(double value, int decimals) {
+  if (!std::isfinite(value) || value == 0.0) return decimals;
+  const double a = std::abs(value);
+  const int most = std::max(decimals, 5 - static_cast<int>(std::floor(std::log10(a))));
+  for (int k = decimals; k <= most; ++k) {
+    const double scaled = a * std::pow(10.0, k);
+    const double frac = scaled - std::floor(scaled);
+    const bool zero = scaled < 0.5;
+    const bool tie = std::abs(frac - 0.5) <= 1e-6 * scaled;
+    if (!zero && !tie) return k;
+  }
+  return most;
+}
+
+std::string LabelText(double value, int decimals) {
+  return FloatToStrF(value, 6, LabelDecimals(value, decimals));
+}
+
+std::string CompactExponentText(double value, int digits) {
+  digits = std::clamp(digits, 1, 6);
+  if (!std::isfinite(value) || value == 0.0) return FloatToStrF(value, 6, 0);
+  int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  double mantissa = value / std::pow(10.0, exponent);
+  // Rounding may carry into the next power of ten (9.99 -> 10.0).
+  const double step = std::pow(10.0, digits - 1);
+  double rounded = std::round(std::abs(mantissa) * step) / step;
+  if (rounded >= 10.0) {
+    ++exponent;
+    mantissa /= 10.0;
+    rounded = std::round(std::abs(mantissa) * step) / step;
+  }
+  std::string text = FloatToStrF(std::copysign(rounded, value), 6, digits - 1);
+  return text + "E" + std::to_string(exponent);
+}
+
 TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, bool decimalX,
                       bool decimalY) {
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
   auto add = [&](int x, int y, double value, int digits) {
-    out.labels[out.count++] = TickLabel{{x, y}, FloatToStrF(value, 6, digits)};
+    out.labels[out.count] = TickLabel{{x, y}, LabelText(value, digits), value, out.count < 4};
+    ++out.count;
   };
   // The single-precision scales widen before the factor is applied.
   const double halfY = static_cast<double>(meritkoY) * 0.5;

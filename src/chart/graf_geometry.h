@@ -40,15 +40,25 @@ std::int64_t CurveMagnitude(const std::int32_t* data, int base);
 std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool curve3,
                        std::int32_t yMaxChange);
 
-// The polyline scale S = ((H div 2) - 20) * 100 div F, an integer held as float.
-float PolylineScale(int height, std::int64_t fullScale);
-// The row of sample value v: trunc((H div 2) - v * S / 100), clamped far out.
-int SampleRow(int height, float scale, std::int32_t v);
+// The row of sample value v at full scale F (values below 1 count as 1):
+// trunc((H div 2) - v * ((H div 2) - 20) / F) in double, so a sample equal to
+// F lies on the frame's top line, row 20; clamped far out.
+int SampleRow(int height, std::int64_t fullScale, std::int32_t v);
 // The column of relative index i (0..420) in a polyline of snapped width W:
 // index 0 on the Y axis (x = 40), index 420 on the right side of the frame
 // (x = W - 40), 40 + round(i * (W - 80) / 420) in between. Stems stand at
 // x = 40 + i whatever the width.
 int IndexColumn(int snappedWidth, int i);
+
+// The plot frame: every curve and stem is clipped to it.
+struct Frame {
+  int left = 40;
+  int top = 20;
+  int right = 0;
+  int bottom = 0;
+  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+Frame PlotFrame(int width, int height);
 
 // Clamps a pixel coordinate to +-kFarPixel.
 int ClampPixel(std::int64_t v);
@@ -57,15 +67,15 @@ struct TraceSettings {
   int widthClass = 5;
   bool zeroPoints = false;
   int height = 0;
-  float scale = 0.0f;
+  std::int64_t fullScale = 1;
 };
 
 // The segments of one curve's trace, grouped into runs of connected points:
 // within a run each point joins the previous one, between runs nothing is
-// drawn. The first run is always the lone segment from index 0 to index 1.
+// drawn. Every run has at least two points and lies inside the plot frame.
 struct CurveTrace {
-  static constexpr int kMaxPoints = 2 + 2 * kLastIndex;
-  static constexpr int kMaxRuns = 1 + kLastIndex;
+  static constexpr int kMaxPoints = 4 * (kLastIndex + 1);
+  static constexpr int kMaxRuns = 2 * (kLastIndex + 1);
   std::array<GrafPoint, kMaxPoints> points{};
   std::array<int, kMaxRuns> runLength{};
   int pointCount = 0;
@@ -73,7 +83,12 @@ struct CurveTrace {
   int SegmentCount() const { return pointCount - runCount; }
 };
 
-// Traces the curve at `base` (0, 500 or 1000).
+// Traces the curve at `base` (0, 500 or 1000): index i at (IndexColumn(i),
+// SampleRow(Data[i])) for index 0, index 420 and every index the width class
+// draws; an index the class leaves out joins the line too where its row lies
+// more than a pixel beyond the rows of its drawn neighbours, so no peak is
+// lost. With zeroPoints a zero sample (other than index 0) is no point: the
+// line breaks there, and a sample alone between gaps is a one-pixel step.
 void TraceCurve(const std::int32_t* data, int base, const TraceSettings& settings,
                 CurveTrace& out);
 
@@ -88,8 +103,10 @@ struct StemSet {
   int count = 0;
 };
 // The stems of curve 1: every non-zero sample i in 0..420 at x = 40 + i from
-// m = (H - 1) div 2 to m - c, c = (m - 20) * Data[i] div F.
-void CurveStems(const std::int32_t* data, int height, std::int64_t fullScale, StemSet& out);
+// m = (H - 1) div 2 to m - c, c = (m - 20) * Data[i] div F; clipped to the
+// plot frame of the snapped width (a stem right of the frame is left out).
+void CurveStems(const std::int32_t* data, int snappedWidth, int height, std::int64_t fullScale,
+                StemSet& out);
 
 struct Line {
   GrafPoint from;
@@ -116,12 +133,27 @@ LayoutLines AxisLines(int layout, int width, int height);
 // The X axis from (35, H div 2) to (W - 35, H div 2).
 Line XAxis(int width, int height);
 
+// How many decimals the label of v gets when its flag asks for `decimals`
+// (0 or 1): that many, unless a nonzero v would print as 0 or v is a rounding
+// tie there (within 1e-6 relative: scales are single precision); then the
+// fewest more that avoid both, up to v's six significant digits.
+int LabelDecimals(double value, int decimals);
+// The label text of v: fixed notation, precision 6, LabelDecimals decimals
+// (exponent notation once the integer part needs more than six digits).
+std::string LabelText(double value, int decimals);
+// A shorter exponent form of v with `digits` significant digits (1..6), the
+// exponent without sign or leading zeros where it is positive: "2.57E7",
+// "-3E6", "1.5E-7". The value reads back within its last shown digit.
+std::string CompactExponentText(double value, int digits);
+
 // The tick labels of one layout, in drawing order: the Y labels (for k = 1, 2:
-// +k then -k), then the X labels. Texts in fixed notation, precision 6, with
-// no decimal place when the Decimal flag is set and one otherwise.
+// +k then -k), then the X labels, each the LabelText of its tick's value with
+// the decimals its flag asks for.
 struct TickLabel {
   GrafPoint at;
   std::string text;
+  double value = 0.0;
+  bool yAxis = false;
 };
 struct TickLabels {
   std::array<TickLabel, 10> labels{};

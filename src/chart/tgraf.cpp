@@ -61,7 +61,7 @@ void TGraf::SnapWidth() {
   if (snapped != width()) resize(snapped, height());
 }
 
-void TGraf::TraceCurve(int curve, float scale) {
+void TGraf::TraceCurve(int curve, std::int64_t fullScale) {
   static const TColor TGraf::*const kColors[3] = {&TGraf::FBarvaCary1, &TGraf::FBarvaCary2,
                                                   &TGraf::FBarvaCary3};
   Canvas& c = *GetCanvas();
@@ -70,7 +70,7 @@ void TGraf::TraceCurve(int curve, float scale) {
   s.widthClass = graf::WidthClass(width());
   s.zeroPoints = FZeroPoints;
   s.height = height();
-  s.scale = scale;
+  s.fullScale = fullScale;
   graf::TraceCurve(Data, graf::kCurveBase[curve], s, trace_);
   DrawTrace(c, trace_);
 }
@@ -78,7 +78,7 @@ void TGraf::TraceCurve(int curve, float scale) {
 void TGraf::KresliData() {
   const std::int64_t f = graf::FullScale(Data, true, false, false, FYMaxChange);
   SnapWidth();
-  TraceCurve(0, graf::PolylineScale(height(), f));
+  TraceCurve(0, f);
   // Drawn from outside a paint: show it now.
   update();
 }
@@ -113,14 +113,13 @@ void TGraf::Paint() {
 
   if (!FCarovyGraf) {
     c.Pen.Width = 2;
-    const float scale = graf::PolylineScale(height(), f);
     const bool shown[3] = {ShowLine1, ShowLine2, ShowLine3};
     for (int curve = 0; curve < 3; ++curve)
-      if (shown[curve]) TraceCurve(curve, scale);
+      if (shown[curve]) TraceCurve(curve, f);
   } else {
     c.Pen.Color = FBarvaCary1;
     c.Pen.Width = 2;
-    graf::CurveStems(Data, height(), f, stems_);
+    graf::CurveStems(Data, width(), height(), f, stems_);
     for (int k = 0; k < stems_.count; ++k) {
       const graf::Stem& s = stems_.stems[k];
       Line(c, {s.x, s.fromY}, {s.x, s.toY});

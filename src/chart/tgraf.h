@@ -88,7 +88,7 @@ class TGraf : public Surface {
   // Resizes the control to its width class.
   void SnapWidth();
   // Traces curve 0, 1 or 2 in its colour with the current pen width.
-  void TraceCurve(int curve, float scale);
+  void TraceCurve(int curve, std::int64_t fullScale);
 
   int paintDepth_ = 0;
   graf::CurveTrace trace_;

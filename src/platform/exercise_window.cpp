@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include "fonts.h"
@@ -105,6 +106,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
   QDialog::done(QDialog::Rejected);
   closing_ = false;
   e->accept();
+  // A closed window keeps its state, not its pictures: every surface paints
+  // whole when it is shown again, so the memory can go back at once.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) return;
+    for (Surface* s : findChildren<Surface*>()) s->ReleaseImage();
+    destroy(true, true);
+  });
 }
 
 void ExerciseWindow::reject() { close(); }

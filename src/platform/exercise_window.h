@@ -1,7 +1,7 @@
 #pragma once
 // The base of the exercise windows: created once, shown modally over the main
-// window (and over it only), hidden (never destroyed) on close, so its state survives to the next
-// opening. Its client area is a persistent Surface that FormPaint draws on.
+// window (and over it only), hidden (never destroyed) on close, so its state
+// survives to the next opening. Its client area is a persistent Surface that FormPaint draws on.
 #include <QDialog>
 #include <QPoint>
 #include <QSize>

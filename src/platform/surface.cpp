@@ -16,7 +16,8 @@ void Surface::EnsureImage() {
   const qreal dpr = devicePixelRatioF();
   const QSize logical = size().expandedTo(QSize(1, 1));
   const QSize device = (QSizeF(logical) * dpr).toSize();
-  if (image_.size() == device && qFuzzyCompare(image_.devicePixelRatio(), dpr)) return;
+  if (!image_.isNull() && image_.size() == device && qFuzzyCompare(image_.devicePixelRatio(), dpr))
+    return;
   canvas_.Flush();
   QImage next(device, QImage::Format_RGB32);
   next.setDevicePixelRatio(dpr);
@@ -28,7 +29,14 @@ void Surface::EnsureImage() {
   pending_ = true;
 }
 
+void Surface::ReleaseImage() {
+  canvas_.SetTarget(nullptr);
+  image_ = QImage();
+  pending_ = true;
+}
+
 const QImage& Surface::Image() {
+  if (image_.isNull()) EnsureImage();
   canvas_.Flush();
   return image_;
 }

@@ -16,7 +16,10 @@ class Surface : public QWidget {
  public:
   explicit Surface(QWidget* parent = nullptr);
 
-  Canvas* GetCanvas() { return &canvas_; }
+  Canvas* GetCanvas() {
+    if (image_.isNull()) EnsureImage();
+    return &canvas_;
+  }
   const QImage& Image();  // flushed
 
   // The owner's colour, filled before each paint when Erase is true.
@@ -33,6 +36,11 @@ class Surface : public QWidget {
   void Invalidate();
   bool PaintPending() const { return pending_; }
   int PaintCount() const { return paints_; }
+
+  // Gives the picture's memory back while the widget is hidden; the next
+  // drawing or showing makes a new one and paints it whole.
+  void ReleaseImage();
+  bool HoldsImage() const { return !image_.isNull(); }
 
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }

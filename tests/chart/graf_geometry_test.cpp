@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -80,88 +83,264 @@ TEST(FullScale, AllZerosGiveOneAndTheMostNegativeSampleHasAMagnitude) {
   EXPECT_EQ(FullScale(c.data, true, true, true, 0), 1);
   c.data[420] = std::numeric_limits<std::int32_t>::min();
   EXPECT_EQ(FullScale(c.data, true, false, false, 0), 2147483648LL);
-  EXPECT_EQ(PolylineScale(345, 2147483648LL), 0.0f);
+  // That sample sits on the bottom line: 172 + 152.
+  EXPECT_EQ(SampleRow(345, 2147483648LL, std::numeric_limits<std::int32_t>::min()), 324);
 }
 
-TEST(Rows, PolylineScaleAndSampleRow) {
-  // 300 at full scale 300 in a 329-pixel chart reaches the frame's top line.
-  const float s = PolylineScale(329, 300);
-  EXPECT_EQ(s, 48.0f);
-  EXPECT_EQ(SampleRow(329, s, 300), 20);
-  EXPECT_EQ(SampleRow(329, s, 0), 164);
-  EXPECT_EQ(SampleRow(329, s, -300), 308);
-  // 164 - 7 * 48 / 100 = 160.64, truncated toward zero.
-  EXPECT_EQ(SampleRow(329, s, 7), 160);
-  // The integer step: (172 - 20) * 100 div 7 = 2171.
-  EXPECT_EQ(PolylineScale(345, 7), 2171.0f);
+namespace {
+
+// The row in exact integer arithmetic: (half * F - v * (half - 20)) / F,
+// truncated toward zero.
+int ExactRow(int height, std::int64_t f, std::int32_t v) {
+  const std::int64_t half = height / 2;
+  const std::int64_t num = half * f - static_cast<std::int64_t>(v) * (half - 20);
+  return static_cast<int>(num / f);
+}
+
+const int kHeights[] = {177, 217, 225, 240, 281, 329, 345, 369};
+
+}  // namespace
+
+TEST(Rows, ASampleEqualToTheFullScaleSitsOnTheTopLine) {
+  // Whatever F: the top line for +F, the bottom of the span for -F, the axis for 0.
+  for (int h : kHeights) {
+    for (std::int64_t f : {1LL, 3LL, 7LL, 100LL, 300LL, 999LL, 1000LL, 14142LL, 99999LL, 2000000LL,
+                           123456789LL, 2147483647LL}) {
+      const auto v = static_cast<std::int32_t>(f);
+      EXPECT_EQ(SampleRow(h, f, v), 20) << h << " " << f;
+      EXPECT_EQ(SampleRow(h, f, -v), 2 * (h / 2) - 20) << h << " " << f;
+      EXPECT_EQ(SampleRow(h, f, 0), h / 2) << h << " " << f;
+    }
+  }
+}
+
+TEST(Rows, EqualExactIntegerArithmetic) {
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (int h : kHeights) {
+    for (int n = 0; n < 4000; ++n) {
+      const std::int64_t f = 1 + next() % (n % 2 ? 2000000 : 600);
+      const auto v = static_cast<std::int32_t>(static_cast<std::int64_t>(next() % (2 * f + 1)) - f);
+      ASSERT_EQ(SampleRow(h, f, v), ExactRow(h, f, v)) << h << " " << f << " " << v;
+    }
+  }
+  // 164 - 7 * 144 / 300 = 160.64, truncated toward zero.
+  EXPECT_EQ(SampleRow(329, 300, 7), 160);
+  // A full scale below 1 counts as 1.
+  EXPECT_EQ(SampleRow(329, 0, 1), 20);
   // Far samples are clamped, never wrapped.
-  EXPECT_EQ(SampleRow(329, s, std::numeric_limits<std::int32_t>::max()), -kFarPixel);
-  EXPECT_EQ(SampleRow(329, s, std::numeric_limits<std::int32_t>::min()), kFarPixel);
+  EXPECT_EQ(SampleRow(329, 1, std::numeric_limits<std::int32_t>::max()), -kFarPixel);
+  EXPECT_EQ(SampleRow(329, 1, std::numeric_limits<std::int32_t>::min()), kFarPixel);
 }
 
-TEST(Trace, AllSamplesInTheWidestClass) {
-  Curves c;
-  for (int i = 0; i <= 420; ++i) c.data[500 + i] = i % 7;
-  TraceSettings s{5, false, 345, PolylineScale(345, 6)};
-  CurveTrace t;
-  TraceCurve(c.data, 500, s, t);
-  const auto seg = Segments(t);
-  ASSERT_EQ(seg.size(), 421u);  // the lone first segment, then 420 joined ones
-  EXPECT_EQ(t.runCount, 2);
-  const int y0 = SampleRow(345, s.scale, 0), y1 = SampleRow(345, s.scale, 1);
-  EXPECT_EQ(seg[0], (Line{{41, y0}, {42, y1}}));
-  EXPECT_EQ(seg[1], (Line{{41, y0}, {42, y1}}));
-  EXPECT_EQ(seg[420].to, (GrafPoint{461, SampleRow(345, s.scale, 420 % 7)}));
+TEST(Columns, FromTheYAxisToTheRightSideOfTheFrame) {
+  for (int w : kClassWidth) {
+    EXPECT_EQ(IndexColumn(w, 0), 40) << w;
+    EXPECT_EQ(IndexColumn(w, 420), w - 40) << w;
+    for (int i = 0; i <= 420; ++i) {
+      // Within half a pixel of its share of the frame's width.
+      const double exact = 40.0 + (w - 80) * (i / 420.0);
+      ASSERT_LE(std::abs(IndexColumn(w, i) - exact), 0.5 + 1e-9) << w << " " << i;
+      if (i > 0) ASSERT_GE(IndexColumn(w, i), IndexColumn(w, i - 1)) << w << " " << i;
+    }
+  }
+  EXPECT_EQ(IndexColumn(500, 210), 250);
+  EXPECT_EQ(IndexColumn(350, 210), 175);
 }
 
-TEST(Trace, DecimationKeepsTheLineJoined) {
+namespace {
+
+// Which rows a drawn segment covers in one column: for a slanted segment the
+// rows its centre line passes through within that column's width, for a
+// vertical one all rows between its ends.
+bool CoversRow(const Line& s, int column, int row, int tolerance) {
+  const int x1 = std::min(s.from.x, s.to.x), x2 = std::max(s.from.x, s.to.x);
+  if (column < x1 || column > x2) return false;
+  double lo, hi;
+  if (x1 == x2) {
+    lo = std::min(s.from.y, s.to.y);
+    hi = std::max(s.from.y, s.to.y);
+  } else {
+    auto yAt = [&](double x) {
+      return s.from.y + (s.to.y - s.from.y) * (x - s.from.x) / double(s.to.x - s.from.x);
+    };
+    const double a = yAt(std::max<double>(x1, column - 0.5)), b = yAt(std::min<double>(x2, column + 0.5));
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+  }
+  return row >= lo - tolerance && row <= hi + tolerance;
+}
+
+// Whether the trace reaches the row of index i within a pixel, in its own
+// column or the column of the nearest index on either side that the trace
+// draws as a point.
+bool Reaches(const CurveTrace& t, const std::vector<Line>& segs, int width, int i, int row,
+             const std::vector<std::int32_t>& sig, std::int64_t f, int height) {
+  auto isPoint = [&](int j) {
+    const GrafPoint p{IndexColumn(width, j), SampleRow(height, f, sig[j])};
+    for (int k = 0; k < t.pointCount; ++k)
+      if (t.points[k] == p) return true;
+    return false;
+  };
+  std::vector<int> columns = {IndexColumn(width, i)};
+  for (int j = i - 1; j >= 0; --j)
+    if (isPoint(j)) { columns.push_back(IndexColumn(width, j)); break; }
+  for (int j = i + 1; j <= 420; ++j)
+    if (isPoint(j)) { columns.push_back(IndexColumn(width, j)); break; }
+  for (const Line& s : segs)
+    for (int c : columns)
+      if (CoversRow(s, c, row, 1)) return true;
+  return false;
+}
+
+void ExpectInsideFrame(const std::vector<Line>& segs, int width, int height) {
+  for (const Line& s : segs)
+    for (GrafPoint p : {s.from, s.to}) {
+      ASSERT_GE(p.x, 40);
+      ASSERT_LE(p.x, width - 40);
+      ASSERT_GE(p.y, 20);
+      ASSERT_LE(p.y, height - 20);
+    }
+}
+
+}  // namespace
+
+TEST(Trace, EveryClassSpansTheFrameAndReachesEverySample) {
+  // Spikes on indices every class but the widest leaves out, a noisy signal
+  // and a smooth one.
+  std::vector<std::vector<std::int32_t>> signals;
+  std::vector<std::int32_t> spikes(421, 0), noise(421), smooth(421);
+  for (int i : {30, 60, 76, 90, 120, 190, 210, 300, 380, 410}) spikes[i] = (i % 20 == 0) ? 400 : -400;
+  std::uint32_t seed = 7;
+  for (int i = 0; i <= 420; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise[i] = static_cast<std::int32_t>((seed >> 8) % 801) - 400;
+    smooth[i] = static_cast<std::int32_t>(std::lround(400 * std::sin(i / 23.0)));
+  }
+  signals = {spikes, noise, smooth};
+  for (int cls = 1; cls <= 5; ++cls) {
+    const int w = kClassWidth[cls - 1];
+    for (int h : {177, 329}) {
+      for (const auto& sig : signals) {
+        Curves c;
+        for (int i = 0; i <= 420; ++i) c.data[1000 + i] = sig[i];
+        CurveTrace t;
+        TraceCurve(c.data, 1000, TraceSettings{cls, false, h, 400}, t);
+        const auto segs = Segments(t);
+        ASSERT_FALSE(segs.empty());
+        EXPECT_EQ(segs.front().from, (GrafPoint{40, SampleRow(h, 400, sig[0])})) << cls;
+        EXPECT_EQ(segs.back().to, (GrafPoint{w - 40, SampleRow(h, 400, sig[420])})) << cls;
+        ExpectInsideFrame(segs, w, h);
+        for (int i = 0; i <= 420; ++i)
+          EXPECT_TRUE(Reaches(t, segs, w, i, SampleRow(h, 400, sig[i]), sig, 400, h))
+              << "class " << cls << " height " << h << " index " << i;
+      }
+    }
+  }
+}
+
+TEST(Trace, LeftOutIndicesAddNoPointsWhereTheLineReachesThemAnyway) {
+  // A straight ramp: every left-out row lies between its neighbours' rows.
   Curves c;
   for (int i = 0; i <= 420; ++i) c.data[i] = 10 + i;
-  TraceSettings s{1, false, 177, PolylineScale(177, 430)};
-  CurveTrace t;
-  TraceCurve(c.data, 0, s, t);
-  const auto seg = Segments(t);
-  ASSERT_EQ(seg.size(), 1u + 210u);
-  // Odd indices only, one pixel each: index 3 is drawn at x 42 -> 43.
-  EXPECT_EQ(seg[2], (Line{{42, SampleRow(177, s.scale, 11)}, {43, SampleRow(177, s.scale, 13)}}));
-  EXPECT_EQ(seg.back().to.x, 41 + 210);
+  for (int cls = 1; cls <= 5; ++cls) {
+    CurveTrace t;
+    TraceCurve(c.data, 0, TraceSettings{cls, false, 369, 430}, t);
+    EXPECT_EQ(t.runCount, 1) << cls;
+    // Index 0, the drawn indices, and index 420 where the class leaves it out.
+    const int expected = 1 + DrawnCount(cls) + (ClassDraws(cls, 420) ? 0 : 1);
+    EXPECT_LE(t.pointCount, expected) << cls;  // points in one pixel fold into one
+    // Every point is that of index 0, 420 or an index the class draws.
+    const int w = kClassWidth[cls - 1];
+    for (int k = 0; k < t.pointCount; ++k) {
+      bool found = false;
+      for (int j = 0; j <= 420 && !found; ++j)
+        found = (j == 0 || j == 420 || ClassDraws(cls, j)) &&
+                t.points[k] == GrafPoint{IndexColumn(w, j), SampleRow(369, 430, c.data[j])};
+      ASSERT_TRUE(found) << cls << " point " << k;
+    }
+  }
 }
 
-TEST(Trace, ZeroPointsLeaveGapsAndMoveXBeforeTheClassTest) {
+TEST(Trace, ZeroPointsBreakTheLineAndPushNothing) {
   Curves c;
   for (int i = 0; i <= 420; ++i) c.data[i] = 50;
-  c.data[4] = 0;  // even: class 1 would skip it anyway, but the zero moves x on
-  c.data[7] = 0;
-  c.data[8] = 0;
-  TraceSettings s{1, true, 177, PolylineScale(177, 50)};
-  const int y = SampleRow(177, s.scale, 50);
+  for (int z : {4, 7, 8, 200}) c.data[z] = 0;
+  for (int cls : {1, 5}) {
+    const int w = kClassWidth[cls - 1];
+    CurveTrace t;
+    TraceCurve(c.data, 0, TraceSettings{cls, true, 177, 50}, t);
+    const auto segs = Segments(t);
+    ExpectInsideFrame(segs, w, 177);
+    // No segment bridges a zero: each run lies between two zeros.
+    for (const Line& s : segs)
+      for (int z : {4, 7, 8, 200})
+        EXPECT_FALSE(s.from.x < IndexColumn(w, z) && s.to.x > IndexColumn(w, z)) << cls << " " << z;
+    // The trace still ends at index 420 on the frame's right side.
+    EXPECT_EQ(segs.back().to, (GrafPoint{w - 40, 20}));
+  }
+  // In the widest class the points are exactly the present indices, each in its own column.
   CurveTrace t;
-  TraceCurve(c.data, 0, s, t);
-  const auto seg = Segments(t);
-  // Index 1 at 41->42, 3 at 42->43, zero 4 moves x to 44, 5 at 44->45 (a new
-  // run starting at the last drawn row), zeros 7 and 8 move x to 47, 9 at 47->48.
-  EXPECT_EQ(seg[1], (Line{{41, y}, {42, y}}));
-  EXPECT_EQ(seg[2], (Line{{42, y}, {43, y}}));
-  EXPECT_EQ(seg[3], (Line{{44, y}, {45, y}}));
-  EXPECT_EQ(seg[4], (Line{{47, y}, {48, y}}));
-  EXPECT_EQ(t.runCount, 4);
-
-  // A gap starts the next segment at the row of the last drawn sample.
+  TraceCurve(c.data, 0, TraceSettings{5, true, 177, 50}, t);
+  EXPECT_EQ(t.runCount, 4);  // 0..3, 5..6, 9..199, 201..420
+  EXPECT_EQ(t.pointCount, 421 - 4);
+  int k = 0;
+  for (int i = 0; i <= 420; ++i) {
+    if (c.data[i] == 0) continue;
+    ASSERT_EQ(t.points[k].x, 40 + i) << i;
+    ++k;
+  }
+  // Index 0 is always part of the line, even when it is zero.
   Curves d;
-  d.data[1] = 10;
-  d.data[2] = 0;
-  d.data[3] = 40;
-  TraceSettings s5{5, true, 177, PolylineScale(177, 40)};
-  TraceCurve(d.data, 0, s5, t);
-  const auto seg5 = Segments(t);
-  ASSERT_EQ(seg5.size(), 3u);
-  const int r10 = SampleRow(177, s5.scale, 10), r40 = SampleRow(177, s5.scale, 40);
-  EXPECT_EQ(seg5[0], (Line{{41, 88}, {42, r10}}));  // always drawn, even for a zero sample
-  EXPECT_EQ(seg5[1], (Line{{41, 88}, {42, r10}}));
-  EXPECT_EQ(seg5[2], (Line{{43, r10}, {44, r40}}));
+  d.data[1] = 40;
+  d.data[2] = 40;
+  TraceCurve(d.data, 0, TraceSettings{5, true, 177, 40}, t);
+  const auto segs = Segments(t);
+  ASSERT_EQ(segs.size(), 2u);
+  EXPECT_EQ(segs[0], (Line{{40, 88}, {41, 20}}));
+  EXPECT_EQ(segs[1], (Line{{41, 20}, {42, 20}}));
 }
 
-TEST(Stems, HeightsFromTheFullScaleIn64Bits) {
+TEST(Trace, ALoneSampleBetweenGapsIsAOnePixelStep) {
+  Curves c;
+  c.data[0] = 0;
+  c.data[100] = 30;   // alone
+  c.data[420] = -30;  // alone at the right side: the step goes left
+  CurveTrace t;
+  TraceCurve(c.data, 0, TraceSettings{5, true, 177, 30}, t);
+  const auto segs = Segments(t);
+  // Index 0 alone on the axis, index 100 and index 420.
+  ASSERT_EQ(segs.size(), 3u);
+  EXPECT_EQ(segs[0], (Line{{40, 88}, {41, 88}}));
+  EXPECT_EQ(segs[1], (Line{{140, 20}, {141, 20}}));
+  EXPECT_EQ(segs[2], (Line{{459, 156}, {460, 156}}));
+}
+
+TEST(Trace, SamplesBeyondTheFullScaleAreClippedToTheFrame) {
+  Curves c;
+  for (int i = 0; i <= 420; ++i) c.data[i] = 100;
+  c.data[210] = 1000;  // far above the top line at F = 200
+  c.data[300] = -1000;
+  CurveTrace t;
+  TraceCurve(c.data, 0, TraceSettings{5, false, 369, 200}, t);
+  const auto segs = Segments(t);
+  ExpectInsideFrame(segs, 500, 369);
+  // The line rises to the frame's top and leaves it, and comes back from it.
+  const int y100 = SampleRow(369, 200, 100);
+  bool upTo = false, downFrom = false;
+  for (const Line& s : segs) {
+    upTo |= s.from == GrafPoint{249, y100} && s.to.y == 20;
+    downFrom |= s.from.y == 20 && s.to == GrafPoint{251, y100};
+  }
+  EXPECT_TRUE(upTo);
+  EXPECT_TRUE(downFrom);
+  EXPECT_GE(t.runCount, 3);  // broken where it leaves the frame
+}
+
+TEST(Stems, HeightsFromTheFullScaleIn64BitsClippedToTheFrame) {
   Curves c;
   c.data[0] = 5;
   c.data[100] = -2;
@@ -169,20 +348,27 @@ TEST(Stems, HeightsFromTheFullScaleIn64Bits) {
   c.data[421] = 9;  // never drawn
   c.data[300] = std::numeric_limits<std::int32_t>::max();
   StemSet st;
-  CurveStems(c.data, 345, 1, st);  // F = 1, m = 172: (172 - 20) * value pixels
+  CurveStems(c.data, 500, 345, 1, st);  // F = 1, m = 172: (172 - 20) * value pixels, clipped
   ASSERT_EQ(st.count, 4);
   EXPECT_EQ(st.stems[0].x, 40);
   EXPECT_EQ(st.stems[0].fromY, 172);
-  EXPECT_EQ(st.stems[0].toY, 172 - 152 * 5);
+  EXPECT_EQ(st.stems[0].toY, 20);
   EXPECT_EQ(st.stems[1].x, 140);
-  EXPECT_EQ(st.stems[1].toY, 172 + 304);
-  EXPECT_EQ(st.stems[2].toY, -kFarPixel);  // 152 * 2^31 would overflow 32 bits
+  EXPECT_EQ(st.stems[1].toY, 325);
+  EXPECT_EQ(st.stems[2].toY, 20);  // 152 * 2^31 would overflow 32 bits
   EXPECT_EQ(st.stems[3].x, 460);
+  EXPECT_EQ(st.stems[3].toY, 20);
 
-  CurveStems(c.data, 345, 10, st);
+  CurveStems(c.data, 500, 345, 10, st);
   EXPECT_EQ(st.stems[0].toY, 172 - 76);  // 152 * 5 div 10
   EXPECT_EQ(st.stems[1].toY, 172 + 30);  // -304 div 10 truncates toward zero
   EXPECT_EQ(st.stems[3].toY, 172 - 15);
+
+  // In a narrower chart the stems right of its frame are left out.
+  CurveStems(c.data, 455, 281, 10, st);
+  int rightmost = 0;
+  for (int k = 0; k < st.count; ++k) rightmost = std::max(rightmost, st.stems[k].x);
+  EXPECT_EQ(rightmost, 340);  // index 300; index 420 would stand at 460 > 415
 }
 
 TEST(Layout, FirstLayoutLinesAndLabels) {
@@ -260,4 +446,116 @@ TEST(Layout, LabelsOfTheWidenedSingleScale) {
 TEST(Layout, OnlyTwoSelectsTheSecondLayout) {
   EXPECT_EQ(EffectiveLayout(2), 2);
   for (int v : {0, 1, 3, -1}) EXPECT_EQ(EffectiveLayout(v), 1) << v;
+}
+
+namespace {
+
+// Whether text, read back as a number, equals v to within half a unit of its
+// last digit (the reading a label promises).
+bool ReadsAs(const std::string& text, double v) {
+  const double read = std::stod(text);
+  const auto e = text.find_first_of("eE");
+  const std::string mantissa = text.substr(0, e);
+  const auto dot = mantissa.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+  return std::abs(read - v) <= 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9);
+}
+
+// Whether v, at the decimals text shows, lies on a rounding tie (half way
+// between two texts), within 1e-6 relative.
+bool OnATie(const std::string& text, double v) {
+  const auto dot = text.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+  const double scaled = std::abs(v) * std::pow(10.0, decimals);
+  // At six significant digits shown the tolerance spans a whole digit: no tie to avoid.
+  if (scaled >= 1e5) return false;
+  return std::abs(scaled - std::floor(scaled) - 0.5) <= 1e-6 * scaled;
+}
+
+}  // namespace
+
+TEST(Labels, MoreDecimalsOnlyForZerosAndTies) {
+  orvel::SetDecimalSeparator(".");
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {10.0, 1, "10.0"},
+      {10.0, 0, "10"},
+      {static_cast<double>(6.3f) * 0.2, 1, "1.3"},  // just above 1.26: no tie
+      {0.0, 1, "0.0"},
+      {0.0, 0, "0"},
+      {static_cast<double>(0.65f), 1, "0.65"},  // held just below the tie 0.65
+      {-static_cast<double>(0.65f), 1, "-0.65"},
+      {static_cast<double>(1.3f) * 0.5, 1, "0.65"},
+      {2.5, 0, "2.5"},
+      {static_cast<double>(0.01f) * 0.5, 1, "0.005"},
+      {static_cast<double>(0.01f), 1, "0.01"},
+      {0.015, 1, "0.015"},  // 0.0 is zero, 0.02 a tie
+      {0.0125, 1, "0.01"},
+      {0.333333, 1, "0.3"},
+      {static_cast<double>(2.0f / 3.0f), 1, "0.7"},
+      {0.04, 0, "0.04"},
+      {45.0 / 2, 0, "22.5"},
+      {1.0e-7, 1, "0.0000001"},
+      {1234567.0, 1, "1.23457E+6"},
+  };
+  for (const Case& c : cases) {
+    const std::string t = LabelText(c.value, c.decimals);
+    EXPECT_EQ(t, c.text) << c.value << " " << c.decimals;
+    EXPECT_TRUE(ReadsAs(t, c.value)) << t;
+  }
+  // Whatever the value: never 0 for a nonzero value, never on a tie, and
+  // read back within its last digit.
+  std::uint32_t seed = 99;
+  for (int n = 0; n < 20000; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    const int k = static_cast<int>(seed % 9) - 4;
+    const float scale = static_cast<float>((seed >> 8) % 2000) / 40.0f * static_cast<float>(std::pow(10.0, k));
+    for (double factor : {0.2, 0.5, 1.0}) {
+      const double v = static_cast<double>(scale) * factor;
+      for (int d : {0, 1}) {
+        const std::string t = LabelText(v, d);
+        if (v != 0.0) ASSERT_GT(std::abs(std::stod(t)), 0.0) << v << " " << t;
+        ASSERT_FALSE(v != 0.0 && OnATie(t, v)) << std::setprecision(17) << v << " " << t;
+        ASSERT_TRUE(ReadsAs(t, v)) << v << " " << t;
+      }
+    }
+  }
+}
+
+TEST(Labels, CompactExponentFormsReadBackWithinTheirLastDigit) {
+  orvel::SetDecimalSeparator(".");
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {2.5726e7, 3, "2.57E7"}, {2.5726e7, 2, "2.6E7"}, {-6.71326e6, 2, "-6.7E6"},
+      {9.99e6, 2, "1.0E7"},    {3.35663e6, 1, "3E6"},  {1.5e-7, 2, "1.5E-7"},
+  };
+  for (const Case& c : cases) {
+    const std::string t = CompactExponentText(c.value, c.digits);
+    EXPECT_EQ(t, c.text);
+    EXPECT_TRUE(ReadsAs(t, c.value)) << t;
+  }
+}
+
+TEST(Labels, TickLabelsUseTheLabelRule) {
+  orvel::SetDecimalSeparator(".");
+  // A scale of 1.3: its halves 0.65 are ties at one decimal.
+  const TickLabels t = AxisLabels(1, 500, 345, 1.0f, 1.3f, false, false);
+  EXPECT_EQ(t.labels[0].text, "0.65");
+  EXPECT_EQ(t.labels[1].text, "-0.65");
+  EXPECT_EQ(t.labels[2].text, "1.3");
+  EXPECT_TRUE(t.labels[0].yAxis);
+  EXPECT_FALSE(t.labels[4].yAxis);
+  EXPECT_DOUBLE_EQ(t.labels[4].value, static_cast<double>(1.0f) * 0.2);
+  // A gain of 0.01 no longer labels every tick 0.0.
+  const TickLabels g = AxisLabels(1, 455, 281, 10.0f, 0.01f, true, false);
+  EXPECT_EQ(g.labels[0].text, "0.005");
+  EXPECT_EQ(g.labels[2].text, "0.01");
+  EXPECT_EQ(g.labels[8].text, "10");
 }

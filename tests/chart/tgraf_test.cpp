@@ -153,7 +153,7 @@ TEST_F(ChartFixture, FullPaintOrderAndPens) {
   ASSERT_FALSE(polys.empty());
   for (const auto& p : polys) EXPECT_EQ(p.pen, (TPen{clBlue, 2, TPenStyle::psSolid}));
   // Curve 2 reaches the top frame line at its largest sample.
-  EXPECT_EQ(polys.back().points.back(), QPoint(461, 20));
+  EXPECT_EQ(polys.back().points.back(), QPoint(460, 20));  // index 420 on the frame side
 
   // Texts after every line, in their order: X caption, Y caption, nine labels, title.
   const auto texts = rec.Texts();
@@ -199,10 +199,10 @@ TEST_F(ChartFixture, CurvesInTheirOrderAndColours) {
   EXPECT_EQ(polys.back().pen.Color, clFuchsia);
   for (const auto& p : polys) EXPECT_NE(p.pen.Color, clBlue);
   // Curve 2 does not take part in the scale: 100 is the full scale.
-  const int top = graf::SampleRow(345, graf::PolylineScale(345, 100), 100);
+  const int top = graf::SampleRow(345, 100, 100);
   EXPECT_EQ(top, 20);
   bool reachesTop = false;
-  for (const auto& s : rec.Segments()) reachesTop |= s.second == QPoint(51, 20);
+  for (const auto& s : rec.Segments()) reachesTop |= s.second == QPoint(50, 20);  // index 10
   EXPECT_TRUE(reachesTop);
 }
 
@@ -280,7 +280,7 @@ TEST_F(ChartFixture, StemsOfCurveOneWithoutAFlag) {
   EXPECT_EQ(stems[0], std::make_pair(QPoint(40, 172), QPoint(40, 20)));
   EXPECT_EQ(stems[1], std::make_pair(QPoint(78, 172), QPoint(78, 324)));
   EXPECT_EQ(stems[2].first, QPoint(460, 172));
-  EXPECT_EQ(stems[2].second.y(), 172 - 304);
+  EXPECT_EQ(stems[2].second.y(), 20);  // 304 pixels high, clipped to the frame
   for (const auto& l : Lines()) {
     if (l.pen.Color == clRed) {
       EXPECT_EQ(l.pen.Width, 2);
@@ -301,21 +301,21 @@ TEST_F(ChartFixture, NeprekreslovatKeepsTheOldPicture) {
   chart->NastavTypOs(1);
   chart->NastavNeprekreslovat(true);
   chart->ShowLine1 = true;
-  chart->Data[100] = 100;  // a peak at x = 141 reaching row 20
+  chart->Data[100] = 100;  // a peak at x = 140 reaching row 20
   Paint();
   EXPECT_TRUE(rec.Of(Op::Rectangle).empty());
-  const TColor peak = chart->GetCanvas()->Pixel(141, 40);
+  const TColor peak = chart->GetCanvas()->Pixel(140, 40);
   EXPECT_EQ(peak, clRed);
   chart->Data[100] = 0;
   chart->Data[200] = -100;
   Paint();
-  EXPECT_EQ(chart->GetCanvas()->Pixel(141, 40), clRed);  // still there
-  EXPECT_EQ(chart->GetCanvas()->Pixel(241, 300), clRed);
+  EXPECT_EQ(chart->GetCanvas()->Pixel(140, 40), clRed);  // still there
+  EXPECT_EQ(chart->GetCanvas()->Pixel(240, 300), clRed);
   EXPECT_FALSE(rec.Texts().empty());  // labels drawn again on top
 
   chart->NastavNeprekreslovat(false);
   Paint();
-  EXPECT_EQ(chart->GetCanvas()->Pixel(141, 40), chart->BarvaPozadi());
+  EXPECT_EQ(chart->GetCanvas()->Pixel(140, 40), chart->BarvaPozadi());
 }
 
 TEST_F(ChartFixture, OtherAxisTypesPaintAsTheFirstAndOnceMore) {
@@ -387,11 +387,12 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   EXPECT_TRUE(rec.Texts().empty());
   EXPECT_TRUE(rec.Of(Op::LineTo).empty());
   const auto segs = rec.Segments();
-  // Index 0 -> 1 twice (the lone first segment and the trace), nothing more:
-  // the zeros from index 2 on are left out.
-  ASSERT_EQ(segs.size(), 2u);
-  const int top = 184 - 200 * graf::PolylineScale(369, 200) / 100;
-  EXPECT_EQ(segs[0].second, QPoint(42, top));
+  // Index 0 -> 1 on the Y axis and the next column (class 4), nothing more:
+  // the zeros from index 2 on are left out. Rows at F = 200 in a 369-pixel
+  // chart: 184 - 10 * 164 / 200 = 175.8 and the top line.
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(segs[0].first, QPoint(40, 175));
+  EXPECT_EQ(segs[0].second, QPoint(41, 20));
   for (const auto& p : rec.Of(Op::Polyline)) {
     EXPECT_EQ(p.pen.Color, clRed);
     EXPECT_EQ(p.pen.Width, 2);  // left by the last paint
@@ -403,7 +404,7 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   rec.Clear();
   chart->KresliData();
   ASSERT_FALSE(rec.Segments().empty());
-  EXPECT_EQ(rec.Segments()[0].second, QPoint(42, 20));
+  EXPECT_EQ(rec.Segments()[0].second, QPoint(41, 20));
   EXPECT_EQ(chart->GetCanvas()->Pixel(41, 30), clRed);
 }
 
@@ -442,7 +443,7 @@ TEST(ChartDrawing, BatchedTraceGivesThePixelsOfSingleSegments) {
   data[200] = 100000;                          // far above the chart
   for (qreal dpr : {1.0, 2.0}) {
     for (int cls = 1; cls <= 5; ++cls) {
-      graf::TraceSettings s{cls, true, 369, graf::PolylineScale(369, 400)};
+      graf::TraceSettings s{cls, true, 369, 400};
       graf::CurveTrace trace;
       graf::TraceCurve(data, 0, s, trace);
       QImage a(QSize(500, 369) * dpr, QImage::Format_RGB32), b = a;

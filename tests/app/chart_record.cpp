@@ -1,0 +1,89 @@
+#include "chart_record.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <cmath>
+
+#include "fonts.h"
+#include "tgraf.h"
+
+namespace orvel::checks {
+
+CanvasRecord RecordRepaint(TGraf* chart) {
+  CanvasRecord record;
+  Canvas* canvas = chart->GetCanvas();
+  canvas->SetRecorder(&record);
+  chart->Repaint();
+  canvas->SetRecorder(nullptr);
+  return record;
+}
+
+std::optional<PrintedNumber> ParseNumber(const QString& raw) {
+  const QString text = raw.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  const double value = c.toDouble(text, &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  QString mantissa = text;
+  int exponent = 0;
+  if (const int e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive); e >= 0) {
+    exponent = text.mid(e + 1).toInt(&ok);
+    if (!ok) return std::nullopt;
+    mantissa = text.left(e);
+  }
+  const int dot = mantissa.indexOf(QLatin1Char('.'));
+  const int decimals = dot < 0 ? 0 : static_cast<int>(mantissa.size()) - dot - 1;
+  return PrintedNumber{value, std::pow(10.0, exponent - decimals)};
+}
+
+std::string LabelProblem(const PrintedNumber& printed, double value, double zeroBelow) {
+  const double slack = 1e-6 * std::abs(value);
+  const bool nonzero = std::abs(value) > zeroBelow;
+  if (nonzero && printed.value == 0.0) return "a nonzero value printed as 0";
+  if (std::abs(printed.value - value) > printed.lastDigit / 2 + slack)
+    return "not the value at its tick";
+  if (nonzero) {
+    const double q = value / printed.lastDigit;
+    const double tie = (std::floor(q) + 0.5) * printed.lastDigit;
+    if (std::abs(value - tie) <= slack) return "a rounding tie at the printed decimals";
+  }
+  return {};
+}
+
+QRect TextBox(const CanvasCall& t) {
+  const QFontMetrics fm(ToQFont(t.font));
+  return QRect(t.p1, QSize(fm.horizontalAdvance(MapText(t.font, t.text)), fm.height()));
+}
+
+QRect InkBox(const CanvasCall& t) {
+  const QFontMetrics fm(ToQFont(t.font));
+  const QString shown = MapText(t.font, t.text);
+  if (shown.trimmed().isEmpty()) return {};
+  return fm.tightBoundingRect(shown).translated(t.p1 + QPoint(0, fm.ascent()));
+}
+
+std::vector<Segment> Segments(const CanvasRecord& record) {
+  std::vector<Segment> out;
+  for (const CanvasCall& c : record.calls) {
+    if (c.op == CanvasCall::Op::LineTo) out.push_back({c.p2, c.p1, c.pen});
+    if (c.op == CanvasCall::Op::Polyline)
+      for (int i = 1; i < c.points.size(); ++i) out.push_back({c.points[i - 1], c.points[i], c.pen});
+  }
+  return out;
+}
+
+std::vector<Tick> Ticks(const CanvasRecord& record) {
+  std::vector<Tick> out;
+  for (const Segment& s : Segments(record)) {
+    if (s.pen.Width != 3 || s.pen.Color != clBlack) continue;
+    const QPoint d = s.to - s.from;
+    const QPoint mid = (s.from + s.to) / 2;
+    if (d.y() == 0 && std::abs(d.x()) > 0 && std::abs(d.x()) <= 10) out.push_back({mid, false});
+    if (d.x() == 0 && std::abs(d.y()) > 0 && std::abs(d.y()) <= 10) out.push_back({mid, true});
+  }
+  return out;
+}
+
+}  // namespace orvel::checks

@@ -1,0 +1,115 @@
+// The chart truth check over every gallery state, and the check itself on
+// charts whose truth is known.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cmath>
+#include <functional>
+
+#include "chart_truth_check.h"
+#include "tgraf.h"
+
+namespace orvel::checks {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// One chart on a shown host, filled as a window would fill it.
+struct Case {
+  const char* name;
+  bool stems;
+  // A lie the chart is told, or nullptr for the truth.
+  std::function<void(TGraf&)> lie;
+  // What the check must report ("" : nothing at all).
+  const char* expected;
+};
+
+// A sine of amplitude 2 V (a period of 7 s) in mV, one mV a sample, on a
+// fixed full scale of 2 V.
+void FillTruthfully(TGraf& g, bool stems) {
+  g.NastavTypOs(1);
+  g.NastavCarovyGraf(stems);
+  const double dt = stems ? 0.1 : 21.0 / 420;
+  for (int i = 0; i <= 420; ++i) g.Data[i] = 0;
+  const int last = stems ? g.width() - 80 : 420;
+  for (int i = 0; i <= last; ++i) g.Data[i] = static_cast<int>(std::lround(2000 * std::sin(2 * kPi * i * dt / 7)));
+  g.ShowLine1 = true;
+  g.Units.yPerSample[0] = 0.001;
+  g.Units.x0 = 0;
+  g.Units.dx = dt;
+  g.Units.trueValue = [dt, last](int curve, int i) {
+    if (curve != 0 || i > last) return std::nan("");
+    return 2.0 * std::sin(2 * kPi * i * dt / 7);
+  };
+  g.NastavYMaxChange(2000);
+  g.NastavMeritkoY(2.0f);
+  g.NastavMeritkoX(static_cast<float>(stems ? (g.width() - 80) * dt : 21.0));
+}
+
+class ChartTruthCheck : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChartTruthCheck, ReportsExactlyWhatIsWrong) {
+  const Case& c = GetParam();
+  QWidget host;
+  host.resize(560, 400);
+  auto* chart = new TGraf(&host);
+  chart->setGeometry(10, 10, 500, 345);
+  FillTruthfully(*chart, c.stems);
+  if (c.lie) c.lie(*chart);
+  host.show();
+  chart->Repaint();
+  chart->Repaint();
+  StateReport report;
+  CheckChartTruth(&host, "self-test", report);
+  std::string all;
+  for (const std::string& f : report.failures) all += f + "\n";
+  if (*c.expected == '\0')
+    EXPECT_TRUE(report.failures.empty()) << all;
+  else
+    EXPECT_NE(all.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, ChartTruthCheck,
+    ::testing::Values(
+        Case{"TruePolyline", false, nullptr, ""},
+        Case{"TrueStems", true, nullptr, ""},
+        Case{"Undeclared", false, [](TGraf& g) { g.Units.trueValue = nullptr; }, "declares no units"},
+        Case{"TopLabelTooHigh", false, [](TGraf& g) { g.NastavMeritkoY(3.0f); }, "Y label not the value at its tick"},
+        Case{"TopLabelATie", true,
+             [](TGraf& g) {
+               g.NastavYMaxChange(2500);
+               g.NastavMeritkoY(2.5f);  // 1.25 printed with one decimal
+             },
+             "Y label a rounding tie"},
+        Case{"ModelDiffers", false,
+             [](TGraf& g) { g.Units.trueValue = [](int, int i) { return 2.0 * std::sin(2 * kPi * i * 0.05 / 7) + 0.1; }; },
+             "curve point off its value"},
+        Case{"StemsOffTheirValues", true,
+             [](TGraf& g) {
+               g.Units.yPerSample[0] = 0.0011;
+               g.NastavMeritkoY(2.2f);
+             },
+             "stem off its value"},
+        Case{"XLabelsStretched", false, [](TGraf& g) { g.NastavMeritkoX(24.0f); }, "X label not the value at its tick"},
+        Case{"SampleBeyondTheFrame", false,
+             [](TGraf& g) {
+               g.NastavYMaxChange(1600);
+               g.NastavMeritkoY(1.6f);
+             },
+             "value outside the frame"},
+        Case{"CurveLeftOut", false,
+             [](TGraf& g) {
+               for (int i = 200; i <= 420; ++i) g.Data[i] = 0;
+               g.NastavZeroPoints(true);
+             },
+             "value not reached"},
+        Case{"LastIndexMissing", false, [](TGraf& g) { g.Data[420] = 0; }, "curve point off its value"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvel::checks
+
+int main(int argc, char** argv) {
+  return orvel::checks::RunStateChecks(argc, argv, "ChartTruth", &orvel::checks::CheckChartTruth);
+}

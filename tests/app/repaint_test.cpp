@@ -1,0 +1,134 @@
+// Nothing a window shows is lost on a repaint, in every gallery state and at
+// mid-run ticks of the animated windows.
+//
+// For each state: the window's pixels are grabbed, then
+//  1. every surface repaints in full (the window's: fill and FormPaint; then
+//     every chart's full paint), and the pixels must equal the first grab;
+//  2. a window that can be resized is made larger and then given its size
+//     back, and the pixels must again equal the first grab.
+// A chart draws its axis captions in 8 points at its very first paint and in
+// 10 points from then on; a chart that has painted only once is painted once
+// more before the first grab, so that difference never shows. Nothing else
+// is excused. With ORVEL_CHECK_PICTURES set to a folder, both pictures of
+// every failing comparison are written there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+
+#include "exercise_window.h"
+#include "gallery.h"
+#include "state_checks.h"
+#include "surface.h"
+#include "tgraf.h"
+
+namespace orvel::checks {
+namespace {
+
+// The visible surfaces of a widget: its own first, then its children's.
+std::vector<Surface*> VisibleSurfaces(QWidget* widget) {
+  std::vector<Surface*> out;
+  if (auto* self = qobject_cast<Surface*>(widget); self && self->isVisible()) out.push_back(self);
+  for (Surface* s : widget->findChildren<Surface*>())
+    if (s->isVisible()) out.push_back(s);
+  // The window's own surface first: charts lie over it.
+  if (auto* window = qobject_cast<ExerciseWindow*>(widget)) {
+    auto it = std::find(out.begin(), out.end(), window->FormSurface());
+    if (it != out.end()) std::rotate(out.begin(), it, it + 1);
+  }
+  return out;
+}
+
+// Where two pictures of the same widget differ, in words ("" when equal).
+std::string Difference(QWidget* widget, const QImage& before, const QImage& after) {
+  if (before.size() != after.size())
+    return "the picture changed size from " + std::to_string(before.width()) + "x" +
+           std::to_string(before.height()) + " to " + std::to_string(after.width()) + "x" +
+           std::to_string(after.height());
+  const QImage a = before.convertToFormat(QImage::Format_RGB32);
+  const QImage b = after.convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = before.devicePixelRatio();
+  QRect box;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (pa[x] != pb[x]) {
+        ++count;
+        box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
+      }
+  }
+  if (count == 0) return {};
+  // The smallest widget that holds every difference.
+  std::string where = widget->metaObject()->className();
+  int area = widget->width() * widget->height() + 1;
+  for (QWidget* child : widget->findChildren<QWidget*>()) {
+    if (!child->isVisible() || child->window() != widget) continue;
+    const QRect r(child->mapTo(widget, QPoint(0, 0)), child->size());
+    if (!r.contains(box) || r.width() * r.height() >= area) continue;
+    area = r.width() * r.height();
+    where = child->metaObject()->className();
+    if (auto* chart = qobject_cast<TGraf*>(child)) where = ChartName(widget, chart);
+    if (auto* window = qobject_cast<ExerciseWindow*>(widget); window && child == window->FormSurface())
+      where = "the window's surface";
+  }
+  return std::to_string(count) + " pixels differ within (" + std::to_string(box.left()) + ", " +
+         std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
+         std::to_string(box.bottom()) + "), inside " + where;
+}
+
+void SavePictures(const std::string& state, const char* step, const QImage& before, const QImage& after) {
+  const QString folder = qEnvironmentVariable("ORVEL_CHECK_PICTURES");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  const QString base = QDir(folder).filePath(QString::fromStdString(state) + "-" + QLatin1String(step));
+  before.save(base + "-before.png");
+  after.save(base + "-after.png");
+}
+
+QImage Grab(QWidget* widget) {
+  ProcessEvents();
+  return widget->grab().toImage();
+}
+
+bool Resizable(QWidget* widget) {
+  return widget->isWindow() && widget->minimumSize() != widget->maximumSize() && !widget->isMaximized() &&
+         !widget->isFullScreen();
+}
+
+void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report) {
+  // A blinking caret would make two grabs of a focused field differ.
+  QApplication::setCursorFlashTime(0);
+  for (TGraf* chart : VisibleCharts(widget))
+    if (chart->PaintCount() < 2) chart->Repaint();
+  const QImage before = Grab(widget);
+
+  for (Surface* s : VisibleSurfaces(widget)) s->Repaint();
+  const QImage repainted = Grab(widget);
+  if (const std::string d = Difference(widget, before, repainted); !d.empty()) {
+    report.failures.push_back(state + ": a full repaint changes the picture: " + d);
+    SavePictures(state, "repaint", before, repainted);
+  }
+
+  if (Resizable(widget)) {
+    const QSize size = widget->size();
+    widget->resize(size + QSize(40, 30));
+    ProcessEvents();
+    widget->resize(size);
+    const QImage resized = Grab(widget);
+    if (const std::string d = Difference(widget, before, resized); !d.empty()) {
+      report.failures.push_back(state + ": resizing and back changes the picture: " + d);
+      SavePictures(state, "resize", before, resized);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvel::checks
+
+int main(int argc, char** argv) {
+  return orvel::checks::RunStateChecks(argc, argv, "Repaint", &orvel::checks::CheckRepaint);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Whole-program checks over every gallery state. Each check executable walks
+// all galleries (the same states orvel_gallery draws, plus mid-run ticks of
+// the animated windows), runs its check on every state the gtest filter
+// selects while the state is on screen, and reports one test per state named
+// <gallery>/<state>, e.g. ChartTruth.difference/form3-..., so that
+// --gtest_filter='*difference*' checks one window's states.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvel {
+class TGraf;
+}
+
+namespace orvel::checks {
+
+// What a check found in one state; an empty list passes.
+struct StateReport {
+  std::vector<std::string> failures;
+  // Set when the state holds nothing this check looks at (the test is
+  // reported as skipped with this reason).
+  std::string nothingToCheck;
+};
+
+using StateCheck = std::function<void(QWidget* widget, const std::string& state, StateReport& report)>;
+
+// The whole main() of a check executable.
+int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check);
+
+// Whether a gtest filter ("A*:B*-C*") selects a full test name.
+bool FilterSelects(const std::string& filter, const std::string& name);
+
+// The charts of a widget that are on screen, in creation order.
+std::vector<TGraf*> VisibleCharts(QWidget* widget);
+// A chart's name for messages: its position among the window's charts, its
+// title and its geometry.
+std::string ChartName(QWidget* window, TGraf* chart);
+
+std::string Str(const QString& s);
+
+}  // namespace orvel::checks

@@ -1,0 +1,33 @@
+#pragma once
+// What every widget test process sets up before its application: the
+// offscreen platform, a private runtime folder, and a message handler that
+// drops the offscreen platform's notice about raising windows (it cannot,
+// and says so each time a window opens; everything else Qt says is kept).
+#include <QDir>
+#include <QFile>
+#include <QtGlobal>
+
+namespace orvel::testing_support {
+
+inline QtMessageHandler& PreviousHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+inline void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  if (PreviousHandler()) PreviousHandler()(type, context, message);
+}
+
+inline void PrepareTestEnvironment() {
+  PreviousHandler() = qInstallMessageHandler(QuietHandler);
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
+    const QString dir = QDir::tempPath() + "/orvel-test-runtime";
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+  }
+}
+
+}  // namespace orvel::testing_support
