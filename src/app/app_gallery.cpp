@@ -76,8 +76,6 @@ void AddAppGallery(Gallery& gallery) {
     gallery.Save(help, QStringLiteral("app-help-index"));
     help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/ovladani.html")));
     gallery.Save(help, QStringLiteral("app-help-ovladani"));
-    help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/ovladani.html#klavesnice")));
-    gallery.Save(help, QStringLiteral("app-help-klavesnice"));
     help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/neexistujici.html")));
     gallery.Save(help, QStringLiteral("app-help-missing-page"));
     help->close();
