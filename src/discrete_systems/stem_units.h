@@ -44,26 +44,30 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
                                      static_cast<double>(std::numeric_limits<float>::max())));
 }
 
-// What a stem chart's curve 1 stands for: values[k] at index stride·k, in
-// units of `unit` per sample; the abscissa of index i is i / stride.
-inline graf::ChartUnits StemChartUnits(int stride, double unit, std::vector<double> values) {
+// What a stem chart's curve 1 stands for: values[k] at index indices[k], in
+// units of `unit` per sample, and nothing elsewhere; the abscissa of index i
+// is i · dx.
+inline graf::ChartUnits StemChartUnits(double dx, double unit, std::vector<int> indices,
+                                       std::vector<double> values) {
   graf::ChartUnits units;
   units.x0 = 0.0;
-  units.dx = 1.0 / stride;
+  units.dx = dx;
   units.yPerSample[0] = unit;
   const double nan = std::nan("");
-  units.trueValue = [stride, values = std::move(values), nan](int curve, int index) {
-    if (curve != 0 || index < 0 || index % stride != 0) return nan;
-    const std::size_t k = static_cast<std::size_t>(index / stride);
-    return k < values.size() ? values[k] : nan;
+  units.trueValue = [indices = std::move(indices), values = std::move(values), nan](int curve,
+                                                                                     int index) {
+    if (curve != 0) return nan;
+    for (std::size_t k = 0; k < indices.size() && k < values.size(); ++k)
+      if (indices[k] == index) return values[k];
+    return nan;
   };
   return units;
 }
 
 // The label of the X axis's right end for stems at x = 40 + i in a chart of
 // snapped width W: the abscissa of index W - 80.
-inline float StemMeritkoX(int snappedWidth, int stride) {
-  return static_cast<float>((snappedWidth - 80) / static_cast<double>(stride));
+inline float StemMeritkoX(int snappedWidth, double dx) {
+  return static_cast<float>((snappedWidth - 80) * dx);
 }
 
 }  // namespace orvel

@@ -223,8 +223,9 @@ TEST_P(SeriesRange, RefusedOnlyWhenAShownTermDoesNotFit) {
                                          static_cast<int>(c.denominator.size()) - 1);
   EXPECT_EQ(status, c.fits ? DivisionStatus::Ok : DivisionStatus::Overflow);
   ExpectSeriesByHand(c.numerator, c.denominator);
-  if (c.fits)
+  if (c.fits) {
     for (float v : d.Impulse()) EXPECT_TRUE(std::isfinite(v));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,28 +344,35 @@ TEST(ImpulsePlot, WorkedExamples) {
   EXPECT_FLOAT_EQ(gain.MeritkoY, 0.01f);
 }
 
+// Where the stems of g(0)..g(10) stand: 36.1 k to the nearest index.
+constexpr int kStemAt[kDivisionTerms] = {0, 36, 72, 108, 144, 181, 217, 253, 289, 325, 361};
+
 TEST(ImpulsePlot, UnitsDeclareTheTermsAtTheirStems) {
+  for (int k = 0; k < kDivisionTerms; ++k) EXPECT_EQ(ImpulseStemIndex(k), kStemAt[k]) << k;
   const ImpulsePlot plot = PlotImpulse(kExample, 6);
   const graf::ChartUnits units = ImpulseChartUnits(&plot);
   ASSERT_TRUE(units.Declared());
   EXPECT_EQ(units.yPerSample[0], plot.SampleUnit);
   for (int i = 0; i <= 420; ++i) {
-    const bool stem = i % kImpulseStemSpacing == 0 && i / kImpulseStemSpacing <= 6;
-    if (stem) {
-      EXPECT_EQ(units.trueValue(0, i), static_cast<double>(kExample[i / kImpulseStemSpacing])) << i;
-      EXPECT_NEAR(units.Abscissa(i), i / kImpulseStemSpacing, 1e-12);
+    const int* at = std::find(kStemAt, kStemAt + 7, i);
+    if (at != kStemAt + 7) {
+      const int k = static_cast<int>(at - kStemAt);
+      EXPECT_EQ(units.trueValue(0, i), static_cast<double>(kExample[k])) << i;
+      EXPECT_NEAR(units.Abscissa(i), k, 0.02) << "index " << i << " stands for term " << k;
     } else {
       EXPECT_TRUE(std::isnan(units.trueValue(0, i))) << i;
     }
   }
+  EXPECT_DOUBLE_EQ(units.Abscissa(361), 10.0);
   EXPECT_TRUE(std::isnan(units.trueValue(1, 0)));
   EXPECT_FALSE(ImpulseChartUnits(nullptr).Declared()) << "an empty chart declares nothing";
 }
 
 TEST(ImpulsePlot, EveryStemStandsInsideTheFrame) {
-  // Stems stand at x = 40 + index; the window's chart (455 wide) ends its
-  // frame at x = 415, and its axis caption's box starts at x = 405.
-  EXPECT_LT(40 + kImpulseStemSpacing * (kDivisionTerms - 1) + 1, 455 - 50);
+  // Stems stand at x = 40 + index, two pixels wide (x - 1 and x); the
+  // window's chart (455 wide) ends its frame at x = 415, and its axis
+  // caption's box starts at x = 405.
+  EXPECT_LT(40 + kStemAt[kDivisionTerms - 1], 455 - 50);
   const ImpulsePlot plot = PlotImpulse(kExample, 10);
   const graf::ChartUnits units = ImpulseChartUnits(&plot);
   for (int width : {275, 350, 410, 455, 500})
