@@ -408,8 +408,12 @@ TEST_F(Form4Test, LongestResultLineEndsBeforeTheChart) {
     SCOPED_TRACE(mode);
     Start(mode);
     form.Button1Click();
-    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar)
-      if (!(mode == 3 && bar == 3)) Scroll(bar, DifferenceBarMaximum(mode, bar));
+    // Each bar set just below its end, then one step as a click gives it.
+    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar) {
+      if (mode == 3 && bar == 3) continue;
+      form.Bar(bar)->SetPosition(DifferenceBarMaximum(mode, bar) - 1);
+      Scroll(bar, 1);
+    }
     ASSERT_EQ(form.Params.StepCount, 50);
     const int end = 50 + form.GetCanvas()->TextWidth(form.ResultLine);
     EXPECT_LT(end, 430) << form.ResultLine.toStdString();
