@@ -14,8 +14,9 @@
 //  2. a text whose glyphs run past its surface (the window's client area or
 //     the chart), and a chart that runs past its window's client area;
 //  3. a text of the window's surface whose glyphs run into a visible
-//     control (button, field, scroll bar, chart, ...), and a chart that
-//     overlaps another visible control.
+//     control (button, field, scroll bar, chart, ...; a see-through layer
+//     that takes no input is none), and a chart that overlaps another
+//     visible control.
 // Texts are measured in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
@@ -166,6 +167,9 @@ std::vector<std::pair<QWidget*, QRect>> Neighbours(QWidget* window, QWidget* sur
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w == surface || !w->isVisible() || w->window() != window) continue;
     if (exercise && w == exercise->FormSurface()) continue;  // the client area itself
+    // A layer that takes no input and lets what lies under it show (an
+    // animation drawn over the picture) is no control.
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->testAttribute(Qt::WA_NoSystemBackground)) continue;
     QWidget* parent = w->parentWidget();
     if (parent != window && parent != surface) continue;
     if (w->isAncestorOf(surface)) continue;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -53,12 +54,13 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   const qreal dpr = before.devicePixelRatio();
   QRect box;
   int count = 0;
+  QRgb was = 0, now = 0;
   for (int y = 0; y < a.height(); ++y) {
     const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x)
       if (pa[x] != pb[x]) {
-        ++count;
+        if (count++ == 0) was = pa[x], now = pb[x];
         box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
       }
   }
@@ -78,7 +80,8 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   }
   return std::to_string(count) + " pixels differ within (" + std::to_string(box.left()) + ", " +
          std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
-         std::to_string(box.bottom()) + "), inside " + where;
+         std::to_string(box.bottom()) + "), inside " + where + "; the first was " +
+         Str(QColor(was).name()) + ", is " + Str(QColor(now).name());
 }
 
 void SavePictures(const std::string& state, const char* step, const QImage& before, const QImage& after) {
