@@ -5,7 +5,9 @@
 //  1. every surface repaints in full (the window's: fill and FormPaint; then
 //     every chart's full paint), and the pixels must equal the first grab;
 //  2. a window that can be resized is made larger and then given its size
-//     back, and the pixels must again equal the first grab.
+//     back, and the pixels must again equal the first grab;
+//  3. a window that is not maximised is minimised and restored (as far as
+//     the platform shows it), and the pixels must again equal the first grab.
 // A chart draws its axis captions in 8 points at its very first paint and in
 // 10 points from then on; a chart that has painted only once is painted once
 // more before the first grab, so that difference never shows. Nothing else
@@ -126,6 +128,19 @@ void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report
     if (const std::string d = Difference(widget, before, resized); !d.empty()) {
       report.failures.push_back(state + ": resizing and back changes the picture: " + d);
       SavePictures(state, "resize", before, resized);
+    }
+  }
+
+  if (widget->isWindow() && !widget->isMaximized() && !widget->isFullScreen()) {
+    const QRect geometry = widget->geometry();
+    widget->showMinimized();
+    ProcessEvents();
+    widget->showNormal();
+    widget->setGeometry(geometry);
+    const QImage restored = Grab(widget);
+    if (const std::string d = Difference(widget, before, restored); !d.empty()) {
+      report.failures.push_back(state + ": minimising and restoring changes the picture: " + d);
+      SavePictures(state, "minimise", before, restored);
     }
   }
 }
