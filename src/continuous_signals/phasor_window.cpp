@@ -445,6 +445,7 @@ void TForm14::FormPaint() {
 void TForm14::ResetExercise() {
   Stage = 0;
   Periods = 0;
+  Chain->update();
   Button1->setText(kOk);
   Button1->show();
   Signal.Reset();
@@ -477,7 +478,6 @@ void TForm14::Button2Click() {
 
 void TForm14::FormClose() {
   ResetExercise();
-  Chain->update();
   Tick = 0;
   TraceBlack = false;
   PlotBlack = false;

@@ -577,6 +577,13 @@ TEST_F(Form14Test, TheRotatingChainIsShownAtEveryStepOverAnUntouchedTrace) {
           ASSERT_NE(QColor(now.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
     }
   }
+  // "Zrušit" takes the chain away with the run.
+  form.Button2Click();
+  ProcessEvents();
+  const QImage shown = form.grab().toImage();
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); x += 2)
+      ASSERT_NE(QColor(shown.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
 }
 
 }  // namespace
