@@ -1,6 +1,10 @@
 #include "tgraf.h"
 
 #include <QEvent>
+#include <QRect>
+#include <QtMath>
+#include <algorithm>
+#include <vector>
 #include <QResizeEvent>
 
 #include "graf_drawing.h"
@@ -127,14 +131,7 @@ void TGraf::Paint() {
   }
 
   const int W = width(), H = height();
-  if (FSpecOsaX) {
-    c.Font.Name = kSymbol;
-    c.TextOut(W - 60, H / 2 - 20, QStringLiteral("w"));
-    c.Font.Name = kSans;
-    c.TextOut(W - 50, H / 2 - 20, QStringLiteral("[rad/s]"));
-  } else {
-    c.TextOut(W - 50, H / 2 - 20, FPopisX);
-  }
+  PaintXCaption();
 
   if (layout == 2) {
     if (FSpecOsaY) {
@@ -152,16 +149,132 @@ void TGraf::Paint() {
   c.Font.SetSize(10);
   const graf::TickLabels labels =
       graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY);
-  for (int k = 0; k < labels.count; ++k) {
-    const graf::TickLabel& l = labels.labels[k];
-    c.TextOut(l.at.x, l.at.y, QString::fromStdString(l.text));
-  }
+  PaintLabels(layout, labels);
 
   c.Font.Bold = true;
   c.Font.SetSize(10);
   c.TextOut(50, 2, FNazevGrafu);
   c.Font.Bold = false;
   --paintDepth_;
+}
+
+int TGraf::InkUnder(const QRect& box) {
+  if (!rect().contains(box)) return box.width() * box.height() + 1;
+  const QImage& image = Image();
+  const qreal dpr = image.devicePixelRatio();
+  const QRect device = QRect(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
+                             QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
+                           .intersected(image.rect());
+  const QRgb background = FBarvaPozadi & 0xFFFFFFu;
+  int ink = 0;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = device.left(); x <= device.right(); ++x) ink += (row[x] & 0xFFFFFFu) != background;
+  }
+  return ink;
+}
+
+void TGraf::PaintXCaption() {
+  Canvas& c = *GetCanvas();
+  const int W = width(), H = height();
+  struct Piece {
+    const QString* face;
+    QString text;
+    int dx;
+  };
+  std::vector<Piece> pieces;
+  int originX = W - 50;
+  if (FSpecOsaX) {
+    pieces = {{&kSymbol, QStringLiteral("w"), 0}, {&kSans, QStringLiteral("[rad/s]"), 10}};
+    originX = W - 60;
+  } else {
+    pieces = {{&kSans, FPopisX, 0}};
+  }
+  int extent = 0, tall = 0;
+  for (const Piece& p : pieces) {
+    c.Font.Name = *p.face;
+    if (!p.text.isEmpty()) extent = std::max(extent, p.dx + c.TextWidth(p.text));
+    tall = std::max(tall, c.TextHeight(p.text));
+  }
+  c.Font.Name = kSans;
+
+  // Where it stands, else inside the frame's right side from the axis
+  // upwards, else under the X labels; where every place would hide some ink,
+  // the place that hides the least.
+  const int originY = H / 2 - 20;
+  QPoint at(originX, originY);
+  if (extent > 0 && !FNeprekreslovat) {
+    const int inside = std::min(originX, W - 42 - extent + 1);
+    std::vector<QPoint> places = {{originX, originY}};
+    for (int y = originY; y >= 22; y -= 2) places.emplace_back(inside, y);
+    for (int y = H / 2 + 28; y + tall <= H - 22; y += 2) places.emplace_back(inside, y);
+    int least = -1;
+    for (const QPoint& p : places) {
+      if (p.x() < 42) continue;
+      const int ink = InkUnder(QRect(p, QSize(extent, tall)));
+      if (least < 0 || ink < least) {
+        least = ink;
+        at = p;
+      }
+      if (ink == 0) break;
+    }
+  }
+  for (const Piece& p : pieces) {
+    c.Font.Name = *p.face;
+    c.TextOut(at.x() + p.dx, at.y(), p.text);
+  }
+  c.Font.Name = kSans;
+}
+
+void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
+  Canvas& c = *GetCanvas();
+  // The Y labels end left of the axis and its ticks. Where one is too wide
+  // for that, all four take the first of a smaller face and ever shorter
+  // exponent forms that fits them all; each still reads its value within its
+  // last digit.
+  const int limit = layout == 2 ? width() / 2 - 5 : 34;
+  struct Form {
+    int points;
+    int digits;  // 0: the label as formatted
+  };
+  std::vector<Form> forms = {{10, 0}, {8, 0}};
+  for (int digits = 6; digits >= 2; --digits) forms.push_back({10, digits});
+  for (int digits = 6; digits >= 1; --digits) forms.push_back({8, digits});
+  auto textOf = [](const graf::TickLabel& l, const Form& f) {
+    return QString::fromStdString(f.digits == 0 || l.value == 0.0 ? l.text
+                                                                  : graf::CompactExponentText(l.value, f.digits));
+  };
+  // Layout 1 labels may start further left, at the control's edge.
+  auto placeOf = [&](const graf::TickLabel& l, int w) {
+    const int x = l.at.x + w - 1 > limit ? limit + 1 - w : l.at.x;
+    return std::pair<int, bool>{x, x >= (layout == 2 ? l.at.x : 1)};
+  };
+  Form chosen = forms.back();
+  for (const Form& f : forms) {
+    c.Font.SetSize(f.points);
+    bool all = true;
+    for (int k = 0; k < labels.count && all; ++k)
+      if (labels.labels[k].yAxis) all = placeOf(labels.labels[k], c.TextWidth(textOf(labels.labels[k], f))).second;
+    if (all) {
+      chosen = f;
+      break;
+    }
+  }
+  c.Font.SetSize(10);
+  const int fullHeight = c.TextHeight(QString());
+  for (int k = 0; k < labels.count; ++k) {
+    const graf::TickLabel& l = labels.labels[k];
+    if (!l.yAxis) {
+      c.Font.SetSize(10);
+      c.TextOut(l.at.x, l.at.y, QString::fromStdString(l.text));
+      continue;
+    }
+    c.Font.SetSize(chosen.points);
+    const QString text = textOf(l, chosen);
+    const int x = std::max(0, placeOf(l, c.TextWidth(text)).first);
+    c.TextOut(x, l.at.y + (fullHeight - c.TextHeight(text)) / 2, text);
+  }
+  c.Font.SetSize(10);
 }
 
 void TGraf::resizeEvent(QResizeEvent* e) {

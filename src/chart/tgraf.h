@@ -13,6 +13,7 @@
 #include "surface.h"
 
 class QEvent;
+class QRect;
 class QResizeEvent;
 
 namespace orvel {
@@ -89,6 +90,12 @@ class TGraf : public Surface {
   void SnapWidth();
   // Traces curve 0, 1 or 2 in its colour with the current pen width.
   void TraceCurve(int curve, std::int64_t fullScale);
+  // The X caption by the right end of the X axis, where its box hides nothing.
+  void PaintXCaption();
+  // The tick labels, the Y labels fitted left of the Y axis.
+  void PaintLabels(int layout, const graf::TickLabels& labels);
+  // How many pixels inside the box show something other than the background.
+  int InkUnder(const QRect& box);
 
   int paintDepth_ = 0;
   graf::CurveTrace trace_;

@@ -189,13 +189,14 @@ void GaussPulse(Canvas& c, int w, int h) {
   Axes(c, t, "t", "f(t)");
   Curve(c, t, [](double u) { return 0.85 * std::exp(-u * u / (2 * 0.06)); });
   Level(c, t, 0, -0.4, 0.85, "U");
-  Dimension(c, t, -0.245, 0.245, t.Y(0.85 * std::exp(-0.5)), "a", true);
+  // a: from the centre to where the pulse has fallen to e^(-1/2) of its peak.
+  Dimension(c, t, 0, 0.245, t.Y(0.85 * std::exp(-0.5)), "a", true);
 
   const Panel s = RightPanel(w, h, 0);
   Axes(c, s, "{w}", "F(j{w})");
   Curve(c, s, [](double u) { return 0.85 * std::exp(-u * u / (2 * 0.12)); });
   Level(c, s, 0, -0.5, 0.85, "Ua√2{p}");
-  Dimension(c, s, -0.35, 0.35, s.Y(0.85 * std::exp(-0.5)), "1/a", true);
+  Dimension(c, s, 0, 0.35, s.Y(0.85 * std::exp(-0.5)), "1/a", true);
 }
 
 }  // namespace

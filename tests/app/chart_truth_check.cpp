@@ -162,25 +162,34 @@ struct ChartCheck {
     struct Printed {
       const CanvasCall* call;
       PrintedNumber number;
-      QPoint centre;
+      QRect box;
     };
     std::vector<Printed> numbers;
     for (const CanvasCall& t : record.calls) {
       if (t.op != CanvasCall::Op::TextOut) continue;
-      if (auto n = ParseNumber(t.text)) numbers.push_back({&t, *n, TextBox(t).center()});
+      if (auto n = ParseNumber(t.text)) numbers.push_back({&t, *n, TextBox(t)});
     }
-    // Each number belongs to its nearest tick; a tick shows the nearest of them.
+    // A tick's label is the number whose box lies nearest the place the
+    // chart writes that tick's label at (within 12 pixels): in layout 1 Y
+    // labels at (3, row - 5) and X labels at (column - 29, H/2 + 10); in
+    // layout 2 Y labels at (W/2 - 35, row + 5) above the axis and
+    // (W/2 - 40, row - 16) below it, X labels at (column - 15, H/2 + 10).
+    const bool centred = graf::EffectiveLayout(chart->TypOs()) == 2;
+    auto anchor = [&](const Tick& t) {
+      if (t.vertical) return QPoint(t.centre.x() - (centred ? 15 : 29), zeroRow + 10);
+      if (!centred) return QPoint(3, t.centre.y() - 5);
+      return t.centre.y() < zeroRow ? QPoint(W / 2 - 35, t.centre.y() + 5) : QPoint(W / 2 - 40, t.centre.y() - 16);
+    };
+    auto distance = [](QPoint p, const QRect& r) {
+      const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+      const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+      return std::hypot(dx, dy);
+    };
     std::vector<const Printed*> labelOf(ticks.size(), nullptr);
-    std::vector<double> distanceOf(ticks.size(), 1e9);
-    for (const Printed& p : numbers) {
-      int best = -1;
-      double bestD = 60.0;
-      for (size_t k = 0; k < ticks.size(); ++k) {
-        const QPoint d = p.centre - ticks[k].centre;
-        const double dist = std::hypot(d.x(), d.y());
-        if (dist < bestD) bestD = dist, best = static_cast<int>(k);
-      }
-      if (best >= 0 && bestD < distanceOf[best]) distanceOf[best] = bestD, labelOf[best] = &p;
+    for (size_t k = 0; k < ticks.size(); ++k) {
+      double best = 12.0;
+      for (const Printed& p : numbers)
+        if (const double d = distance(anchor(ticks[k]), p.box); d <= best) best = d, labelOf[k] = &p;
     }
     double xScale = 0.0;
     for (int i = 0; i <= kLast; ++i) xScale = std::max(xScale, std::abs(chart->Units.Abscissa(i)));

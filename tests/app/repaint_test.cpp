@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <functional>
 
 #include "exercise_window.h"
 #include "gallery.h"
@@ -125,6 +126,65 @@ void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report
     }
   }
 }
+
+// The check itself, on windows whose repaint is known to keep or lose.
+struct Case {
+  const char* name;
+  // Draws what the paint draws; `handler` draws after it, outside the paint.
+  std::function<void(Canvas&)> paint, handler;
+  bool chart;  // a chart that has painted once only lies on the window
+  const char* expected;  // "" : nothing to report
+};
+
+class RepaintCheckOf : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RepaintCheckOf, ReportsExactlyWhatIsLost) {
+  const Case& c = GetParam();
+  ExerciseWindow window(QStringLiteral("Zkouška"), QSize(408, 234));
+  window.SetColor(clBlack);
+  window.GetCanvas()->Font.Color = clYellow;
+  window.GetCanvas()->Pen.Color = clYellow;
+  window.FormSurface()->OnPaint = [&] { c.paint(*window.GetCanvas()); };
+  TGraf* chart = nullptr;
+  if (c.chart) {
+    chart = new TGraf(&window);
+    chart->setGeometry(100, 20, 275, 177);
+    chart->NastavTypOs(1);
+    chart->NastavPopisX(QStringLiteral("t [s]"));
+    chart->NastavPopisY(QStringLiteral("u [V]"));
+    chart->NastavMeritkoX(10);
+    chart->NastavMeritkoY(1);
+  }
+  window.Open();
+  ProcessEvents();
+  if (chart) {
+    ASSERT_EQ(chart->PaintCount(), 1);
+  }
+  if (c.handler) c.handler(*window.GetCanvas());
+  window.FormSurface()->update();
+  StateReport report;
+  CheckRepaint(&window, "self-test", report);
+  ExpectReport(report, c.expected);
+  window.Close();
+}
+
+void Prompt(Canvas& k) { k.TextOut(10, 10, QStringLiteral("Zadej stupeň:")); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RepaintCheckOf,
+    ::testing::Values(
+        Case{"PaintDrawsAll", &Prompt, nullptr, false, ""},
+        Case{"ChartAfterItsFirstPaint", &Prompt, nullptr, true, ""},
+        Case{"HandlerDrawsAResult", &Prompt,
+             [](Canvas& k) { k.TextOut(10, 40, QStringLiteral("y(10) = 1104.62 [Kč]")); }, false,
+             "a full repaint changes the picture"},
+        Case{"HandlerDrawsOverTheChart", &Prompt,
+             [](Canvas& k) {
+               k.MoveTo(10, 100);
+               k.LineTo(90, 100);
+             },
+             true, "resizing and back changes the picture"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvel::checks

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 #include <limits>
@@ -38,6 +39,11 @@ struct ChartFixture : ::testing::Test {
   }
   std::vector<CanvasCall> Lines() const { return rec.Of(Op::LineTo); }
 };
+
+// The width of the opaque box a recorded text was drawn on.
+int TextBoxWidth(const CanvasCall& text) {
+  return QFontMetrics(ToQFont(text.font)).horizontalAdvance(MapText(text.font, text.text));
+}
 
 }  // namespace
 
@@ -159,7 +165,9 @@ TEST_F(ChartFixture, FullPaintOrderAndPens) {
   const auto texts = rec.Texts();
   ASSERT_EQ(texts.size(), 12u);
   EXPECT_EQ(texts[0].text, "t [s]");
-  EXPECT_EQ(texts[0].p1, QPoint(450, 152));
+  // By the right end of the X axis, its box inside the frame's right side (x 460).
+  EXPECT_EQ(texts[0].p1.y(), 152);
+  EXPECT_EQ(texts[0].p1.x() + TextBoxWidth(texts[0]) - 1, 458);
   EXPECT_EQ(texts[1].text, "y");
   EXPECT_EQ(texts[1].p1, QPoint(10, 35));
   EXPECT_EQ(texts[2].text, "5.0");
@@ -227,9 +235,11 @@ TEST_F(ChartFixture, SecondLayoutWithGreekCaptions) {
   const CanvasCall* deg = rec.FindText(QStringLiteral("[°]"));
   ASSERT_TRUE(w && rad && j && deg);
   EXPECT_EQ(w->font.Name, "Symbol");
-  EXPECT_EQ(w->p1, QPoint(290, 92));
+  EXPECT_EQ(w->p1.y(), 92);
   EXPECT_EQ(rad->font.Name, "MS Sans Serif");
-  EXPECT_EQ(rad->p1, QPoint(300, 92));
+  EXPECT_EQ(rad->p1, w->p1 + QPoint(10, 0));
+  // Inside the frame's right side (x 310), where the widest stem would stand.
+  EXPECT_EQ(rad->p1.x() + TextBoxWidth(*rad) - 1, 308);
   EXPECT_EQ(j->font.Name, "Symbol");
   EXPECT_EQ(j->p1, QPoint(180, 25));
   EXPECT_EQ(deg->font.Name, "MS Sans Serif");
@@ -553,5 +563,121 @@ TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
       c.Flush();
     }
     EXPECT_TRUE(a == b) << dpr;
+  }
+}
+
+namespace {
+
+// A 10-point picture (the second paint) of a chart set up by `setUp`.
+QImage Picture(const std::function<void(TGraf&)>& setUp, QSize size, CanvasRecord* rec = nullptr) {
+  QWidget parent;
+  parent.resize(size + QSize(20, 20));
+  auto* g = new TGraf(&parent);
+  g->setGeometry(5, 5, size.width(), size.height());
+  g->NastavBarvuPozadi(cl3DLight);
+  setUp(*g);
+  parent.show();
+  g->Repaint();
+  if (rec) g->GetCanvas()->SetRecorder(rec);
+  g->Repaint();
+  g->GetCanvas()->SetRecorder(nullptr);
+  return g->Image().copy();
+}
+
+}  // namespace
+
+// Whatever lies by the right end of the X axis, the caption's box hides none
+// of it: every pixel drawn without the caption is drawn alike with it.
+TEST(ChartTexts, TheXCaptionHidesNoInk) {
+  struct Case {
+    const char* what;
+    QSize size;
+    std::function<void(TGraf&)> setUp;
+  } cases[] = {
+      {"spectrum stems up to the right side of the frame", {350, 225},
+       [](TGraf& g) {
+         g.NastavTypOs(2);
+         g.NastavCarovyGraf(true);
+         g.NastavSpecOsaX(true);
+         for (int k = -5; k <= 5; ++k) g.Data[135 + 27 * k] = 100;
+       }},
+      {"a curve rising through the caption's place", {410, 329},
+       [](TGraf& g) {
+         g.NastavTypOs(1);
+         g.NastavPopisX("t[s]");
+         for (int i = 0; i <= 420; ++i) g.Data[i] = static_cast<std::int32_t>(std::lround(400 * std::sin(i / 17.0)));
+         g.ShowLine1 = true;
+       }},
+      {"a flat curve just under the caption", {455, 281},
+       [](TGraf& g) {
+         g.NastavTypOs(1);
+         g.NastavPopisX("k");
+         g.NastavYMaxChange(100);
+         for (int i = 0; i <= 420; ++i) g.Data[i] = 12;
+         g.ShowLine1 = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    const QImage bare = Picture(
+        [&](TGraf& g) {
+          c.setUp(g);
+          g.NastavPopisX("");
+          g.NastavSpecOsaX(false);
+        },
+        c.size);
+    CanvasRecord rec;
+    const QImage captioned = Picture(c.setUp, c.size, &rec);
+    ASSERT_EQ(bare.size(), captioned.size());
+    const QRgb background = 0xFF000000u | cl3DLight;
+    int hidden = 0;
+    for (int y = 0; y < bare.height(); ++y)
+      for (int x = 0; x < bare.width(); ++x)
+        if (bare.pixel(x, y) != background && captioned.pixel(x, y) == background) ++hidden;
+    EXPECT_EQ(hidden, 0) << c.what;
+    // The caption stays in the right half of the plot, inside its frame.
+    const auto texts = rec.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(texts[0].p1.x(), c.size.width() / 2) << c.what;
+    EXPECT_GE(texts[0].p1.y(), 20) << c.what;
+    EXPECT_LE(texts[0].p1.y(), c.size.height() - 20) << c.what;
+  }
+}
+
+// Every Y label ends left of the Y axis and its ticks, and reads as the value
+// at its tick within its last digit.
+TEST(ChartTexts, YLabelsFitLeftOfTheAxisAndReadTheirValue) {
+  SetDecimalSeparator(".");
+  for (int layout : {1, 2}) {
+    for (float scale : {10.0f, 180.0f, -2.5f, 1.3f, 0.01f, 123456.0f, 6713260.0f, 2.5726e7f, -3.5e9f, 1.5e-7f}) {
+      CanvasRecord rec;
+      const QSize size = layout == 1 ? QSize(455, 281) : QSize(350, 225);
+      Picture(
+          [&](TGraf& g) {
+            g.NastavTypOs(layout);
+            g.NastavMeritkoY(scale);
+            g.NastavMeritkoX(1);
+          },
+          size, &rec);
+      const auto texts = rec.Texts();
+      // The X caption and the Y caption (both empty), four Y labels, the rest.
+      ASSERT_GE(texts.size(), 6u);
+      const double half = static_cast<double>(scale) * 0.5;
+      const double values[4] = {half, -half, 2 * half, -2 * half};
+      const int limit = layout == 1 ? 36 : size.width() / 2 - 4;
+      for (int k = 0; k < 4; ++k) {
+        const CanvasCall& t = texts[2 + k];
+        const std::string text = t.text.toStdString();
+        EXPECT_LE(t.p1.x() + TextBoxWidth(t) - 1, limit) << layout << " " << scale << " " << text;
+        EXPECT_GE(t.p1.x(), 0) << text;
+        // Read back within half a unit of the last digit shown.
+        const auto e = text.find('E');
+        const std::string mantissa = text.substr(0, e);
+        const auto dot = mantissa.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+        const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+        EXPECT_LE(std::abs(std::stod(text) - values[k]), 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9))
+            << layout << " " << scale << " " << text;
+      }
+    }
   }
 }
