@@ -124,7 +124,9 @@ void TForm10::FormPaint() {
   Canvas& c = *GetCanvas();
   c.Brush.Color = clBlack;
   c.Pen.Color = clBlack;
-  c.Rectangle(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  // The pixels of a black rectangle with a black outline, as a plain fill:
+  // the heading at the top edge stands on background, not on a frame.
+  c.FillRect(QRect(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1));
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.Height = 18;

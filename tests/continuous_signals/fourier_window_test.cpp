@@ -124,12 +124,14 @@ TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
 TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
   record.Clear();
   form.Repaint();
-  const auto rects = record.Of(CanvasCall::Op::Rectangle);
-  ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().p1, QPoint(0, 0));
-  EXPECT_EQ(rects.front().p2, QPoint(899, 599));
-  EXPECT_EQ(rects.front().brush.Color, clBlack);
-  EXPECT_EQ(rects.front().pen.Color, clBlack);
+  // The client area filled black, leaving out the right column and the
+  // bottom row as the original's rectangle did.
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().p1, QPoint(0, 0));
+  EXPECT_EQ(fills.front().p2, QPoint(899, 599));
+  EXPECT_EQ(fills.front().brush.Color, clBlack);
+  EXPECT_EQ(form.GetCanvas()->Pen.Color, clBlack);
   struct Label {
     const char* text;
     int x, y;
