@@ -298,10 +298,14 @@ TEST_F(Form10Test, AClickRepaintsTheChartOnceWithTheNewCount) {
   EXPECT_EQ(form.Graf1->PaintCount(), before + 2);
   EXPECT_FALSE(form.SumTimer->isActive());
   ExpectCurvesOf(2, 2);
+  const int windowPaints = form.FormSurface()->PaintCount();
   for (int n = 3; n <= 6; ++n) {
     const int paints = form.Graf1->PaintCount();
     StepRight();
     EXPECT_EQ(form.Graf1->PaintCount(), paints + 1) << n;
+    // The window itself is not painted again: only the number cell changes.
+    EXPECT_EQ(form.FormSurface()->PaintCount(), windowPaints) << n;
+    EXPECT_EQ(form.FHarmonics, QString::number(n));
     std::array<std::int32_t, fourier::kChartData> expected{};
     fourier::ApproximateWaveform(2, n, fourier::ChartData(expected));
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << n << " " << i;
