@@ -5,8 +5,21 @@
 #include <QFile>
 
 #include "application.h"
+#include "goals.h"
+
+namespace {
+
+// The offscreen platform cannot raise a window; every opened form says so.
+QtMessageHandler defaultHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  if (defaultHandler) defaultHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  defaultHandler = qInstallMessageHandler(QuietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     const QString dir = QDir::tempPath() + "/orvel-bench-runtime";
@@ -19,7 +32,7 @@ int main(int argc, char** argv) {
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  orvel::bench::RunAndReportGoals();
   benchmark::Shutdown();
   return 0;
 }

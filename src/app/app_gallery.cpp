@@ -49,6 +49,10 @@ void AddAppGallery(Gallery& gallery) {
   form.showNormal();
   form.resize(kMainOuterSize - ExerciseWindow::kFrame);
   gallery.Save(&form, QStringLiteral("app-main-restored"));
+  // A full-HD screen's worth: the picture centred on its black field.
+  form.resize(QSize(1920, 1080) - ExerciseWindow::kFrame);
+  gallery.Save(&form, QStringLiteral("app-main-1920x1080"));
+  form.resize(kMainOuterSize - ExerciseWindow::kFrame);
 
   const struct {
     const char* name;

@@ -1,6 +1,8 @@
 #include "help_window.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextDocument>
@@ -61,7 +63,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   return MissingPageHtml(name);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centreOn_(centreOn) {
+  // Never modal: reading the help must not block the exercise beside it.
+  setWindowModality(Qt::NonModal);
   setObjectName(QStringLiteral("HelpWindow"));
   resize(780, 640);
   Browser = new HelpBrowser(this);
@@ -99,8 +103,41 @@ void HelpWindow::UpdateTitle() {
                                 : QStringLiteral("Nápověda programu ORVEL – ") + page);
 }
 
+HelpWindow::~HelpWindow() {
+  if (isVisible()) SavePlace();
+}
+
+void HelpWindow::SavePlace() {
+  if (!placed_) return;
+  QSettings().setValue(kHelpPlaceKey, saveGeometry());
+}
+
+void HelpWindow::closeEvent(QCloseEvent* e) {
+  SavePlace();
+  QWidget::closeEvent(e);
+}
+
+void HelpWindow::hideEvent(QHideEvent* e) {
+  SavePlace();
+  QWidget::hideEvent(e);
+}
+
+void HelpWindow::Place() {
+  if (placed_) return;
+  placed_ = true;
+  const QByteArray saved = QSettings().value(kHelpPlaceKey).toByteArray();
+  if (!saved.isEmpty() && restoreGeometry(saved)) return;
+  QWidget* owner = centreOn_ ? centreOn_->window() : nullptr;
+  if (owner && owner->isVisible()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
 void HelpWindow::BringUp() {
   show();
+  Place();
   raise();
   activateWindow();
 }
@@ -118,8 +155,12 @@ void HelpWindow::ShowNotice(const QString& title, const QString& text) {
 }
 
 HelpWindow* HelpViewer::EnsureWindow() {
-  if (!window_) window_ = new HelpWindow(owner_);
-  return window_;
+  if (!window_) window_ = std::make_unique<HelpWindow>(owner_);
+  return window_.get();
+}
+
+void HelpViewer::ShowPage(const QString& page) {
+  EnsureWindow()->ShowPage(page);
 }
 
 void HelpViewer::HelpContext(int context) {

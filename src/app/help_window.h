@@ -2,7 +2,9 @@
 // The program's help: Czech HTML pages compiled into the program, shown in a
 // help window of its own. The menu reaches it as the original reached its help
 // file: a help file name and a help context number.
+#include <QPointer>
 #include <QString>
+#include <memory>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -26,10 +28,15 @@ class HelpBrowser : public QTextBrowser {
   QVariant loadResource(int type, const QUrl& name) override;
 };
 
+// A top-level window of its own, never modal and never blocked by an open
+// exercise, so the student can read while working. It remembers where the
+// student left it.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit HelpWindow(QWidget* parent = nullptr);
+  // `centreOn`: the window to open centred on the first time (not a parent).
+  explicit HelpWindow(QWidget* centreOn = nullptr);
+  ~HelpWindow() override;
 
   // Shows a page of the help ("index.html") and brings the window up.
   void ShowPage(const QString& page);
@@ -42,27 +49,43 @@ class HelpWindow : public QWidget {
   QPushButton* ForwardButton;   // "Vpřed"
   QPushButton* CloseButton;     // "Zavřít"
 
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
  private:
   void BringUp();
   void UpdateTitle();
+  void SavePlace();
+  // First opening: centred on the main window; later: where it was left.
+  void Place();
+
+  QPointer<QWidget> centreOn_;
+  bool placed_ = false;
 };
 
+// Where the help window was left (QSettings key).
+inline const QString kHelpPlaceKey = QStringLiteral("napoveda/umisteni");
+
 // The help viewer as the application object offers it: set the help file,
-// then open it at a context.
+// then open it at a context. `owner` is the window the help opens centred on
+// the first time; it does not own the help window.
 class HelpViewer {
  public:
   explicit HelpViewer(QWidget* owner) : owner_(owner) {}
 
   QString HelpFile;
   void HelpContext(int context);
+  // Opens one page of the help ("stabilita.html").
+  void ShowPage(const QString& page);
   // The help window, created on first use; nullptr before.
-  HelpWindow* Window() const { return window_; }
+  HelpWindow* Window() const { return window_.get(); }
 
  private:
   HelpWindow* EnsureWindow();
 
   QWidget* owner_;
-  HelpWindow* window_ = nullptr;
+  std::unique_ptr<HelpWindow> window_;
 };
 
 }  // namespace orvel

@@ -1,15 +1,17 @@
 #include "main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPixmap>
+#include <QPainter>
 #include <QScreen>
-#include <QScrollArea>
+#include <QShortcut>
 
 #include "application.h"
 #include "fonts.h"
@@ -39,29 +41,37 @@ QImage BackgroundPicture() {
   return image;
 }
 
+TBackground::TBackground(QWidget* parent) : QWidget(parent), picture_(BackgroundPicture()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TBackground::PictureTarget() const {
+  const QSizeF shown = kPictureShown.size();
+  const double scale = std::min({1.0, width() / shown.width(), height() / shown.height()});
+  const QSize size(qRound(shown.width() * scale), qRound(shown.height() * scale));
+  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void TBackground::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor::fromRgb(kBackgroundField));
+  const QRect target = PictureTarget();
+  if (target.size() != kPictureShown.size())
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(target, picture_, kPictureShown);
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kMainCaption);
   SetBackground(this, clBtnFace);
 
-  // The picture sits 22 rows above the client area, so only rows 22..899 of
-  // it can be seen; the area scrolls when the window is smaller.
-  ScrollBox = new QScrollArea(this);
-  ScrollBox->setFrameShape(QFrame::NoFrame);
-  ScrollBox->setWidgetResizable(false);
-  auto* client = new QWidget;
-  SetBackground(client, clBtnFace);
-  client->resize(kPictureRect.right() + 1, kPictureRect.bottom() + 1);
-  Image1 = new QLabel(client);
+  Image1 = new TBackground(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setGeometry(kPictureRect);
-  Image1->setPixmap(QPixmap::fromImage(BackgroundPicture()));
-  ScrollBox->setWidget(client);
-  SetBackground(ScrollBox->viewport(), clBtnFace);
-  setCentralWidget(ScrollBox);
+  setCentralWidget(Image1);
 
   BuildMenu();
+  BuildKeys();
   setMinimumSize(kMainMinimumOuterSize - ExerciseWindow::kFrame);
   resize(kMainOuterSize - ExerciseWindow::kFrame);
 }
@@ -170,6 +180,51 @@ void TForm1::BuildMenu() {
   Konec1 = Command(nullptr, QStringLiteral("Konec"), "Konec1", &TForm1::Konec1Click);
 }
 
+void TForm1::BuildKeys() {
+  // F1: the contents of the help; F10: the first menu of the bar, opened.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menu, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(Spojitsignly1->menuAction()); });
+}
+
+void TForm1::SetExerciseWindows(ExerciseWindows* windows) {
+  Windows = windows;
+  for (ExerciseWindow* w : windows->Created) {
+    w->installEventFilter(this);
+    connect(w, &ExerciseWindow::HelpRequested, this, [this](const QString& page) {
+      Help.HelpFile = kHelpFile;
+      Help.ShowPage(page);
+    });
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->isMinimized()) minimisedAt_.start();
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::BringBackOpenExercise() {
+  QWidget* open = QApplication::activeModalWidget();
+  if (!open || open == this || !open->isVisible()) return;
+  // Minimising the exercise itself hands the activation to us; that one is
+  // not the student asking for it back.
+  if (open->isMinimized() && minimisedAt_.isValid() && minimisedAt_.elapsed() < kMinimiseSettleMs)
+    return;
+  if (open->isMinimized()) open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+  open->raise();
+  open->activateWindow();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) BringBackOpenExercise();
+}
+
 void TForm1::ShowMaximisedAtStart() {
   const QSize size = kMainOuterSize - ExerciseWindow::kFrame;
   resize(size);
@@ -182,6 +237,7 @@ void TForm1::ShowMaximisedAtStart() {
 
 void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
+  if (HelpWindow* help = Help.Window()) help->close();
   emit Closed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TForm1, the main window: the background picture, the menu bar and the
 // commands that set up an exercise window and show it modally.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 
@@ -8,9 +9,7 @@
 #include "help_window.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QScrollArea;
 
 namespace orvel {
 
@@ -18,8 +17,26 @@ inline const QString kMainCaption = QStringLiteral("ORVEL - Virtual lab");
 // The designed size when restored and the minimum, both outer sizes.
 inline constexpr QSize kMainOuterSize{889, 829};
 inline constexpr QSize kMainMinimumOuterSize{123, 147};
-// The picture control: its place and size on the client area.
-inline constexpr QRect kPictureRect{0, -22, 1280, 900};
+// The part of the picture the main window shows: below its top 22 rows, as
+// the designed picture control showed it, down to its black bottom edge.
+inline constexpr QRect kPictureShown{0, 22, 1280, 1002};
+
+// The main window's client area: a black field with the picture centred on it,
+// scaled down (never up) when the area is smaller, so the whole picture, title
+// and emblem, is always in view and no other colour shows around it.
+class TBackground : public QWidget {
+ public:
+  explicit TBackground(QWidget* parent = nullptr);
+  const QImage& Picture() const { return picture_; }
+  // Where the shown part of the picture lands in the widget.
+  QRect PictureTarget() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QImage picture_;
+};
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -28,14 +45,13 @@ class TForm1 : public QMainWindow {
 
   // The exercise windows the commands open; set once, right after start-up
   // created them.
-  void SetExerciseWindows(ExerciseWindows* windows) { Windows = windows; }
+  void SetExerciseWindows(ExerciseWindows* windows);
   ExerciseWindows* Windows = nullptr;
 
   // Restored geometry centred on the screen, then maximised.
   void ShowMaximisedAtStart();
 
-  QScrollArea* ScrollBox;
-  QLabel* Image1;
+  TBackground* Image1;
   HelpViewer Help;
 
   // Menu bar, in order.
@@ -98,6 +114,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildMenu();
@@ -105,10 +123,22 @@ class TForm1 : public QMainWindow {
                    void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
   void ShowForm4(int mode, const QString& caption);
+  void BuildKeys();
+  // The open exercise comes back (from minimised too) when the main window is
+  // activated: the taskbar, Alt+Tab or a click on it.
+  void BringBackOpenExercise();
+  QElapsedTimer minimisedAt_;
 };
+
+// How long after an exercise is minimised the main window's activation is
+// taken as the consequence of the minimising, not as a request to bring it back.
+inline constexpr int kMinimiseSettleMs = 400;
 
 // The background picture as decoded from the program's resources
 // (1280 x 1024; a black field if it cannot be decoded).
 QImage BackgroundPicture();
+
+// The colour of the picture's field, filled around it.
+inline constexpr QRgb kBackgroundField = 0xff000000;
 
 }  // namespace orvel

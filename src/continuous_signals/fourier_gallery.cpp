@@ -1,10 +1,17 @@
-// The Fourier-approximation window for scripts/gallery: the chooser, each
-// waveform right after its choice and with a few and many harmonics.
+// The Fourier-approximation window for scripts/gallery: the chooser, the
+// sawtooth right after its choice and each waveform with a few harmonics, two
+// of them with many.
 #include "fourier_window.h"
 #include "gallery.h"
 
 namespace orvel {
 namespace {
+
+// The idle moments after a choice: the chart shows the bar's position.
+void Settle(TForm10& form) {
+  while (form.SumTimer->isActive()) form.SumTimerTimer();
+  ProcessEvents();
+}
 
 void ScrollTo(TForm10& form, int position) {
   form.ScrollBar1->SetPosition(position - 1);
@@ -26,7 +33,8 @@ void FourierGallery(Gallery& gallery) {
   const char* const names[6] = {"pila", "abs-sin", "lichobeznik", "trojuhelnik", "obdelnik", "puls"};
   for (int k = 1; k <= 6; ++k) {
     (form.*clicks[k - 1])();
-    if (k == 1) gallery.Save(&form, QStringLiteral("form10-pila-prazdny"));
+    Settle(form);
+    if (k == 1) gallery.Save(&form, QStringLiteral("form10-pila-po-volbe"));
     ScrollTo(form, 3);
     gallery.Save(&form, QStringLiteral("form10-%1-3").arg(names[k - 1]));
     if (k == 1 || k == 5) {

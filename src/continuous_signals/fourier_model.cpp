@@ -27,55 +27,94 @@ bool IsWaveform(int selection) {
   return selection >= 1 && selection <= kWaveforms;
 }
 
-// One term of the odd-harmonic series, negated as the sum was formed: the
-// value written is -s.
-double NegatedOddTerm(int selection, int k, float x) {
-  const int h = 2 * k - 1;
-  const double xd = x;
+int PointCount(int selection) {
+  return selection <= 2 ? kGridAPoints : kGridBLastIndex + 1;
+}
+
+// Grid B keeps, at each index, the last x written there.
+std::vector<float> GridBSurvivors() {
+  std::vector<float> x(kGridBLastIndex + 1);
+  for (float v = kGridBStart; v <= kGridBEnd; v = static_cast<float>(v + kGridBStep))
+    x[Trunc(v * kGridBIndexFactor)] = v;
+  return x;
+}
+
+// What a sum s of the first terms stands for.
+float ValueOfSum(int selection, float s) {
   switch (selection) {
-    case 3:
-      return std::sin(h * 0.5) * ((1.0 / (h * h)) * k16OverPi) * std::sin(h * xd) * -1.0;
-    case 4: {
-      // Powers of 2 are exact products.
-      const double sign = (k % 2 == 1) ? 1.0 : -1.0;
-      const double hd = h;
-      return (16.0 / (kPi * kPi)) * (1.0 / (hd * hd)) * sign * std::sin(xd * h) * -1.0;
-    }
-    case 5:
-      return std::sin(h * xd) * ((1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi) *
-             -1.0;
+    case 1:
+      return static_cast<float>(3.14 - 2.0 * s);
+    case 2:
+      return static_cast<float>(kPiSquaredOver6 - s);
     default:
-      return std::sin(h * xd) * ((1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi) *
-             std::cos(h * kPiOver3) * -1.0;
+      // The odd-harmonic series sum their terms negated.
+      return -s;
   }
 }
 
-void SumGridA(int selection, int terms, CurveData out) {
-  for (int i = 0; i < kGridAPoints; ++i) {
-    const double x = i * kGridAStep;
-    float s = 0.0f;
-    float value;
-    if (selection == 1) {
-      for (int k = 1; k <= terms; ++k) s = static_cast<float>(std::sin(x * k) / k + s);
-      value = static_cast<float>(3.14 - 2.0 * s);
-    } else {
-      for (int k = 1; k <= terms; ++k) {
-        const std::int32_t kk = k * k;  // at most 1999^2
-        s = static_cast<float>(std::cos(2 * k * x) / kk + s);
-      }
-      value = static_cast<float>(kPiSquaredOver6 - s);
+// The abscissae of the written indices, in the precision the terms take them.
+std::vector<double> GridOf(int selection) {
+  if (selection <= 2) {
+    std::vector<double> x(kGridAPoints);
+    for (int i = 0; i < kGridAPoints; ++i) x[i] = i * kGridAStep;
+    return x;
+  }
+  const std::vector<float> grid = GridBSurvivors();
+  return std::vector<double>(grid.begin(), grid.end());
+}
+
+// Adds term k at every point. The factors that do not depend on x are formed
+// once, with the same operands in the same order as in the full term.
+void AddTerm(int selection, int k, const std::vector<double>& x, std::vector<float>& s) {
+  const int points = static_cast<int>(s.size());
+  const int h = 2 * k - 1;
+  switch (selection) {
+    case 1:
+      for (int i = 0; i < points; ++i) s[i] = static_cast<float>(std::sin(x[i] * k) / k + s[i]);
+      break;
+    case 2: {
+      const std::int32_t kk = k * k;  // at most 1999^2
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::cos(2 * k * x[i]) / kk + s[i]);
+      break;
     }
-    out[i] = Trunc(100.0 * value);
+    case 3: {
+      const double c = std::sin(h * 0.5) * ((1.0 / (h * h)) * k16OverPi);
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(c * std::sin(h * x[i]) * -1.0 + s[i]);
+      break;
+    }
+    case 4: {
+      // (-1)^(k+1) exactly.
+      const double sign = (k % 2 == 1) ? 1.0 : -1.0;
+      const double c = (16.0 / std::pow(kPi, 2)) * (1.0 / std::pow(static_cast<double>(h), 2)) * sign;
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(c * std::sin(x[i] * h) * -1.0 + s[i]);
+      break;
+    }
+    case 5: {
+      const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::sin(h * x[i]) * c * -1.0 + s[i]);
+      break;
+    }
+    default: {
+      const double c = (1.0 / static_cast<double>(static_cast<float>(h))) * k8OverPi;
+      const double harmonic = std::cos(h * kPiOver3);
+      for (int i = 0; i < points; ++i)
+        s[i] = static_cast<float>(std::sin(h * x[i]) * c * harmonic * -1.0 + s[i]);
+      break;
+    }
   }
 }
 
-void SumGridB(int selection, int terms, CurveData out) {
-  // About three x values share an index; the last one written stays.
-  for (float x = kGridBStart; x <= kGridBEnd; x = static_cast<float>(x + kGridBStep)) {
-    float s = 0.0f;
-    for (int k = 1; k <= terms; ++k) s = static_cast<float>(NegatedOddTerm(selection, k, x) + s);
-    out[Trunc(x * kGridBIndexFactor)] = Trunc(-100.0 * s);
-  }
+// The nearest sample, so that no point lies more than half a unit off.
+std::int32_t SampleOf(float value) {
+  return Trunc(std::round(kSamplesPerUnit * value));
+}
+
+CurveData CurveOf(ChartData data, int base) {
+  return data.subspan(base).first<kCurveLength>();
 }
 
 }  // namespace
@@ -103,14 +142,6 @@ int GridLastIndex(int selection) {
   return selection <= 2 ? kGridAPoints - 1 : kGridBLastIndex;
 }
 
-void SumSeries(int selection, int terms, CurveData out) {
-  if (!IsWaveform(selection)) return;
-  if (selection <= 2)
-    SumGridA(selection, terms, out);
-  else
-    SumGridB(selection, terms, out);
-}
-
 std::int32_t FullScale(ChartData data) {
   std::int64_t f = 0;
   for (int base : {kApproximationBase, kReferenceBase}) {
@@ -119,35 +150,83 @@ std::int32_t FullScale(ChartData data) {
   return f == 0 ? 1 : ClampToInt32(f);
 }
 
-namespace {
-
-CurveData CurveOf(ChartData data, int base) {
-  return data.subspan(base).first<kCurveLength>();
+double GridStep(int selection) {
+  if (!IsWaveform(selection)) return 0.0;
+  return selection <= 2 ? kGridAStep : 1.0 / kGridBIndexFactor;
 }
 
-std::optional<float> ScaleAfterComputation(ChartData data) {
-  return static_cast<float>(FullScale(data) / 100.0);
+void FourierModel::Prepare(int selection) {
+  if (!IsWaveform(selection) || selection == selection_) return;
+  selection_ = selection;
+  terms_ = 0;
+  nextTerm_ = 1;
+  x_ = GridOf(selection);
+  points_ = static_cast<int>(x_.size());
+  sums_.assign(points_, 0.0f);
+  values_.assign(static_cast<std::size_t>(kMaxTerms) * points_, 0.0f);
+  reference_.assign(points_, 0.0f);
 }
 
-}  // namespace
+bool FourierModel::SumSome(int terms) {
+  if (selection_ == 0) return true;
+  const int last = ReferenceTerms(selection_);
+  for (int done = 0; done < terms && nextTerm_ <= last; ++done, ++nextTerm_) {
+    const int k = nextTerm_;
+    AddTerm(selection_, k, x_, sums_);
+    if (k <= kMaxTerms) {
+      float* row = values_.data() + static_cast<std::size_t>(k - 1) * points_;
+      for (int i = 0; i < points_; ++i) row[i] = ValueOfSum(selection_, sums_[i]);
+    }
+    if (k == last) {
+      for (int i = 0; i < points_; ++i) reference_[i] = ValueOfSum(selection_, sums_[i]);
+      x_ = {};
+      sums_ = {};
+    }
+  }
+  return Summed();
+}
+
+bool FourierModel::Summed() const {
+  return selection_ == 0 || nextTerm_ > ReferenceTerms(selection_);
+}
+
+bool FourierModel::Approximate(int selection, int n, ChartData data) {
+  if (!IsWaveform(selection)) return false;
+  Prepare(selection);
+  SumSome(ReferenceTerms(selection));
+  terms_ = std::clamp(n, kMinTerms, kMaxTerms);
+  const float* row = values_.data() + static_cast<std::size_t>(terms_ - 1) * points_;
+  CurveData approximation = CurveOf(data, kApproximationBase);
+  CurveData reference = CurveOf(data, kReferenceBase);
+  for (int i = 0; i < points_; ++i) {
+    approximation[i] = SampleOf(row[i]);
+    reference[i] = SampleOf(reference_[i]);
+  }
+  return true;
+}
+
+double FourierModel::Value(int curve, int index) const {
+  if (selection_ == 0 || terms_ == 0 || index < 0 || index >= points_) return std::nan("");
+  if (curve == 0) return values_[static_cast<std::size_t>(terms_ - 1) * points_ + index];
+  if (curve == 1) return reference_[index];
+  return std::nan("");
+}
+
+void FourierModel::Forget() {
+  selection_ = 0;
+  terms_ = 0;
+  points_ = 0;
+  nextTerm_ = 1;
+  x_ = {};
+  sums_ = {};
+  values_ = {};
+  reference_ = {};
+}
 
 std::optional<float> ApproximateWaveform(int selection, int n, ChartData data) {
-  if (!IsWaveform(selection)) return std::nullopt;
-  SumSeries(selection, ReferenceTerms(selection), CurveOf(data, kReferenceBase));
-  SumSeries(selection, std::clamp(n, kMinTerms, kMaxTerms), CurveOf(data, kApproximationBase));
-  return ScaleAfterComputation(data);
-}
-
-std::optional<float> FourierModel::Approximate(int selection, int n, ChartData data) {
-  if (!IsWaveform(selection)) return std::nullopt;
-  if (referenceOf_ != selection) {
-    SumSeries(selection, ReferenceTerms(selection), reference_);
-    referenceOf_ = selection;
-  }
-  const int last = GridLastIndex(selection);
-  std::copy(reference_.begin(), reference_.begin() + last + 1, data.begin() + kReferenceBase);
-  SumSeries(selection, std::clamp(n, kMinTerms, kMaxTerms), CurveOf(data, kApproximationBase));
-  return ScaleAfterComputation(data);
+  FourierModel model;
+  if (!model.Approximate(selection, n, data)) return std::nullopt;
+  return static_cast<float>(FullScale(data) / kSamplesPerUnit);
 }
 
 }  // namespace orvel::fourier

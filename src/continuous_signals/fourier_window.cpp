@@ -1,7 +1,10 @@
 #include "fourier_window.h"
 
+#include <cmath>
+
 #include "colors.h"
 #include "fonts.h"
+#include "graf_geometry.h"
 #include "number_format.h"
 
 namespace orvel {
@@ -12,6 +15,10 @@ const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu"
 
 // The prompt keeps a gap before ScrollBar1 (left edge 680).
 constexpr int kPromptRight = 672;
+// Terms summed per idle moment: well under a millisecond.
+constexpr int kTermsPerTurn = 64;
+// The cell of the number of harmonics beside the bar.
+const QRect kHarmonicsCell(805, 470, 75, 40);
 
 struct PictureDesign {
   int left, top, width, height;
@@ -79,6 +86,10 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Graf1->NastavBarvuCary1(clRed);
   Graf1->NastavBarvuCary2(clBlue);
   Graf1->NastavBarvuCary3(clYellow);
+  Graf1->Units.yPerSample[0] = Graf1->Units.yPerSample[1] = 1.0 / fourier::kSamplesPerUnit;
+  Graf1->Units.trueValue = [this](int curve, int index) {
+    return chartTerms_ > 0 ? model_.Value(curve, index) : std::nan("");
+  };
   Graf1->hide();
 
   Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);
@@ -100,6 +111,11 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
+  SumTimer = new QTimer(this);
+  SumTimer->setObjectName(QStringLiteral("SumTimer"));
+  SumTimer->setInterval(0);
+  connect(SumTimer, &QTimer::timeout, this, [this] { SumTimerTimer(); });
+
   for (FourierPicture* image : images_) image->show();
   Selection = 0;
 }
@@ -108,7 +124,9 @@ void TForm10::FormPaint() {
   Canvas& c = *GetCanvas();
   c.Brush.Color = clBlack;
   c.Pen.Color = clBlack;
-  c.Rectangle(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  // The pixels of a black rectangle with a black outline, as a plain fill:
+  // the heading at the top edge stands on background, not on a frame.
+  c.FillRect(QRect(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1));
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.Height = 18;
@@ -127,10 +145,12 @@ void TForm10::FormPaint() {
     Button1->show();
     Button2->show();
     SetCaption(kViewCaption);
-    Graf1->NastavMeritkoX(12.5f);
+    // The right edge, index 420, is labelled with the x it stands for.
+    Graf1->NastavMeritkoX(static_cast<float>(Graf1->Units.Abscissa(graf::kLastIndex)));
     Graf1->show();
-    Graf1->ShowLine1 = true;
-    Graf1->ShowLine2 = true;
+    // The curves show once they hold the series for the bar's position.
+    Graf1->ShowLine1 = chartTerms_ > 0;
+    Graf1->ShowLine2 = chartTerms_ > 0;
     FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
     c.TextOut(810, 495, FHarmonics);
   }
@@ -139,10 +159,42 @@ void TForm10::FormPaint() {
 
 void TForm10::ChooseWaveform(int selection) {
   Selection = selection;
+  Graf1->Units.dx = fourier::GridStep(selection);
   Graf1->NastavNazevGrafu(QString::fromUtf8(fourier::WaveformTitle(selection)));
   if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
     Graf1->NastavMeritkoY(*scale);
+  // Curves of another waveform are not this one's.
+  if (model_.KeptSelection() != selection) chartTerms_ = 0;
+  model_.Prepare(selection);
   Repaint();
+  // The chart shows the bar's position once the series is summed.
+  if (model_.Summed())
+    ShowPosition();
+  else
+    SumTimer->start();
+}
+
+void TForm10::SumTimerTimer() {
+  if (Selection == 0) {
+    SumTimer->stop();
+    return;
+  }
+  if (model_.SumSome(kTermsPerTurn)) ShowPosition();
+}
+
+void TForm10::ShowPosition() {
+  const int n = ScrollBar1->Position();
+  model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
+  SumTimer->stop();  // whatever was left is summed now
+  chartTerms_ = n;
+  Graf1->ShowLine1 = true;
+  Graf1->ShowLine2 = true;
+  // The top grid line is labelled with the value the chart's full scale stands for.
+  const std::int64_t fullScale =
+      graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
+                      Graf1->YMaxChange());
+  Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
+  Graf1->Repaint();
 }
 
 void TForm10::Image1Click() {
@@ -167,20 +219,19 @@ void TForm10::Image6Click() {
 void TForm10::ScrollBar1Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();
   // The brush is the black the paint left.
-  c.FillRect(QRect(805, 470, 75, 40));
+  c.FillRect(kHarmonicsCell);
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.Height = 18;
   // The bar moves after this handler; the end-of-scroll event brings the final count.
-  FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
+  const int n = ScrollBar1->Position();
+  FHarmonics = QString::fromStdString(FloatToStrF(n, 7, 0));
   c.TextOut(810, 495, FHarmonics);
   c.Font.Bold = false;
-  FormSurface()->update();
-  const std::optional<float> scale =
-      model_.Approximate(Selection, ScrollBar1->Position(), fourier::ChartData(Graf1->Data));
-  // The top grid line is labelled with the value the top of the chart stands for.
-  if (scale) Graf1->NastavMeritkoY(*scale);
-  Graf1->Repaint();
+  FormSurface()->update(kHarmonicsCell);
+  // The event during a click still reads the count the chart shows.
+  if (Selection == 0 || (chartTerms_ == n && model_.KeptSelection() == Selection)) return;
+  ShowPosition();
 }
 
 void TForm10::ResetChooser() {
@@ -197,6 +248,9 @@ void TForm10::ResetChooser() {
   Graf1->hide();
   Button1->hide();
   Selection = 0;
+  chartTerms_ = 0;
+  SumTimer->stop();
+  model_.Forget();
 }
 
 void TForm10::Button1Click() {

@@ -3,6 +3,7 @@
 // waveform from (Selection 0), then one chart with the waveform and its
 // partial Fourier sum of n terms, n set by the scroll bar (Selection 1..6).
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 
 #include "exercise_window.h"
@@ -33,6 +34,12 @@ class TForm10 : public ExerciseWindow {
   QPushButton* Button1;
   ScrollBar* ScrollBar1;
   QPushButton* Button2;
+  // Sums the chosen waveform's series a portion at a time after the choice,
+  // so that no event handles the whole series at once; the chart shows the
+  // bar's position when it is done (or when the bar moves first).
+  QTimer* SumTimer;
+
+  const fourier::FourierModel& Model() const { return model_; }
 
   // Image(k) is Imagek, k = 1..6.
   FourierPicture* Image(int k) const { return images_[k - 1]; }
@@ -46,6 +53,7 @@ class TForm10 : public ExerciseWindow {
   void ScrollBar1Scroll(TScrollCode code, int scrollPos);
   void Button1Click();
   void Button2Click();
+  void SumTimerTimer();
 
  protected:
   void FormPaint() override;
@@ -53,11 +61,16 @@ class TForm10 : public ExerciseWindow {
 
  private:
   void ChooseWaveform(int selection);
+  // The curves for the bar's position, from the kept sums (summing what is
+  // left first), with the chart's scale and repaint.
+  void ShowPosition();
   // Back to the six pictures with empty curves and the bar at 1.
   void ResetChooser();
 
   std::array<FourierPicture*, 6> images_{};
   fourier::FourierModel model_;
+  // The number of terms the chart's curves hold; 0 while they are empty.
+  int chartTerms_ = 0;
 };
 
 }  // namespace orvel

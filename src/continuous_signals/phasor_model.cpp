@@ -52,10 +52,9 @@ void TPhasorSignal::StoreComponent(int k, float ak, float phikDeg) {
   PhasorPhaseDeg[k] = phikDeg;
 }
 
-double TPhasorSignal::PositiveAmplitudeSum() const {
+double TPhasorSignal::AmplitudeMagnitudeSum() const {
   double s = 0.0;
-  for (int j = 0; j <= Count(); ++j)
-    if (PhasorAmpl[j] > 0.0f) s += PhasorAmpl[j];
+  for (int j = 0; j <= Count(); ++j) s += std::fabs(static_cast<double>(PhasorAmpl[j]));
   return s;
 }
 
@@ -63,7 +62,7 @@ bool TPhasorSignal::InitialChain() {
   const int n = Count();
   ChainX.fill(kPlaneOriginX);
   ChainY.fill(kPlaneOriginY);
-  const double added = PositiveAmplitudeSum();
+  const double added = AmplitudeMagnitudeSum();
   if (!(AmplitudeSum + added > 0.0)) return false;
   AmplitudeSum += added;
   const double f = PixelsPerUnit(200.0);
@@ -137,6 +136,23 @@ bool TPhasorSignal::ChainPixels(std::array<PixelPoint, kMaxPhasorComponents + 2>
   for (int j = 0; j < points; ++j)
     if (!ToPoint(ChainX[j], ChainY[j], out[j])) return false;
   count = points;
+  return true;
+}
+
+bool TPhasorSignal::ChainPixelsAt(int k, std::array<PixelPoint, kMaxPhasorComponents + 2>& out,
+                                  int& count) const {
+  count = 0;
+  if (!(AmplitudeSum > 0.0) || Count() < 1) return false;
+  const double f = PixelsPerUnit(200.0);
+  double x = ChainX[1], y = ChainY[1];  // the tip of c0 never moves
+  if (!ToPoint(kPlaneOriginX, kPlaneOriginY, out[0]) || !ToPoint(x, y, out[1])) return false;
+  for (int i = 1; i <= Count(); ++i) {
+    const double theta = Rad(static_cast<double>(k) * kDegPerStep * i + PhasorPhaseDeg[i]);
+    x += f * std::cos(theta) * PhasorAmpl[i];
+    y -= f * std::sin(theta) * PhasorAmpl[i];
+    if (!ToPoint(x, y, out[i + 1])) return false;
+  }
+  count = Count() + 2;
   return true;
 }
 

@@ -58,7 +58,7 @@ class TPhasorSignal {
   float ComponentCount = 0.0f;
   std::array<float, kMaxPhasorComponents + 1> PhasorAmpl{};
   std::array<float, kMaxPhasorComponents + 1> PhasorPhaseDeg{};
-  double AmplitudeSum = 0.0;
+  double AmplitudeSum = 0.0;  // S: the sum of |A| over indices 0..N
   double DcRe = 0.0;
   double DcIm = 0.0;
   std::array<float, kMaxPhasorComponents + 2> ChainX{};
@@ -73,12 +73,12 @@ class TPhasorSignal {
   // k = 0 is c0; indices outside 0..5 are ignored.
   void StoreComponent(int k, float ak, float phikDeg);
 
-  // The sum of the positive amplitudes among indices 0..N: the scale of the
-  // pictures stands on it, so it must be above 0.
-  double PositiveAmplitudeSum() const;
+  // The sum of |A| over indices 0..N: no chain, tip or sum can reach farther
+  // from the origin, so the pictures are scaled by it; it must be above 0.
+  double AmplitudeMagnitudeSum() const;
 
-  // Adds the positive amplitudes to S and sets the chain points 0..N+1 at
-  // time 0. With no positive amplitude the scale is undefined: returns false,
+  // Adds the amplitude magnitudes to S and sets the chain points 0..N+1 at
+  // time 0. With every amplitude 0 the scale is undefined: returns false,
   // S stays as it was and every chain point stays at the origin.
   bool InitialChain();
   void DcParts();
@@ -91,6 +91,10 @@ class TPhasorSignal {
   // The chain vertices 0..N+1 at the pixels the window draws; false when a
   // point is undefined or the scale is.
   bool ChainPixels(std::array<PixelPoint, kMaxPhasorComponents + 2>& out, int& count) const;
+  // The same vertices with every component turned to its angle at step k
+  // (all N + 1 of them, the fifth component's tip included).
+  bool ChainPixelsAt(int k, std::array<PixelPoint, kMaxPhasorComponents + 2>& out,
+                     int& count) const;
 
   // Back to the start: amplitudes and phases, N, S and the DC parts at 0.
   void Reset();

@@ -1,5 +1,6 @@
 #include "phasor_window.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -13,15 +14,17 @@ const QString kOk = QStringLiteral("Ok");
 const QString kStart = QStringLiteral("Spustit simulaci");
 const QString kPhaseLabel = QStringLiteral("Počáteční fáze:");
 
-// The header of stage s (2..5) prompts for the component s.
-const char* const kComponentHeaders[] = {
-    nullptr,
-    nullptr,
-    "ZADEJ HODNOTY DRUHÉ SLOŽKY",
-    "ZADEJ HODNOTY TŘETÍ SLOŽKY",
-    "ZADEJ HODNOTY ČTVRTÉ SLOŽKY",
-    "ZADEJ HODNOTY PÁTÉ SLOŽKY",
+// The header a press in stage s (0..5) writes: it prompts for what stage
+// s + 1 enters (c0, then the components in turn).
+const char* const kHeaderAfter[] = {
+    "ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY", "ZADEJ HODNOTY PRVNÍ SLOŽKY",
+    "ZADEJ HODNOTY DRUHÉ SLOŽKY",        "ZADEJ HODNOTY TŘETÍ SLOŽKY",
+    "ZADEJ HODNOTY ČTVRTÉ SLOŽKY",       "ZADEJ HODNOTY PÁTÉ SLOŽKY",
 };
+const QString kAmplitudeLabel = QStringLiteral("Amplituda:");
+constexpr int kTimeLabelRow = 366;
+// The value axes' ticks start at x = 497.
+constexpr int kScaleLabelsEnd = 495;
 
 // |v| as the square root of v squared, of the value as a float holds it.
 double Magnitude(double v) {
@@ -73,6 +76,45 @@ QString Str(const std::string& s) {
 
 }  // namespace
 
+// The phasor chain at the current step, drawn over the plane: it turns with
+// the components and is never part of the picture under it, so neither the
+// trace nor the time plots nor the labels lose a pixel to it.
+class PhasorChainLayer : public QWidget {
+ public:
+  PhasorChainLayer(TForm14* form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    std::array<PixelPoint, kMaxPhasorComponents + 2> points;
+    int count = 0;
+    if (!form_->RunningChain(points, count)) return;
+    QPainter p(this);
+    p.translate(-pos());
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    QPolygon line;
+    for (int j = 0; j < count; ++j) line << QPoint(points[j].x, points[j].y);
+    p.drawPolyline(line);
+    // The joints, where one phasor hangs on the one before.
+    p.setBrush(QColor(0, 0, 255));
+    for (int j = 1; j < count; ++j) p.drawEllipse(line[j], 2, 2);
+  }
+
+ private:
+  TForm14* form_;
+};
+
+bool TForm14::RunningChain(std::array<PixelPoint, kMaxPhasorComponents + 2>& points,
+                           int& count) const {
+  count = 0;
+  if (N() < 1 || Stage != N() + 3) return false;
+  // The step last drawn; before the first one the chain at time 0.
+  return Tick == 0 ? Signal.ChainPixels(points, count)
+                   : Signal.ChainPixelsAt(Tick - 1, points, count);
+}
+
 TForm14::TForm14(QWidget* parent)
     : ExerciseWindow(QStringLiteral("Vytvoření signálu zadáváním složek v exponenciálním tvaru"),
                      {908, 634}, parent) {
@@ -95,6 +137,11 @@ TForm14::TForm14(QWidget* parent)
   Edit3 = MakeField(this, KeyFilter::Digits, PhaseRule(), {144, 96, 41, 21}, QStringLiteral("0"));
   Edit3->setObjectName(QStringLiteral("Edit3"));
   Edit3->hide();
+
+  Chain = new PhasorChainLayer(this, FormSurface());
+  // Just the disc the chain can reach: 200 pixels round the origin, with its
+  // pen and joints; the plane's axis names stay outside it.
+  Chain->setGeometry(QRect(QPoint(21, 172), QPoint(428, 578)));
 
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
@@ -178,11 +225,11 @@ void TForm14::Button1Click() {
       // The pictures are scaled by the sum of the positive amplitudes.
       TPhasorSignal probe = Signal;
       probe.StoreComponent(n, amplitude, phase);
-      if (!(probe.PositiveAmplitudeSum() > 0.0)) {
+      if (!(probe.AmplitudeMagnitudeSum() > 0.0)) {
         Refuse(Edit1,
-               QStringLiteral("Alespoň jedna amplituda musí být kladná: měřítko obrázků je dáno "
-                              "součtem kladných amplitud.\nZadejte kladnou amplitudu této složky, "
-                              "nebo tlačítkem „%1“ začněte zadávat znovu.")
+               QStringLiteral("Všechny zadané amplitudy jsou nulové: signál by byl nulový a "
+                              "obrázky by neměly měřítko.\nZadejte u této složky nenulovou "
+                              "amplitudu, nebo tlačítkem „%1“ začněte zadávat znovu.")
                    .arg(Button2->text()));
         return;
       }
@@ -195,8 +242,8 @@ void TForm14::Button1Click() {
   PrepareCanvasForPress();
   if (Stage == 0) {
     c->FillRect(QRect(QPoint(70, 80), QPoint(179, 99)));
-    Header(QStringLiteral("ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY"));
-    c->TextOut(10, 55, QStringLiteral("Amplituda:"));
+    Header(QString::fromUtf8(kHeaderAfter[0]));
+    c->TextOut(10, 55, kAmplitudeLabel);
     c->TextOut(10, 95, kPhaseLabel);
     Signal.ComponentCount = static_cast<float>(count);
     Edit4->setText(QStringLiteral("1"));
@@ -204,10 +251,10 @@ void TForm14::Button1Click() {
     Edit1->show();
     Edit3->show();
   } else if (Stage == 1) {
-    Header(QStringLiteral("ZADEJ HODNOTY PRVNÍ SLOŽKY"));
+    Header(QString::fromUtf8(kHeaderAfter[1]));
     Signal.StoreDc(amplitude, phase);
   } else if (Stage < n + 2) {
-    if (Stage <= 5) Header(QString::fromUtf8(kComponentHeaders[Stage]));
+    if (Stage <= 5) Header(QString::fromUtf8(kHeaderAfter[Stage]));
     Signal.StoreComponent(Stage - 1, amplitude, phase);
   } else {
     FillHeader();
@@ -225,12 +272,18 @@ void TForm14::Button1Click() {
     FillHeader();
     // The label area reaches at least to the end of the longer label.
     const int right = std::max(110, 10 + c->TextWidth(kPhaseLabel) + 2);
-    c->FillRect(QRect(QPoint(10, 45), QPoint(right - 1, 149)));
+    // Down to the separator under the input area, not into its 3-pixel line.
+    c->FillRect(QRect(QPoint(10, 45), QPoint(right - 1, 147)));
     Edit1->hide();
     Edit3->hide();
     Button1->setText(kStart);
     Signal.InitialChain();
     DrawChain();
+    Chain->update();
+  } else if (Stage == N() + 3) {
+    // The run starts on a clean plane: the chain turns in its own layer.
+    Repaint();
+    Chain->update();
   } else if (Edit1->isVisible()) {
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -252,25 +305,37 @@ void TForm14::DrawChain() {
 void TForm14::DrawScaleLabels() {
   Canvas* c = GetCanvas();
   for (const PhasorLabel& label : Signal.ScaleLabels()) {
-    c->TextOut(467, label.y, Str(label.number));
-    if (!label.suffix.empty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), Str(label.suffix));
+    // A longer number moves left so that it ends before the value axis' ticks.
+    const QString number = Str(label.number), suffix = Str(label.suffix);
+    const int width = c->TextWidth(number) + (suffix.isEmpty() ? 0 : c->TextWidth(suffix));
+    c->TextOut(std::min(467, kScaleLabelsEnd - width), label.y, number);
+    if (!suffix.isEmpty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), suffix);
   }
+  // One row of times in the gap between the two plots, where no bar reaches
+  // (under the real-part bars, which end above row 360, and over the
+  // imaginary-part bars, which start below row 390): both plots share the
+  // columns, and under their axes the bars would hide the times.
   const std::array<std::string, 5> times = TPhasorSignal::TimeLabels();
   for (int p = 0; p < 5; ++p) {
-    for (int y : {265, 495}) {
-      c->TextOut(550 + 50 * p, y, Str(times[p]));
-      c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
-    }
+    c->TextOut(550 + 50 * p, kTimeLabelRow, Str(times[p]));
+    c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
   }
 }
 
 void TForm14::Timer1Timer() {
+  DrawTick();
+  Chain->update();
+  FormSurface()->update();
+}
+
+void TForm14::DrawTick() {
   Canvas* c = GetCanvas();
   c->Brush.Color = clBtnFace;
   c->Pen.Width = 3;
   const bool wrapped = Tick == kPhasorTicksPerPeriod;
   if (wrapped) {
     Tick = 0;
+    ++Periods;
     c->Pen.Color = clBlack;
     c->MoveTo(25, 375);
     c->LineTo(425, 375);
@@ -278,6 +343,8 @@ void TForm14::Timer1Timer() {
     c->LineTo(225, 575);
     c->Font.Color = clNavy;
     c->Font.SetSize(10);
+    // Regular whatever the last paint left, so that a repaint writes the same.
+    c->Font.Bold = false;
     DrawScaleLabels();
     TraceBlack = !TraceBlack;
   }
@@ -298,7 +365,28 @@ void TForm14::Timer1Timer() {
     c->LineTo(bars.Column, bars.ImRow);
   }
   ++Tick;
-  FormSurface()->update();
+}
+
+// Every pixel a period draws is drawn again by the next one, so the picture
+// of the run is the last whole period and the current one so far: drawn
+// again from the start of the period before the current one.
+void TForm14::ReplayRun() {
+  const int periods = Periods, tick = Tick;
+  int events = tick;
+  Tick = 0;
+  Periods = 0;
+  TraceBlack = PlotBlack = false;
+  if (periods >= 1) {
+    events = kPhasorTicksPerPeriod + tick;
+    const int first = periods - 1;
+    if (first >= 1) {
+      // Just before the wrap into the first period drawn.
+      Tick = kPhasorTicksPerPeriod;
+      Periods = first - 1;
+      TraceBlack = PlotBlack = (first - 1) % 2 == 1;
+    }
+  }
+  for (int i = 0; i < events; ++i) DrawTick();
 }
 
 void TForm14::FormPaint() {
@@ -310,6 +398,11 @@ void TForm14::FormPaint() {
   if (Stage == 0) {
     c->TextOut(100, 15, QStringLiteral("ZADEJ POČET SLOŽEK"));
     c->TextOut(70, 80, QStringLiteral("počet složek:"));
+  } else if (Stage <= N() + 1) {
+    // The prompt of the value being entered, as the last press wrote it.
+    c->TextOut(100, 15, QString::fromUtf8(kHeaderAfter[Stage - 1]));
+    c->TextOut(10, 55, kAmplitudeLabel);
+    c->TextOut(10, 95, kPhaseLabel);
   }
   c->FillRect(QRect(0, 150, 900, 450));
   c->Pen.Color = clBlack;
@@ -342,10 +435,17 @@ void TForm14::FormPaint() {
   for (int x : {25, 125, 325, 425}) line(x, 372, x, 378);
   for (int y : {175, 275, 475, 575}) line(222, y, 228, y);
   for (int y : {160, 210, 310, 360, 390, 440, 540, 590}) line(497, y, 503, y);
+  if (Stage == N() + 2) {
+    DrawChain();
+  } else if (Stage == N() + 3) {
+    ReplayRun();
+  }
 }
 
 void TForm14::ResetExercise() {
   Stage = 0;
+  Periods = 0;
+  Chain->update();
   Button1->setText(kOk);
   Button1->show();
   Signal.Reset();
@@ -368,6 +468,7 @@ void TForm14::Button2Click() {
   }
   Stage = 0;
   Tick = 0;
+  Periods = 0;
   TraceBlack = false;
   PlotBlack = false;
   Signal.AmplitudeSum = 0.0;

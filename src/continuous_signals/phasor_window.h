@@ -12,6 +12,8 @@
 
 namespace orvel {
 
+class PhasorChainLayer;
+
 class TForm14 : public ExerciseWindow {
   Q_OBJECT
  public:
@@ -21,6 +23,7 @@ class TForm14 : public ExerciseWindow {
   // 0 count, 1 c0, k+1 component k, N+2 ready to start, N+3 running.
   int Stage = 0;
   int Tick = 0;
+  int Periods = 0;  // wraps since the run started
   bool TraceBlack = false;
   bool PlotBlack = false;
 
@@ -30,10 +33,16 @@ class TForm14 : public ExerciseWindow {
   EntryField* Edit1;  // amplitude
   EntryField* Edit3;  // phase in degrees
   QTimer* Timer1;
+  // The turning chain over the plane while the animation runs.
+  QWidget* Chain;
 
   void Button1Click();
   void Button2Click();
   void Timer1Timer();
+
+  // The chain the layer shows now: at the step last drawn while running;
+  // false in every other stage.
+  bool RunningChain(std::array<PixelPoint, kMaxPhasorComponents + 2>& points, int& count) const;
 
   // The key filters and exit checks of the three fields.
   static bool PocPress(QChar c) { return KeyAllowed(KeyFilter::Count, c); }
@@ -57,6 +66,10 @@ class TForm14 : public ExerciseWindow {
   void Refuse(QWidget* field, const QString& text);
   void DrawChain();
   void DrawScaleLabels();
+  // One step of the run: the wrap, the tip segment, the two bars.
+  void DrawTick();
+  // The run's picture from its state (a repaint while it runs).
+  void ReplayRun();
   // The reset of "Zrušit" and of closing, without the repaint.
   void ResetExercise();
 };

@@ -1,6 +1,7 @@
 #include "pulse_plot_window.h"
 
 #include <QShowEvent>
+#include <cmath>
 
 #include "fonts.h"
 #include "number_format.h"
@@ -101,6 +102,8 @@ void TForm8::ApplyPick() {
     image->move(240, 0);
     image->show();
   }
+  // The bars stand at 0: show what that position gives at once.
+  ShowCharts();
 }
 
 void TForm8::FormPaint() {
@@ -155,7 +158,14 @@ void TForm8::FormPaint() {
   c.Font.Bold = false;
 }
 
-void TForm8::ApplyChartSettings(TGraf* graf, const PulseChartSettings& s) {
+void TForm8::ApplyChartSettings(TGraf* graf, int chart, const PulseChartSettings& s) {
+  graf::ChartUnits& u = graf->Units;
+  u.yPerSample[0] = s.Axis.YPerSample;
+  u.dx = s.Axis.Dx;
+  u.x0 = -kPulseCentre * s.Axis.Dx;
+  u.trueValue = [choice = choice_, chart](int curve, int index) {
+    return curve == 0 ? PulseTrueValue(choice, chart, index) : std::nan("");
+  };
   graf->NastavMeritkoX(s.MeritkoX);
   graf->NastavMeritkoY(s.MeritkoY);
   graf->NastavPopisX(QString::fromUtf8(s.PopisX));
@@ -175,11 +185,15 @@ void TForm8::BarScrolled(int bar) {
     c.TextOut(635, y, Value(*value));
   }
   FormSurface()->update();
+  ShowCharts();
+}
+
+void TForm8::ShowCharts() {
   const std::optional<PulseSettings> s =
       ShowSampleSignal(choice_, PulseChartData(Graf1->Data), PulseChartData(Graf2->Data));
   if (s) {
-    ApplyChartSettings(Graf1, s->Graf1);
-    ApplyChartSettings(Graf2, s->Graf2);
+    ApplyChartSettings(Graf1, 1, s->Graf1);
+    ApplyChartSettings(Graf2, 2, s->Graf2);
   }
   Graf1->ShowLine1 = true;
   Graf2->ShowLine1 = true;
@@ -197,6 +211,7 @@ void TForm8::ResetForClosing(bool clearLabels) {
     graf->ShowLine1 = false;
     graf->ShowLine2 = false;
     graf->ShowLine3 = false;
+    graf->Units = graf::ChartUnits{};
     if (clearLabels) {
       graf->NastavNazevGrafu(QString());
       graf->NastavPopisX(QString());

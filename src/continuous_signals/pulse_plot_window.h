@@ -1,7 +1,8 @@
 #pragma once
 // The plot of the chosen sample pulse: its time signal and its spectrum in
-// two charts, with up to three scroll bars for the pulse's parameters. Every
-// scroll event recomputes both charts; nothing is computed at opening.
+// two charts, with up to three scroll bars for the pulse's parameters. A pick
+// shows the charts of the bars' start positions; every scroll event
+// recomputes both charts.
 #include <QPushButton>
 
 #include "exercise_window.h"
@@ -56,7 +57,10 @@ class TForm8 : public ExerciseWindow {
   // with their maxima, and its picture.
   void ApplyPick();
   void BarScrolled(int bar);
-  void ApplyChartSettings(TGraf* graf, const PulseChartSettings& s);
+  // Chart 1 or 2: scales, captions and what its samples stand for.
+  void ApplyChartSettings(TGraf* graf, int chart, const PulseChartSettings& s);
+  // Recomputes both charts for the choice and repaints them.
+  void ShowCharts();
   // What both ways of closing reset; "Zavřít" clears the labels too.
   void ResetForClosing(bool clearLabels);
 

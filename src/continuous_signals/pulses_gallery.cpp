@@ -37,7 +37,8 @@ void PulsesGallery(Gallery& gallery) {
     PickPulse(choice, shot.pulse);
     plot.Open();
     ProcessEvents();
-    if (shot.pulse == 1) gallery.Save(&plot, QStringLiteral("form8-po-vyberu"));
+    // Right after the pick: the charts of the bars at 0.
+    gallery.Save(&plot, QString::fromUtf8(shot.name) + QStringLiteral("-po-vyberu"));
     for (int bar = 0; bar < 3; ++bar) {
       Step(std::array{plot.ScrollBar1, plot.ScrollBar2, plot.ScrollBar3}[bar], shot.steps[bar]);
     }

@@ -1,44 +1,90 @@
 #include "pulses_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numeric.h"
 
 namespace orvel {
 namespace {
 
-// e as the single-precision constant the pulses were tuned with.
-constexpr float kE = 2.71828f;
-
-// Writes v at 210 - k and 210 + k; a k outside the curve writes nothing.
-void WriteMirrored(PulseChartData data, std::int32_t k, std::int32_t v) {
-  if (k < 0 || k > kPulseCentre) return;
-  data[kPulseCentre - k] = v;
-  data[kPulseCentre + k] = v;
+// A value as a sample of `yPerSample` units, to the nearest unit.
+std::int32_t Sample(double value, double yPerSample) {
+  const double v = value / yPerSample;
+  return Trunc(v < 0 ? v - 0.5 : v + 0.5);
 }
 
-void WriteAt(PulseChartData data, std::int64_t i, std::int32_t v) {
-  if (i >= 0 && i < kPulseSamples) data[static_cast<std::size_t>(i)] = v;
+// sin(x)/x with its limit 1 at x = 0.
+double Sinc(double x) {
+  return std::fabs(x) < 1e-12 ? 1.0 : std::sin(x) / x;
 }
 
-// sin(x)/x from single-precision parts; its limit where the argument is 0.
-double SinOver(float s, float d) {
-  return d == 0.0f ? 1.0 : static_cast<double>(s) / static_cast<double>(d);
+constexpr double kPi = 3.141592653589793;
+
+// The abscissa steps of the charts: the rectangular pulse over +-2 s and its
+// spectrum in steps of 0.1 rad/s; the rectangular spectrum at 84 samples per
+// rad/s and its signal at 5.7 per second; the HF burst over +-7.9 s; the
+// Gaussian pair at sqrt(0.005) per sample in both charts.
+constexpr double kRectPulseDt = 1.0 / 105.0;
+constexpr double kSpectrumDw = 0.1;
+constexpr double kRectSpectrumDw = 1.0 / 84.0;
+constexpr double kRectSpectrumDt = 1.0 / 5.7;
+constexpr double kHfDt = 7.9 / 210.0;
+const double kGaussStep = std::sqrt(0.005);
+
+// Y units of one sample and the full scales: each full scale holds the
+// largest value its chart can show for any bar position.
+constexpr double kPerHundred = 0.01;
+constexpr double kRectSpectrumTimeUnit = 0.001;
+constexpr std::int32_t kRectSpectrumTimeFull = 800;  // 0.8 > omega_m / (2 pi) for omega_m <= 4
+constexpr std::int32_t kHfSpectrumFull = 2500;       // 25 > the largest HF spectrum, 24.3
+constexpr std::int32_t kGaussSpectrumFull = 2300;    // 23 > 3 * 3 * sqrt(2 pi) = 22.56
+
+int Offset(int index) { return index - kPulseCentre; }
+
+// The rectangular pulse covers |k| < tau * 52.5 samples (|t| < tau / 2).
+bool InRectangularPulse(double tau, int k) {
+  return std::abs(k) < tau * static_cast<double>(0.25f) * static_cast<double>(210.0f);
+}
+double RectangularPulseSpectrum(double A, double tau, double w) {
+  return A * tau * Sinc(w * tau * 0.5);
+}
+// The rectangular spectrum covers |k| <= omega_m * 42 samples (|w| <= omega_m / 2).
+bool InRectangularSpectrum(double omegaM, int k) {
+  return std::abs(k) <= omegaM * 0.5 * 84 + 1e-9;
+}
+double RectangularSpectrumSignal(double omegaM, double t) {
+  return omegaM / (2 * kPi) * Sinc(omegaM * 0.5 * t);
+}
+// The HF burst covers |k| <= n samples, n * dt just under tau / 2.
+int HfHalfLength(double tau) {
+  return Trunc(tau * (1.0 / 15.8) * 210);
+}
+double HfSignal(double A, double tau, double omega0, int k) {
+  return std::abs(k) <= HfHalfLength(tau) ? A * std::cos(omega0 * k * kHfDt) : 0.0;
+}
+double HfSpectrum(double A, double tau, double omega0, double w) {
+  return A * tau * 0.5 * (Sinc((w - omega0) * tau * 0.5) + Sinc((w + omega0) * tau * 0.5));
+}
+// e^(-t^2 / (2 a^2)) with t = k * step, and its transform a sqrt(2 pi) e^(-a^2 w^2 / 2).
+double GaussSignal(double A, double a, int k) {
+  return A * std::exp(-(k * k * 0.005) / (2 * a * a));
+}
+double GaussSpectrum(double A, double a, int k) {
+  return A * a * std::sqrt(2 * kPi) * std::exp(-(k * k * 0.005) * a * a * 0.5);
 }
 
-double EPow(double x) { return std::pow(static_cast<double>(kE), -x); }
-
+// Captions and titles; the scales come from the fill routines.
 const PulseChartSettings kSettings[4][2] = {
-    {{2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 0},
-     {20.5f, 9.0f, "w", "F(jw)", "Pravoúhlý impuls - spektrum", 0}},
-    {{2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 0},
-     // The time signal is scaled by 1000 and its full scale is 650: the top
-     // label reads 0.65 (a scale of 0 labelled every tick 0.0).
-     {27.5f, 0.65f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0}},
-    {{7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 0},
-     {24.0f, 23.7f, "w", "F(jw)", "Vysokofrekvenční impuls - spektrum", 0}},
-    {{20.0f, 3.0f, "t", "f(t)", "Gaussův impuls", 0},
-     {24.0f, 22.5f, "w", "F(jw)", "Gaussův impuls - spektrum", 0}},
+    {{0, 0, "t", "f(t)", "Pravoúhlý impuls", 0, {}},
+     {0, 0, "w", "F(jw)", "Pravoúhlý impuls - spektrum", 0, {}}},
+    {{0, 0, "w", "F(jw)", "Pravoúhlé spektrum", 0, {}},
+     {0, 0, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0, {}}},
+    {{0, 0, "t", "f(t)", "Vysokofrekvenční impuls", 0, {}},
+     {0, 0, "w", "F(jw)", "Vysokofrekvenční impuls - spektrum", 0, {}}},
+    {{0, 0, "t", "f(t)", "Gaussův impuls", 0, {}},
+     {0, 0, "w", "F(jw)", "Gaussův impuls - spektrum", 0, {}}},
 };
 
 }  // namespace
@@ -93,75 +139,72 @@ std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int 
 
 PulseFullScales FillRectangularPulse(double A, double tau, PulseChartData graf1,
                                      PulseChartData graf2) {
-  const std::int32_t b = Trunc(static_cast<double>(200.0f) / (A * tau));
-  // The frequency steps down in single precision, so some indices are
-  // written twice and some (208 among them) never.
-  float w = 21.0f;
-  while (w > 0.01) {
-    const double wd = w;
-    const double s = std::sin(wd * tau * 0.5);
-    const float v = static_cast<float>(s * (2 * A / wd));
-    WriteMirrored(graf2, Trunc(10 * wd - 1), Trunc(static_cast<double>(b) * v));
-    w = static_cast<float>(wd - 0.1);
+  // One sample of the spectrum is 1/b: the spectrum's peak A tau is about 200.
+  const std::int32_t b = std::max(1, Trunc(static_cast<double>(200.0f) / (A * tau)));
+  const PulseAxis time{300, kPerHundred, kRectPulseDt};
+  const PulseAxis spectrum{ClampToInt32(std::int64_t{9} * b), 1.0 / b, kSpectrumDw};
+  for (int i = 0; i < kPulseSamples; ++i) {
+    const int k = Offset(i);
+    graf1[i] = InRectangularPulse(tau, k) ? Sample(A, time.YPerSample) : 0;
+    graf2[i] = Sample(RectangularPulseSpectrum(A, tau, k / 10.0), spectrum.YPerSample);
   }
-  const std::int32_t height = Trunc(100 * A);
-  for (std::int64_t i = kPulseCentre; i < tau * 0.25 * 210 + 210 && i <= 420; ++i) {
-    WriteAt(graf1, 420 - i, height);
-    WriteAt(graf1, i, height);
-  }
-  return {300, ClampToInt32(std::int64_t{9} * b)};
+  return {time, spectrum};
 }
 
 PulseFullScales FillRectangularSpectrum(double omegaM, PulseChartData graf1,
                                         PulseChartData graf2) {
-  const double half = omegaM * 0.5 * 84;
-  for (std::int64_t i = Trunc(210 - half); i < half + 210 && i <= 420; ++i) WriteAt(graf1, i, 300);
-  for (std::int32_t i = kPulseCentre; i >= 1; --i) {
-    const double t = i * (1.0 / 5.7);
-    const double s = std::sin(t * omegaM * 0.5);
-    const double c = 1000 / (t * 3.14);
-    WriteMirrored(graf2, i, Trunc(s * c));
+  const PulseAxis spectrum{300, 1.0 / 300, kRectSpectrumDw};
+  const PulseAxis time{kRectSpectrumTimeFull, kRectSpectrumTimeUnit, kRectSpectrumDt};
+  for (int i = 0; i < kPulseSamples; ++i) {
+    const int k = Offset(i);
+    graf1[i] = InRectangularSpectrum(omegaM, k) ? 300 : 0;
+    graf2[i] = Sample(RectangularSpectrumSignal(omegaM, k * kRectSpectrumDt), time.YPerSample);
   }
-  return {300, 650};
+  return {spectrum, time};
 }
 
 PulseFullScales FillHfPulse(double A, double tau, double omega0, PulseChartData graf1,
                             PulseChartData graf2) {
-  const std::int32_t n = Trunc(tau * (1.0 / 15.8) * 210);
-  for (std::int32_t i = 1; i <= n - 1 && i <= kPulseCentre; ++i) {
-    WriteMirrored(graf1, i, Trunc(std::cos(0.3 * omega0 * i * (1.0 / 7.9)) * 100 * A));
+  const PulseAxis time{300, kPerHundred, kHfDt};
+  const PulseAxis spectrum{kHfSpectrumFull, kPerHundred, kSpectrumDw};
+  for (int i = 0; i < kPulseSamples; ++i) {
+    const int k = Offset(i);
+    graf1[i] = Sample(HfSignal(A, tau, omega0, k), time.YPerSample);
+    graf2[i] = Sample(HfSpectrum(A, tau, omega0, k / 10.0), spectrum.YPerSample);
   }
-  float w = 0.0f;
-  while (w < 21.1) {
-    const double wd = w;
-    const float s1 = static_cast<float>(std::sin(tau * 0.5 * (wd - omega0)));
-    const float s2 = static_cast<float>(std::sin(tau * 0.5 * (wd + omega0)));
-    const float d1 = static_cast<float>((wd - omega0) * tau * 0.5);
-    const float d2 = static_cast<float>((wd + omega0) * tau * 0.5);
-    const float g = static_cast<float>(A * tau * 0.5);
-    const float v = static_cast<float>((SinOver(s1, d1) + SinOver(s2, d2)) * g);
-    WriteMirrored(graf2, Trunc(10 * wd), Trunc(100 * static_cast<double>(v)));
-    w = static_cast<float>(wd + 0.01);
-  }
-  return {300, 2370};
+  return {time, spectrum};
 }
 
 PulseFullScales FillGaussPulse(double A, double a, PulseChartData graf1, PulseChartData graf2) {
-  // The peak is two samples wide, at 209 and 210.
-  for (std::int32_t i = 0; i <= 209; ++i) {
-    const float x = static_cast<float>(static_cast<double>(i * i) * 0.005 / (2 * a));
-    const std::int32_t v = Trunc(EPow(x) * 200 * A);
-    graf1[209 - i] = v;
-    graf1[210 + i] = v;
+  const PulseAxis time{600, 0.005, kGaussStep};
+  const PulseAxis spectrum{kGaussSpectrumFull, kPerHundred, kGaussStep};
+  for (int i = 0; i < kPulseSamples; ++i) {
+    const int k = Offset(i);
+    graf1[i] = Sample(GaussSignal(A, a, k), time.YPerSample);
+    graf2[i] = Sample(GaussSpectrum(A, a, k), spectrum.YPerSample);
   }
-  const std::int32_t c = Trunc(A * a * 2.51 * 100);
-  for (std::int32_t i = 0; i <= 209; ++i) {
-    const float x = static_cast<float>(static_cast<double>(i * i) * 0.005 * a * a * 0.5);
-    const std::int32_t v = Trunc(EPow(x) * c);
-    graf2[209 - i] = v;
-    graf2[210 + i] = v;
+  return {time, spectrum};
+}
+
+double PulseTrueValue(const SamplePulseChoice& c, int chart, int index) {
+  const int k = Offset(index);
+  const bool first = chart == 1;
+  switch (c.Selection) {
+    case kRectangularPulse:
+      return first ? (InRectangularPulse(c.PulseWidth, k) ? c.Amplitude : 0.0)
+                   : RectangularPulseSpectrum(c.Amplitude, c.PulseWidth, k / 10.0);
+    case kRectangularSpectrum:
+      return first ? (InRectangularSpectrum(c.SpectrumWidth, k) ? 1.0 : 0.0)
+                   : RectangularSpectrumSignal(c.SpectrumWidth, k * kRectSpectrumDt);
+    case kHfPulse:
+      return first ? HfSignal(c.Amplitude, c.PulseWidth, c.CarrierOmega, k)
+                   : HfSpectrum(c.Amplitude, c.PulseWidth, c.CarrierOmega, k / 10.0);
+    case kGaussPulse:
+      return first ? GaussSignal(c.Amplitude, c.GaussWidth, k)
+                   : GaussSpectrum(c.Amplitude, c.GaussWidth, k);
+    default:
+      return std::nan("");
   }
-  return {600, 2250};
 }
 
 std::optional<PulseSettings> ShowSampleSignal(const SamplePulseChoice& choice, PulseChartData graf1,
@@ -189,8 +232,13 @@ std::optional<PulseSettings> ShowSampleSignal(const SamplePulseChoice& choice, P
       return std::nullopt;
   }
   PulseSettings settings{kSettings[c.Selection - 1][0], kSettings[c.Selection - 1][1]};
-  settings.Graf1.YMaxChange = scales.Graf1;
-  settings.Graf2.YMaxChange = scales.Graf2;
+  for (auto [chart, axis] : {std::pair{&settings.Graf1, scales.Graf1},
+                             std::pair{&settings.Graf2, scales.Graf2}}) {
+    chart->Axis = axis;
+    chart->YMaxChange = axis.FullScale;
+    chart->MeritkoX = axis.MeritkoX();
+    chart->MeritkoY = axis.MeritkoY();
+  }
   return settings;
 }
 

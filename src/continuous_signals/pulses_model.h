@@ -62,10 +62,21 @@ std::optional<PulseBar> PulseBarFor(int selection, int bar);
 // Maps a bar position to its parameter, stores it and returns it.
 std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int position);
 
-// The full scales a fill routine gives its two charts.
+// What one chart's samples stand for: its full scale, the value of one unit
+// of a sample and the abscissa step from one index to the next (index 210
+// stands for 0). The axis labels come from the same numbers.
+struct PulseAxis {
+  std::int32_t FullScale = 0;
+  double YPerSample = 1.0;
+  double Dx = 1.0;
+  float MeritkoX() const { return static_cast<float>(kPulseCentre * Dx); }
+  float MeritkoY() const { return static_cast<float>(FullScale * YPerSample); }
+};
+
+// What a fill routine gives its two charts.
 struct PulseFullScales {
-  std::int32_t Graf1 = 0;
-  std::int32_t Graf2 = 0;
+  PulseAxis Graf1;
+  PulseAxis Graf2;
 };
 
 // What one chart shows for a selection. The texts are UTF-8 literals that
@@ -77,6 +88,7 @@ struct PulseChartSettings {
   const char* PopisY = "";
   const char* NazevGrafu = "";
   std::int32_t YMaxChange = 0;
+  PulseAxis Axis;
 };
 
 struct PulseSettings {
@@ -85,13 +97,19 @@ struct PulseSettings {
 };
 
 // The fill routines: they write samples 0 to 420 of curve 1 (and nothing
-// else) over what the buffers hold.
+// else) over what the buffers hold. Sample 210 + k stands for k * Dx; every
+// index holds the signal or spectrum at the abscissa it stands for, and the
+// time signal and the spectrum of one choice are a Fourier pair.
 PulseFullScales FillRectangularPulse(double A, double tau, PulseChartData graf1,
                                      PulseChartData graf2);
 PulseFullScales FillRectangularSpectrum(double omegaM, PulseChartData graf1, PulseChartData graf2);
 PulseFullScales FillHfPulse(double A, double tau, double omega0, PulseChartData graf1,
                             PulseChartData graf2);
 PulseFullScales FillGaussPulse(double A, double a, PulseChartData graf1, PulseChartData graf2);
+
+// The exact value (in the chart's Y units) that sample `index` (0..420) of
+// chart 1 or 2 stands for; NaN without a selection.
+double PulseTrueValue(const SamplePulseChoice& choice, int chart, int index);
 
 // The whole recomputation after a parameter change: clears samples 0 to 420
 // of both charts, fills them for the selection and returns what both charts

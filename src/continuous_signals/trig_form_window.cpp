@@ -1,6 +1,8 @@
 #include "trig_form_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "colors.h"
 #include "fonts.h"
@@ -14,76 +16,38 @@ const QString kSymbol = QStringLiteral("Symbol");
 
 enum Face { Mss, Sym };
 
-// One painted text of the theory page; heights are cell heights.
-struct PageText {
+// One piece of a painted line: heights are cell heights, dy the offset from
+// the line's top (subscripts lower, the larger Greek letters higher).
+struct Piece {
   const char* text;
-  int x, y;
   Face face;
   int height;
-  bool bold;
+  int dy = 0;
 };
 
-// The general component, its constants and the period, down to "T =" and its "k".
-constexpr PageText kTheoryTop[] = {
-    {"Pokud je obecný signál popsán pomocí obecné funkce:", 20, 30, Mss, 19, true},
-    {"Kde:", 20, 75, Mss, 19, true},
-    {"C", 60, 75, Mss, 19, true},
-    {"w", 60, 95, Sym, 19, true},
-    {"j", 60, 115, Sym, 19, true},
-    {"k", 70, 79, Mss, 12, true},
-    {"k", 70, 102, Mss, 12, true},
-    {"k", 70, 122, Mss, 12, true},
-    {"f(t)=C  sin(", 420, 33, Mss, 12, true},
-    {"k", 452, 37, Mss, 12, true},
-    {"w     j", 482, 29, Sym, 19, true},
-    {"k", 493, 37, Mss, 12, true},
-    {"t +", 501, 33, Mss, 12, true},
-    {"k", 528, 37, Mss, 12, true},
-    {")  resp.", 537, 33, Mss, 12, true},
-    {"f(t)=C  cos(", 585, 33, Mss, 12, true},
-    {"k", 617, 37, Mss, 12, true},
-    {"w     j", 647, 29, Sym, 19, true},
-    {"k", 658, 37, Mss, 12, true},
-    {"t +", 666, 33, Mss, 12, true},
-    {"k", 693, 37, Mss, 12, true},
-    {")", 702, 33, Mss, 12, true},
-    {"je konstanta, nazývaná, amplituda (přičemž znaménko + resp. - určuje zda bude daný "
-     "signál přičítán nebo odečítán)",
-     100, 75, Mss, 12, false},
-    {"je kladná konstanta, nazývaná úhlový kmitočet", 100, 100, Mss, 12, false},
-    {"je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0", 100, 120, Mss, 12,
-     false},
-    {"Potom mezi úhlovým kmitočtem a periodou T platí vztah:", 20, 180, Mss, 19, true},
-    {"T =", 430, 180, Mss, 15, true},
-    {"k", 436, 184, Mss, 15, true},
-};
+// A line of pieces from its start point, each at the measured end of the one
+// before, so that no opaque text box covers its neighbour whatever our faces'
+// widths. Returns the x where the line ends.
+int PaintRun(Canvas& c, int x, int y, bool bold, std::initializer_list<Piece> pieces);
 
-// Below the fraction bar: 2π over ω, then the prompts and the two formulas.
-constexpr PageText kTheoryBottom[] = {
-    {"2p", 463, 170, Sym, 15, true},
-    {"w", 463, 187, Sym, 15, true},
-    {"k", 472, 192, Mss, 15, true},
-    {"Počet zpracovávaných signálů(minimální počet 1, maximální 10 celkem)", 20, 250, Mss, 19,
-     true},
-    {"Zadej počet signálů, které budou mít tvar:", 30, 280, Mss, 19, false},
-    {"Zadej počet signálů, které budou mít tvar:", 30, 320, Mss, 19, false},
-    {"Zadej hodnotu stejnosměrné složky c   :", 30, 360, Mss, 19, false},
-    {"0", 252, 365, Mss, 15, false},
-    {"f(t)=C  sin(", 320, 280, Mss, 15, true},
-    {"k", 352, 284, Mss, 15, true},
-    {"w     j", 382, 276, Sym, 19, true},
-    {"k", 392, 284, Mss, 12, true},
-    {"t +", 401, 280, Mss, 12, true},
-    {"k", 428, 284, Mss, 12, true},
-    {")", 437, 280, Mss, 12, true},
-    {"f(t)=C  cos(", 320, 320, Mss, 12, true},
-    {"k", 352, 324, Mss, 12, true},
-    {"w     j", 382, 316, Sym, 19, true},
-    {"k", 392, 324, Mss, 15, true},
-    {"t +", 401, 320, Mss, 15, true},
-    {"k", 428, 324, Mss, 15, true},
-    {")", 437, 320, Mss, 15, true},
-};
+constexpr int kSub = 4;     // a subscript's drop below its letter's line
+constexpr int kGreek = -4;  // a 19-pixel Greek letter's rise over a 12- or 15-pixel line
+
+// The general component f(t) = C_k sin(w_k t + phi_k): the sans parts before
+// the Greek letters `before` pixels high, those after `after` pixels.
+int PaintFormula(Canvas& c, int x, int y, const char* function, int before, int after,
+                 const char* tail) {
+  return PaintRun(c, x, y, true,
+                  {{"f(t)=C", Mss, before},
+                   {"k", Mss, before, kSub},
+                   {function, Mss, before},
+                   {"w", Sym, 19, kGreek},
+                   {"k", Mss, after, kSub},
+                   {" t + ", Mss, after},
+                   {"j", Sym, 19, kGreek},
+                   {"k", Mss, after, kSub},
+                   {tail, Mss, after}});
+}
 
 // The value cells right of the entry bars: black fill rows and text row.
 struct Cell {
@@ -98,12 +62,38 @@ void SetFont(Canvas& c, Face face, int height, bool bold) {
   c.Font.Color = clYellow;
 }
 
-void PaintTexts(Canvas& c, const PageText* texts, int count) {
-  for (int i = 0; i < count; ++i) {
-    const PageText& t = texts[i];
-    SetFont(c, t.face, t.height, t.bold);
-    c.TextOut(t.x, t.y, QString::fromUtf8(t.text));
+int PaintRun(Canvas& c, int x, int y, bool bold, std::initializer_list<Piece> pieces) {
+  for (const Piece& p : pieces) {
+    SetFont(c, p.face, p.height, bold);
+    const QString text = QString::fromUtf8(p.text);
+    c.TextOut(x, y + p.dy, text);
+    x += c.TextWidth(text);
   }
+  return x;
+}
+
+void PaintText(Canvas& c, int x, int y, const char* text, Face face, int height, bool bold) {
+  SetFont(c, face, height, bold);
+  c.TextOut(x, y, QString::fromUtf8(text));
+}
+
+// A prompt whose blanks before the colon hold a Greek letter: the gap gets
+// as many blanks as the letter needs in our faces, and the letter stands
+// centred in it.
+void PaintPromptWithLetter(Canvas& c, int x, int y, const char* words, const char* letter,
+                           int letterDy) {
+  SetFont(c, Sym, 19, true);
+  const QString greek = QString::fromUtf8(letter);
+  const int width = c.TextWidth(greek);
+  SetFont(c, Mss, 19, true);
+  const QString head = QString::fromUtf8(words);
+  QString gap = QStringLiteral("    ");
+  while (c.TextWidth(gap) < width + 6) gap += QLatin1Char(' ');
+  c.TextOut(x, y, head + gap + QStringLiteral(":"));
+  const int gapStart = x + c.TextWidth(head);
+  const int gapWidth = c.TextWidth(gap);
+  SetFont(c, Sym, 19, true);
+  c.TextOut(gapStart + (gapWidth - width) / 2, y + letterDy, greek);
 }
 
 // Erasing is a black rectangle: black outline, black fill.
@@ -121,8 +111,11 @@ QString CountText(int v) {
   return QStringLiteral("k=") + QString::fromStdString(FloatToStrF(v, 7, 0));
 }
 
+// An empty chart: no samples, no line, nothing declared.
 void ZeroCurve(TGraf* graf) {
   std::fill_n(graf->Data, kTrigSamples, 0);
+  graf->ShowLine1 = false;
+  graf->Units = graf::ChartUnits{};
 }
 
 TTrigCurve CurveOf(TGraf* graf) {
@@ -133,9 +126,22 @@ TTrigLines LinesOf(TGraf* graf) {
   return TTrigLines(graf->Data, kTrigLines);
 }
 
-void SetScales(TGraf* graf, const TTrigScales& s) {
+// The labels, the full scale and what the samples stand for; `value` gives
+// the model's value at an index of curve 1.
+void SetScales(TGraf* graf, const TTrigScales& s, std::function<double(int)> value = {}) {
   graf->NastavMeritkoX(s.MeritkoX);
   graf->NastavMeritkoY(s.MeritkoY);
+  graf->NastavYMaxChange(s.FullScale);
+  graf::ChartUnits& u = graf->Units;
+  u = graf::ChartUnits{};
+  u.yPerSample[0] = s.YPerSample;
+  u.x0 = s.X0;
+  u.dx = s.Dx;
+  if (value) {
+    u.trueValue = [value = std::move(value)](int curve, int i) {
+      return curve == 0 ? value(i) : std::nan("");
+    };
+  }
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
@@ -251,12 +257,42 @@ void TForm5::FormPaint() {
 void TForm5::PaintTheoryPage() {
   Canvas& c = *GetCanvas();
   Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
-  PaintTexts(c, kTheoryTop, static_cast<int>(std::size(kTheoryTop)));
+  PaintText(c, 20, 30, "Pokud je obecný signál popsán pomocí obecné funkce:", Mss, 19, true);
+  PaintText(c, 20, 75, "Kde:", Mss, 19, true);
+  // The constants, each with its subscript beside it.
+  PaintRun(c, 60, 75, true, {{"C", Mss, 19}, {"k", Mss, 12, 4}});
+  PaintRun(c, 60, 95, true, {{"w", Sym, 19}, {"k", Mss, 12, 7}});
+  PaintRun(c, 60, 115, true, {{"j", Sym, 19}, {"k", Mss, 12, 7}});
+  PaintFormula(c, 420, 33, " sin(", 12, 12, ")  resp.");
+  PaintFormula(c, 585, 33, " cos(", 12, 12, ")");
+  PaintText(c, 100, 75,
+            "je konstanta, nazývaná, amplituda (přičemž znaménko + resp. - určuje zda bude daný "
+            "signál přičítán nebo odečítán)",
+            Mss, 12, false);
+  PaintText(c, 100, 100, "je kladná konstanta, nazývaná úhlový kmitočet", Mss, 12, false);
+  PaintText(c, 100, 120, "je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0",
+            Mss, 12, false);
+  PaintText(c, 20, 180, "Potom mezi úhlovým kmitočtem a periodou T platí vztah:", Mss, 19, true);
+  // T_k = 2π / ω_k, the fraction right of the measured "T_k =".
+  const int equals = PaintRun(c, 430, 180, true, {{"T", Mss, 15}, {"k", Mss, 15, 4}, {" =", Mss, 15}});
+  const int bar = std::max(455, equals + 4);
   c.Pen.Color = clYellow;
   c.Pen.Width = 1;
-  c.MoveTo(455, 186);
-  c.LineTo(485, 186);
-  PaintTexts(c, kTheoryBottom, static_cast<int>(std::size(kTheoryBottom)));
+  c.MoveTo(bar, 186);
+  c.LineTo(bar + 30, 186);
+  PaintText(c, bar + 8, 170, "2p", Sym, 15, true);
+  PaintRun(c, bar + 8, 187, true, {{"w", Sym, 15}, {"k", Mss, 15, 5}});
+  PaintText(c, 20, 250, "Počet zpracovávaných signálů(minimální počet 1, maximální 10 celkem)",
+            Mss, 19, true);
+  PaintText(c, 30, 280, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
+  PaintText(c, 30, 320, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
+  PaintText(c, 30, 360, "Zadej hodnotu stejnosměrné složky c   :", Mss, 19, false);
+  // The subscript of c in the blanks right after it.
+  SetFont(c, Mss, 19, false);
+  const int afterC = 30 + c.TextWidth(QStringLiteral("Zadej hodnotu stejnosměrné složky c"));
+  PaintText(c, afterC + 1, 365, "0", Mss, 15, false);
+  PaintFormula(c, 320, 280, " sin(", 15, 12, ")");
+  PaintFormula(c, 320, 320, " cos(", 12, 15, ")");
   SetFont(c, Mss, 19, true);
   const int counts[3] = {model_.SineCount, model_.CosineCount, model_.DcLevel};
   for (int row = 0; row < 3; ++row) c.TextOut(560, 280 + 40 * row, CountText(counts[row]));
@@ -267,11 +303,8 @@ void TForm5::PaintEntryPrompts() {
   Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
   SetFont(c, Mss, 19, true);
   c.TextOut(250, 23, QStringLiteral("Zadej hodnotu amplitudy C:"));
-  c.TextOut(250, 65, QStringLiteral("Zadej hodnotu úhlového kmitočtu    :"));
-  c.TextOut(250, 105, QStringLiteral("Zadej hodnotu počáteční fáze    :"));
-  SetFont(c, Sym, 19, true);
-  c.TextOut(482, 63, QStringLiteral("w"));
-  c.TextOut(458, 102, QStringLiteral("j"));
+  PaintPromptWithLetter(c, 250, 65, "Zadej hodnotu úhlového kmitočtu", "w", -2);
+  PaintPromptWithLetter(c, 250, 105, "Zadej hodnotu počáteční fáze", "j", -3);
   SetFont(c, Mss, 19, true);
   c.TextOut(620, 23, Real(Current.Amplitude));
   c.TextOut(620, 65, Real(Current.Omega));
@@ -403,17 +436,25 @@ void TForm5::ShowResult() {
   Graf2->move(50, 100);
 
   const TTrigSpectraResult spectra = model_.Spectra(LinesOf(Graf3), LinesOf(Graf4));
-  SetScales(Graf3, spectra.Amplitude);
-  SetScales(Graf4, spectra.Phase);
+  const auto lineValue = [](const std::array<double, kTrigLines>& values) {
+    return [values](int i) { return i >= 0 && i < kTrigLines ? values[i] : std::nan(""); };
+  };
+  SetScales(Graf3, spectra.Amplitude, lineValue(spectra.AmplitudeValue));
+  SetScales(Graf4, spectra.Phase, lineValue(spectra.PhaseValue));
   for (TGraf* g : {Graf3, Graf4}) {
     g->ShowLine1 = true;
     g->Repaint();
   }
-  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
-  SetScales(Graf2, signal.Scales);
-  Graf2->ShowLine1 = true;
+  ShowSignal();
   Graf2->Repaint();
   Repaint();
+}
+
+void TForm5::ShowSignal() {
+  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
+  Graf2->ShowLine1 = true;
+  SetScales(Graf2, signal.Scales,
+            [model = model_, dt = signal.Scales.Dx](int i) { return model.Value(dt * i); });
 }
 
 void TForm5::Button4Click() {
@@ -423,11 +464,12 @@ void TForm5::Button4Click() {
   const TTrigScales component =
       ComponentCurve(Current, TTrigSignal::KindOfSlot(slot), CurveOf(Graf1));
   model_.Store(ComponentNo, Current);
-  const TTrigSignalResult signal = model_.SignalCurve(CurveOf(Graf2));
-  Graf2->ShowLine1 = true;
-  SetScales(Graf2, signal.Scales);
+  ShowSignal();
   Graf1->ShowLine1 = true;
-  SetScales(Graf1, component);
+  SetScales(Graf1, component,
+            [c = Current, kind = TTrigSignal::KindOfSlot(slot)](int i) {
+              return ComponentValue(c, kind, i);
+            });
   Graf1->Repaint();
   Graf2->Repaint();
 }

@@ -66,6 +66,8 @@ class TForm5 : public ExerciseWindow {
   void ShowCurrentValue(int row);
   void StartComponent();
   void ShowResult();
+  // The sum of the components stored so far into Graf2, with its scales.
+  void ShowSignal();
   void SetEntryBarsVisible(bool visible);
   void SetEntryDefaults();
   // Everything back to the theory page with no counts, no components and

@@ -50,6 +50,22 @@ void TrigonometricFormGallery(Gallery& gallery) {
   form.Button1Click();
   gallery.Save(&form, QStringLiteral("form5-vysledek"));
   form.Close();
+
+  // 1 - 2 sin 5t + 2 sin 2t + 2 cos 2t: a negative amplitude (phase +90 at
+  // +5) and two components at one omega, added as phasors (2.83 / 2 at -45).
+  form.Open();
+  Step(form.ScrollBar1, 2);
+  Step(form.ScrollBar2, 1);
+  Step(form.ScrollBar3, 1);
+  form.Button1Click();
+  Enter(form, -20, 49, 0);
+  form.Button1Click();
+  Enter(form, 20, 19, 0);
+  form.Button1Click();
+  Enter(form, 20, 19, 0);
+  form.Button1Click();
+  gallery.Save(&form, QStringLiteral("form5-vysledek-zaporna-stejny-kmitocet"));
+  form.Close();
 }
 
 }  // namespace orvel

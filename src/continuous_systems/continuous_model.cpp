@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numeric.h"
 
@@ -25,11 +26,41 @@ constexpr ParameterMap kMaps[4][4] = {
     {{&P::D2, 0.1, 0.3, 37, 0}, {&P::B2, 0.1, 0.2, 18, 0}, kNone, {&P::m2, 0.1, 0.1, 19, 0}},
 };
 
-// Second-order tick step and the scale of its samples.
-constexpr double kSecondOrderStep = 0.1;
-constexpr double kSecondOrderScale = 150.0;
-// First-order mechanical tick step: 420 samples over the chart's 21 s.
-constexpr double kFirstOrderStep = 0.05;
+// Seconds per sample of each mode, and what the pictures of modes 1 and 2
+// read: the level in whole centimetres, the temperature in whole degrees,
+// never above 100 (the top of the tank and of the thermometer's scale).
+struct ModeScale {
+  double timeStep;
+  double pictureUnits;  // per unit of the output; 0: no picture samples
+};
+constexpr ModeScale kModeScales[4] = {
+    {0.05, 100.0},  // tank, metres
+    {1.5, 1.0},     // thermal, °C
+    {0.05, 0.0},    // first-order spring
+    {0.1, 0.0},     // second-order spring
+};
+constexpr std::int32_t kPictureTop = 100;
+// The sample responses: the second-order system under a top of 1.4 m.
+constexpr double kSampleTop = 1.4;
+
+const ModeScale& ScaleOf(int mode) {
+  return kModeScales[std::clamp(mode, 1, 4) - 1];
+}
+
+// Samples per unit of the output: the first of 1, 2, 5, 10, 20, ... (and
+// the tenths below) that puts `top` at `minimumFullScale` sample units or
+// more, so that one unit is at most one pixel and the samples stay small.
+double SamplesPerUnit(double top, int minimumFullScale) {
+  if (!(top > 0) || !std::isfinite(top)) return 1.0;
+  for (double decade = 1e-6; decade < 1e12; decade *= 10)
+    for (const double m : {1.0, 2.0, 5.0})
+      if (top * m * decade >= minimumFullScale) return m * decade;
+  return 1.0;
+}
+
+double Nan() {
+  return std::numeric_limits<double>::quiet_NaN();
+}
 
 // The fixed parameter sets of the three sample responses: m, B, D and the case.
 struct SampleSet {
@@ -78,6 +109,8 @@ void ContinuousModel::ResetParameters() {
 
 RunChartSettings ContinuousModel::PrepareRun(int mode, Excitation excitation) {
   RunChartSettings settings;
+  if (mode < 1 || mode > 4) return settings;  // no system: nothing to run
+  mode_ = mode;
   switch (mode) {
     case 1:
       settings = PrepareTank();
@@ -96,6 +129,9 @@ RunChartSettings ContinuousModel::PrepareRun(int mode, Excitation excitation) {
   }
   FTick = 0;
   FRunning = true;
+  revealed_ = false;
+  curvesHoldRun_ = true;
+  FPicture.fill(0);
   return settings;
 }
 
@@ -103,58 +139,50 @@ RunChartSettings ContinuousModel::PrepareTank() {
   const ContinuousParameters& p = params_;
   float y = p.y0;
   const float reciprocalR = static_cast<float>(1.0 / p.R);
-  Store(0, Trunc(100.0 * p.y0));
+  Store(0, p.y0);
   for (int r = 1; r < kRunSamples; ++r) {
     const float delta =
         static_cast<float>((double(p.q1) - double(reciprocalR) * y) * (1.0 / p.S) * 0.05);
     y = static_cast<float>(double(y) + delta);
-    Store(r, Trunc(100.0 * y));
+    Store(r, y);
   }
-  return {"Přechodová charakteristika hydraulického systému", "t[s]", "y[m]", 21.0f, 1.0f, 100};
+  // The top of the plot is 1 m, the most the tank can reach.
+  return WriteScaled("Přechodová charakteristika hydraulického systému", "y[m]", 1.0);
 }
 
 RunChartSettings ContinuousModel::PrepareThermal() {
   const ContinuousParameters& p = params_;
   const float capacity = static_cast<float>(double(p.m) * 4700.0);
   float theta = p.Theta0;
-  Store(0, Trunc(p.Theta0));
+  Store(0, p.Theta0);
   for (int r = 1; r < kRunSamples; ++r) {
     const float delta = static_cast<float>((double(p.P) - (double(theta) - p.Theta0) * p.k) *
                                            (1.0 / capacity) * 1.5);
     theta = static_cast<float>(double(theta) + delta);
-    Store(r, Trunc(theta));
+    Store(r, theta);
   }
-  // 420 steps of 1.5 s: the axis spans 630 s.
-  return {"Přechodová charakteristika tepelného systému", "t[s]", "T[°C]", 630.0f, 100.0f, 100};
+  // The top of the plot is 100 °C, above every steady state.
+  return WriteScaled("Přechodová charakteristika tepelného systému", "T[°C]", 100.0);
 }
 
 RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
   const double D = params_.D1;
   const double B = params_.B1;
-  Store(0, 0);
+  const double step = ScaleOf(3).timeStep;
+  Store(0, 0.0f);
   FResponse[0] = 0;
-  float peak = 0;
   for (int r = 1; r < kRunSamples; ++r) {
     // B y' + D y = F has the time constant B / D.
-    const double E = std::exp(-D * (kFirstOrderStep * r) / B);
+    const double E = std::exp(-D * (step * r) / B);
     const float y = static_cast<float>(excitation == Excitation::Step ? (1.0 - E) / D : E / B);
     FResponse[r] = y;
-    peak = std::max(peak, y);
-    Store(r, Trunc(100.0 * y));
+    Store(r, y);
   }
-  RunChartSettings settings{"Přechodová charakteristika mechanického systému",
-                            "t[s]",
-                            "y[m]",
-                            21.0f,
-                            static_cast<float>(1.0 / D),
-                            Trunc((1.0 / D) * 100.0)};
-  if (excitation == Excitation::Impulse) {
-    // Scaled to the impulse response itself, so that its peak is not cut off.
-    settings.NazevGrafu = "Impulsní charakteristika mechanického systému";
-    settings.MeritkoY = peak;
-    settings.YMaxChange = Trunc(100.0 * peak);
-  }
-  return settings;
+  // The step settles at 1/D, the top of its plot; the impulse is scaled to
+  // its own peak, so that it is not cut off.
+  return excitation == Excitation::Step
+             ? WriteScaled("Přechodová charakteristika mechanického systému", "y[m]", 1.0 / D)
+             : WriteScaled("Impulsní charakteristika mechanického systému", "y[m]", 0.0);
 }
 
 void ContinuousModel::Characterise(float m, float B, float D) {
@@ -207,59 +235,104 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   // Tested in this order on the stored ζ; the critical case needs exact equality.
   FDampingCase = FZeta > 1.0f ? kOverdamped : FZeta == 1.0f ? kCritical : kUnderdamped;
   DeriveCaseValues(FDampingCase);
-  float peak = 0;
+  const double step = ScaleOf(4).timeStep;
   for (int r = 1; r < kRunSamples; ++r) {
-    const float y = static_cast<float>(SecondOrder(FDampingCase, excitation, kSecondOrderStep * r));
+    const float y = static_cast<float>(SecondOrder(FDampingCase, excitation, step * r));
     FResponse[r] = y;
-    peak = std::max(peak, y);
-    Store(r, Trunc(kSecondOrderScale * y));
+    Store(r, y);
   }
-  Store(0, 0);
+  Store(0, 0.0f);
   FResponse[0] = 0;
-  const bool step = excitation == Excitation::Step;
-  return {step ? "Přechodová charakteristika mechanického systému 2.řádu"
-               : "Impulsní charakteristika mechanického systému 2.řádu",
-          "t[s]",
-          "y[m]",
-          42.0f,
-          peak,
-          Trunc(kSecondOrderScale * peak)};
+  // Scaled to the response's own largest swing, whichever sign it has.
+  return WriteScaled(excitation == Excitation::Step
+                      ? "Přechodová charakteristika mechanického systému 2.řádu"
+                      : "Impulsní charakteristika mechanického systému 2.řádu",
+                  "y[m]", 0.0);
+}
+
+RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* captionY,
+                                              double nominalTop) {
+  double top = nominalTop;
+  for (const float y : FOutput) top = std::max(top, std::fabs(double(y)));
+  const double perUnit = SamplesPerUnit(top, minimumFullScale_);
+  std::int64_t full = std::max<std::int64_t>(1, Trunc(perUnit * nominalTop));
+  for (int r = 0; r < kRunSamples; ++r) {
+    const std::int32_t sample = Trunc(perUnit * FOutput[r]);
+    data_[kCurve1 + r] = sample;
+    data_[kCurve2 + r] = sample;
+    full = std::max(full, std::abs(std::int64_t{sample}));
+  }
+  RunChartSettings s;
+  s.NazevGrafu = title;
+  s.PopisX = "t[s]";
+  s.PopisY = captionY;
+  s.YMaxChange = static_cast<std::int32_t>(full);
+  s.ValuePerSample = 1.0 / perUnit;
+  s.TimeStep = ScaleOf(mode_).timeStep;
+  s.MeritkoY = static_cast<float>(double(full) / perUnit);
+  s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
+  return s;
 }
 
 bool ContinuousModel::RevealStep(std::int32_t yMaxChange) {
   if (Finished()) return true;  // the run has already shown everything
   const int p = FTick;
+  const double pictureUnits = ScaleOf(mode_).pictureUnits;
   for (int i = 0; i < kRunSamples; ++i) {
-    data_[kCurve1 + i] = i <= p + 1 ? std::min(data_[kCurve2 + i], yMaxChange) : 0;
+    const bool shown = i <= p + 1;
+    data_[kCurve1 + i] = shown ? std::min(data_[kCurve2 + i], yMaxChange) : 0;
+    FPicture[i] = shown ? std::min(Trunc(pictureUnits * FOutput[i]), kPictureTop) : 0;
   }
+  revealed_ = true;
   FTick = p + 1;
   return Finished();
 }
 
-void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, float B, float D) {
+double ContinuousModel::ChartValue(int curve, int index) const {
+  if (curve < 0 || curve > 2 || index < 0 || index >= kRunSamples) return Nan();
+  if (FSamplesShown != 0) return FSampleOutput[curve][index];
+  if (!FRunning || !curvesHoldRun_) return Nan();
+  if (curve == 0) return revealed_ && index <= FTick ? FOutput[index] : Nan();
+  return curve == 1 ? FOutput[index] : Nan();
+}
+
+void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, float B, float D,
+                                       double perUnit, std::array<float, kRunSamples>& output) {
   Characterise(m, B, D);
   DeriveCaseValues(dampingCase);
   data_[offset] = 0;
+  output[0] = 0;
   for (int r = 1; r < kRunSamples; ++r) {
     const float y =
-        static_cast<float>(SecondOrder(dampingCase, Excitation::Step, kSecondOrderStep * r));
-    data_[offset + r] = Trunc(kSecondOrderScale * y);
+        static_cast<float>(SecondOrder(dampingCase, Excitation::Step, ScaleOf(4).timeStep * r));
+    output[r] = y;
+    data_[offset + r] = Trunc(perUnit * y);
   }
 }
 
 SampleChartSettings ContinuousModel::BuildSampleResponses() {
-  for (const SampleSet& set : kSampleSets) {
-    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D);
+  const double perUnit = SamplesPerUnit(kSampleTop, minimumFullScale_);
+  for (int c = 0; c < 3; ++c) {
+    const SampleSet& set = kSampleSets[c];
+    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D, perUnit, FSampleOutput[c]);
   }
-  // 420 steps of 0.1 s: the axis spans 42 s.
-  return {true, 42.0f, 1.3f, 200};
+  curvesHoldRun_ = false;
+  SampleChartSettings s;
+  s.ShowLines = true;
+  s.YMaxChange = Trunc(perUnit * kSampleTop);
+  s.ValuePerSample = 1.0 / perUnit;
+  s.TimeStep = ScaleOf(4).timeStep;
+  s.MeritkoY = static_cast<float>(*s.YMaxChange * s.ValuePerSample);
+  s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
+  return s;
 }
 
 SampleChartSettings ContinuousModel::ClearSampleResponses() {
   for (const int offset : {kCurve1, kCurve2, kCurve3}) {
     std::fill_n(data_.begin() + offset, kRunSamples, 0);
   }
-  return {false, 0.0f, 0.0f, std::nullopt};
+  curvesHoldRun_ = false;
+  return {false, 0.0f, 0.0f, std::nullopt, 1.0, ScaleOf(4).timeStep};
 }
 
 std::optional<SampleChartSettings> ContinuousModel::RequestSamples(bool timerRunning) {

@@ -3,6 +3,7 @@
 // map of the scroll bars, the whole response computed before a run, its
 // scaling into the chart's integer buffer, the reveal that the animation timer
 // drives, and the three sample responses of the second-order system.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,8 @@ enum class Excitation { Step, Impulse };
 Excitation ExcitationFromIndex(int selectedIndex);
 
 // What a run hands to the chart. The texts are UTF-8 literals that live for
-// the whole program, so preparing a run allocates nothing.
+// the whole program, so preparing a run allocates nothing. The full scale
+// YMaxChange holds every sample, and MeritkoY is its value in the Y units.
 struct RunChartSettings {
   const char* NazevGrafu = "";
   const char* PopisX = "";
@@ -36,6 +38,9 @@ struct RunChartSettings {
   float MeritkoX = 0;
   float MeritkoY = 0;
   std::int32_t YMaxChange = 0;
+  // One unit of Data in the Y units, and the seconds between two samples.
+  double ValuePerSample = 1;
+  double TimeStep = 0;
 };
 
 // What showing or removing the sample responses hands to the chart. The
@@ -45,6 +50,8 @@ struct SampleChartSettings {
   float MeritkoX = 0;
   float MeritkoY = 0;
   std::optional<std::int32_t> YMaxChange;
+  double ValuePerSample = 1;
+  double TimeStep = 0;
 };
 
 // One row of the scroll-bar map: value = a * position + b.
@@ -67,6 +74,10 @@ class ContinuousModel {
   // `params` outlives the window; `data` is the chart's buffer.
   ContinuousModel(ContinuousParameters& params, ChartData data);
 
+  // The full scale a run's samples reach at least: the chart's half plot
+  // height in pixels, so that one sample unit is at most one pixel.
+  void SetMinimumFullScale(int samples) { minimumFullScale_ = std::max(1, samples); }
+
   ContinuousParameters& Params() { return params_; }
   const ContinuousParameters& Params() const { return params_; }
 
@@ -83,6 +94,15 @@ class ContinuousModel {
   // One tick: curve 1 shows samples 0 to FTick + 1, cut at `yMaxChange` (the
   // chart's fixed full scale). Returns true when the run has just ended.
   bool RevealStep(std::int32_t yMaxChange);
+  // The revealed samples in the units the pictures are drawn in (the tank
+  // level in centimetres, the water temperature in whole degrees), as the
+  // last reveal left them; 0 beyond the revealed part.
+  const std::int32_t* PictureSamples() const { return FPicture.data(); }
+
+  // The model's value of chart curve 0, 1 or 2 at relative index i in the
+  // chart's Y units, NaN where the chart shows nothing of it: the revealed
+  // part of a run, the complete run, the three sample responses.
+  double ChartValue(int curve, int index) const;
   bool Finished() const { return FTick >= kRunSamples; }
   void Stop() { FRunning = false; }
 
@@ -105,6 +125,10 @@ class ContinuousModel {
   float FT1 = 0;
   float FT2 = 0;
   float FRootFactor = 0;
+  // The last run's output in the chart's Y units (m or °C), every mode.
+  std::array<float, kRunSamples> FOutput{};
+  // The three sample responses in metres.
+  std::array<std::array<float, kRunSamples>, 3> FSampleOutput{};
 
  private:
   // Characteristic values of m y'' + B y' + D y = F, into the F fields.
@@ -113,13 +137,16 @@ class ContinuousModel {
   void DeriveCaseValues(int dampingCase);
   // Step or impulse response of one damping case at t seconds, from the F fields.
   double SecondOrder(int dampingCase, Excitation excitation, double t) const;
-  // Writes 421 samples of one damping case's step response at `offset`.
-  void WriteSampleCurve(int offset, int dampingCase, float m, float B, float D);
-  // Writes sample r of a run into curves 1 and 2.
-  void Store(int r, std::int32_t value) {
-    data_[kCurve1 + r] = value;
-    data_[kCurve2 + r] = value;
-  }
+  // Writes 421 samples of one damping case's step response at `offset`,
+  // `perUnit` samples per metre, and the metres into `output`.
+  void WriteSampleCurve(int offset, int dampingCase, float m, float B, float D, double perUnit,
+                        std::array<float, kRunSamples>& output);
+  // Output r of a run, in the chart's Y units.
+  void Store(int r, float value) { FOutput[r] = value; }
+  // Scales the run's output into curves 1 and 2 and gives the chart its
+  // settings: the full scale is the larger of `nominalTop` (in Y units) and
+  // the largest sample magnitude written, and at least the minimum.
+  RunChartSettings WriteScaled(const char* title, const char* captionY, double nominalTop);
 
   RunChartSettings PrepareTank();
   RunChartSettings PrepareThermal();
@@ -128,6 +155,11 @@ class ContinuousModel {
 
   ContinuousParameters& params_;
   ChartData data_;
+  int minimumFullScale_ = 164;  // the 369-pixel chart of the window
+  int mode_ = 0;                // of the last run
+  bool revealed_ = false;       // a reveal has shown a part of the run
+  bool curvesHoldRun_ = false;  // the samples have not replaced the run's curves
+  std::array<std::int32_t, kRunSamples> FPicture{};
 };
 
 }  // namespace orvel

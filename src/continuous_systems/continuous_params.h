@@ -15,7 +15,7 @@ struct ContinuousParameters {
   float m = 0.2f;        // water mass [kg]
   float Theta0 = 20.0f;  // initial water temperature = surroundings [°C]
   float P = 600.0f;      // cooker power [W]
-  float k = 10.0f;       // heat transfer coefficient [W/(s °C)]
+  float k = 10.0f;       // heat transfer coefficient [W/°C]
   // Mode 3, first-order mechanical system.
   float D1 = 2.0f;  // spring constant [N/m]
   float B1 = 2.0f;  // damping [Ns/m]

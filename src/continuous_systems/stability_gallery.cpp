@@ -42,6 +42,15 @@ void AddStabilityGallery(Gallery& gallery) {
        1,
        2,
        {"1", "10", "45", "120", "210", "252", "210", "120", "45", "10", "1"}},
+      // Reductions far beyond the two decimals: exponent forms in their columns.
+      {"stability-routh-exponent", 1, 2, {"999", "0.001", "999", "999", "1"}},
+      {"stability-jury-exponent", 2, 2, {"0.001", "1", "999"}},
+      {"stability-jury-degree9",
+       2,
+       2,
+       {"1", "0.3", "-0.2", "0.1", "0.1", "-0.1", "0.05", "0.05", "-0.03", "0.02"}},
+      // Eight characters in a 41-pixel field, the sign included.
+      {"stability-routh-long-coefficients", 1, 1, {"-999.999", "999.999", "-0.00001", "12.5"}},
       {"stability-jury-degree", 2, 0, {"1", "-0.5", "0.06"}},
       {"stability-jury-coefficients", 2, 1, {"1", "-0.5", "0.06"}},
       {"stability-jury-stable", 2, 2, {"1", "-0.5", "0.06"}},

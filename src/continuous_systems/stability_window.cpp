@@ -1,5 +1,8 @@
 #include "stability_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "message_box.h"
 #include "number_format.h"
 
@@ -11,6 +14,33 @@ QString Str(const std::string& s) {
 }
 
 constexpr int kEditLeft[11] = {88, 168, 240, 312, 384, 456, 528, 600, 672, 744, 816};
+
+// The listing: column of the power k at 800 - 70 k, the bottom row at 490,
+// and the highest row no higher than 210, just below the column heads.
+constexpr int kColumnStep = 70;
+constexpr int kBottomRow = 490;
+constexpr int kTopRow = 210;
+constexpr int kRowStep = 40;
+// Room a number has before the next column (the power 0 has the window's edge).
+constexpr int kColumnGap = 8;
+constexpr int kClientWidth = 900;
+
+int ColumnX(int k) {
+  return 800 - kColumnStep * k;
+}
+
+int ColumnRoom(int k) {
+  return (k == 0 ? kClientWidth - ColumnX(0) : kColumnStep) - kColumnGap;
+}
+
+// A listed value as the listing formats it, with fewer significant digits
+// only when that does not fit its column (long exponent forms).
+QString FittedNumber(Canvas& c, float v, int room) {
+  QString text = Str(FloatToStrF(v, 6, 2));
+  for (int precision = 5; precision >= 2 && c.TextWidth(text) > room; --precision)
+    text = Str(FloatToStrF(v, precision, 2));
+  return text;
+}
 
 }  // namespace
 
@@ -92,7 +122,11 @@ void TForm11::ScrollBar1Scroll(TScrollCode, int) {
   c->Rectangle(485, 40, 585, 60);
   // The bar moves after this handler; the end-of-scroll event brings the final degree.
   FDegree = ScrollBar1->Position();
+  // In the size the paint draws the degree with, so that a repaint changes
+  // nothing; then back to the size the paint leaves.
+  c->Font.SetSize(10);
   c->TextOut(485, 40, Str(IntToStr(FDegree)));
+  c->Font.SetSize(8);
   FormSurface()->update();
 }
 
@@ -213,16 +247,33 @@ void TForm11::PaintPolynomial() {
   const QString v = PowerPrefix();
   c->Font.SetSize(10);
   c->Font.Bold = true;
-  c->TextOut(50, 70, QStringLiteral("Charakteristický polynom a"));
-  c->TextOut(237, 73, QStringLiteral("n"));
+  const QString heading = QStringLiteral("Charakteristický polynom a");
+  c->TextOut(50, 70, heading);
+  // The index stands right after the "a", whatever our face's widths.
+  c->TextOut(50 + c->TextWidth(heading), 73, QStringLiteral("n"));
   c->Font.SetSize(8);
+  const int prefixWidth = c->TextWidth(v);
   for (int k = 0; k <= FDegree; ++k) {
     // Edit1 stands 8 pixels left of the even spacing of the others.
     const int x = k == 10 ? 130 : 858 - 72 * k;
     c->TextOut(x, 108, v);
-    c->TextOut(x + 14, 108, Str(IntToStr(k)));
+    const QString power = Str(IntToStr(k));
+    c->TextOut(x + prefixWidth, 108, power);
+    // The "+" follows the power's label, and never runs into it.
+    if (k >= 1)
+      c->TextOut(std::max(879 - 72 * k, x + prefixWidth + c->TextWidth(power)), 108,
+                 QStringLiteral("+"));
   }
-  for (int k = 1; k <= FDegree; ++k) c->TextOut(879 - 72 * k, 108, QStringLiteral("+"));
+}
+
+int TForm11::ListingRow(int degree) const {
+  // Routh-Schur lists from the degree 2 up, Jury from the degree 0.
+  const int fromBottom = Mode == 2 ? degree : degree - 2;
+  const int highest = Mode == 2 ? FDegree - 1 : FDegree - 3;
+  // Rows 40 apart, closer where ten of them must fit below the heads.
+  const double step =
+      highest > 0 ? std::min<double>(kRowStep, double(kBottomRow - kTopRow) / highest) : kRowStep;
+  return kBottomRow - static_cast<int>(std::lround(step * fromBottom));
 }
 
 void TForm11::PaintResult() {
@@ -236,16 +287,16 @@ void TForm11::PaintResult() {
              Mode == 2 ? QStringLiteral("Výpis lichých řádků")
                        : QStringLiteral("Výpis redukovaných řádků"));
   c->Font.SetSize(8);
-  for (int k = 0; k < kStabilityMaxDegree; ++k) c->TextOut(800 - 70 * k, 190, v + Str(IntToStr(k)));
+  for (int k = 0; k < kStabilityMaxDegree; ++k) c->TextOut(ColumnX(k), 190, v + Str(IntToStr(k)));
   for (int d = FDegree - 1; d >= 0; --d) {
     const StabilityRow& row = FRows[d];
     if (Mode == 2) {
       for (int k = 0; k <= d; ++k)
-        c->TextOut(800 - 70 * k, 490 - 40 * d, Str(FloatToStrF(row[k], 6, 2)));
+        c->TextOut(ColumnX(k), ListingRow(d), FittedNumber(*c, row[k], ColumnRoom(k)));
     } else if (d >= 2) {
       for (int k = 0; k < kStabilityMaxDegree; ++k)
         if (row[k] != 0.0f)
-          c->TextOut(800 - 70 * k, 490 - 40 * (d - 2), Str(FloatToStrF(row[k], 6, 2)));
+          c->TextOut(ColumnX(k), ListingRow(d), FittedNumber(*c, row[k], ColumnRoom(k)));
     }
   }
 }

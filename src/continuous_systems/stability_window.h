@@ -66,6 +66,8 @@ class TForm11 : public ExerciseWindow {
   bool ReadCoefficients();
   void PaintPolynomial();
   void PaintResult();
+  // The row of the listed polynomial of this degree.
+  int ListingRow(int degree) const;
 
   std::array<EntryField*, 11> edits_{};
 };

@@ -167,11 +167,9 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   c.Brush.Color = clBlack;
   Poly(c, {{610, 70}, {625, 70}, {620, 66}, {625, 70}, {620, 74}});
 
-  // "P(t)" keeps the height the previous paint left.
-  c.Font.Name = QStringLiteral("MS Sans Serif");
-  c.Font.Bold = true;
-  c.Font.Color = clYellow;
-  c.TextOut(600, 52, QStringLiteral("P(t)"));
+  // The height every later paint of the pot gives "P(t)": its size must not
+  // depend on what was painted before.
+  Text(c, 600, 52, QStringLiteral("P(t)"), 15, true);
   Text(c, 660, 15, QStringLiteral("J"), 19, true, "Symbol");
   Text(c, 730, 30, QStringLiteral("J"), 19, true, "Symbol");
   Text(c, 669, 23, QStringLiteral("0"), 12, true);
@@ -181,7 +179,8 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   Text(c, 20, 10, QStringLiteral("Hmotnost vody [kg]"), 15, true);
   Text(c, 20, 40, QStringLiteral("Počáteční teplota vody [°C]"), 15, true);
   Text(c, 20, 75, QStringLiteral("Výkon vařiče  [W]"), 15, true);
-  Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/(sec°C)]"), 15, true);
+  // A watt is already a joule per second.
+  Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/°C]"), 15, true);
   Values(c, {p.m, p.Theta0, p.P, p.k}, 15);
 }
 
@@ -393,6 +392,13 @@ void DrawTickPicture(Canvas& c, int mode, int tick, const std::int32_t* curve1,
     default:
       break;
   }
+}
+
+void DrawRunPicture(Canvas& c, int mode, const ContinuousParameters& p, int ticksDone,
+                    const std::int32_t* picture, const float* response) {
+  if (mode == 1) DrawStartPicture(c, p);
+  const int ticks = std::clamp(ticksDone, 0, kPictureSamples);
+  for (int tick = 0; tick < ticks; ++tick) DrawTickPicture(c, mode, tick, picture, response);
 }
 
 }  // namespace orvel

@@ -27,6 +27,13 @@ void DrawStartPicture(Canvas& c, const ContinuousParameters& p);
 void DrawTickPicture(Canvas& c, int mode, int tick, const std::int32_t* curve1,
                      const float* response);
 
+// The picture of a run after `ticksDone` ticks, drawn over the picture at rest:
+// the start drawing and every tick again, so that a repaint gives exactly what
+// the run has drawn so far. `picture` holds the revealed samples of modes 1
+// and 2 (centimetres, degrees), `response` FResponse for modes 3 and 4.
+void DrawRunPicture(Canvas& c, int mode, const ContinuousParameters& p, int ticksDone,
+                    const std::int32_t* picture, const float* response);
+
 // Samples and ticks of one run.
 inline constexpr int kPictureSamples = 421;
 

@@ -66,6 +66,24 @@ void AddContinuousSystemsGallery(Gallery& gallery) {
   gallery.Save(&form, QStringLiteral("form2-vzorove-prubehy"));
   form.Button3Click();
   form.Close();
+
+  // Over a finished impulse run, and after closing and opening again: all
+  // three curves stay, with their controls disabled.
+  form.SetUpForMode(4);
+  form.Open();
+  form.Repaint();
+  form.ComboBox1->setCurrentIndex(1);
+  Start(form);
+  Tick(form, kRunSamples);
+  form.Button3Click();
+  gallery.Save(&form, QStringLiteral("form2-vzorove-po-behu"));
+  form.Close();
+  form.SetUpForMode(4);
+  form.Open();
+  form.Repaint();
+  gallery.Save(&form, QStringLiteral("form2-vzorove-znovu-otevreno"));
+  form.Button3Click();
+  form.Close();
 }
 
 }  // namespace orvel

@@ -46,6 +46,7 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   SetColor(cl3DLight);
 
   Graf1->setGeometry(432, 208, 455, 369);
+  model_.SetMinimumFullScale(Graf1->height() / 2 - 20);
   Graf1->NastavYMaxChange(200);
   Graf1->NastavZeroPoints(true);
   Graf1->NastavBarvuPozadi(cl3DLight);
@@ -55,6 +56,9 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Graf1->NastavPopisX(QStringLiteral("t [s]"));
   Graf1->NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
   Graf1->NastavTypOs(1);
+  Graf1->Units.trueValue = [this](int curve, int index) {
+    return model_.ChartValue(curve, index);
+  };
 
   ScrollBar* bars[4];
   for (int i = 0; i < 4; ++i) {
@@ -152,6 +156,10 @@ void TForm2::FormPaint() {
   PaintVisibility();
   PaintSystemPicture(*GetCanvas(), Mode, model_.Params(), FormSurface()->ClientWidth(),
                      FormSurface()->ClientHeight());
+  // A prepared run shows the picture as far as its ticks have moved it.
+  if (model_.FRunning)
+    DrawRunPicture(*GetCanvas(), Mode, model_.Params(), model_.FTick, model_.PictureSamples(),
+                   model_.FResponse.data());
 }
 
 void TForm2::ShowBarValue(int bar) {
@@ -179,7 +187,14 @@ void TForm2::ScrollBar4Scroll(TScrollCode, int) {
   ShowBarValue(4);
 }
 
+void TForm2::SetUnits(double valuePerSample, double timeStep) {
+  for (double& y : Graf1->Units.yPerSample) y = valuePerSample;
+  Graf1->Units.x0 = 0.0;
+  Graf1->Units.dx = timeStep;
+}
+
 void TForm2::ApplyRunSettings(const RunChartSettings& s) {
+  SetUnits(s.ValuePerSample, s.TimeStep);
   Graf1->NastavNazevGrafu(QString::fromUtf8(s.NazevGrafu));
   Graf1->NastavPopisX(QString::fromUtf8(s.PopisX));
   Graf1->NastavPopisY(QString::fromUtf8(s.PopisY));
@@ -192,8 +207,15 @@ void TForm2::Button1Click() {
   if (Mode < 1 || Mode > 4) return;  // not set up: there is no system to run
   for (int bar = 1; bar <= 4; ++bar) Bar(bar)->hide();
   Timer1->setInterval(50);
+  const bool restart = model_.FRunning;
+  // The curve shows from the first tick on; until then the chart shows the axes.
+  Graf1->ShowLine1 = false;
   ApplyRunSettings(model_.PrepareRun(Mode, ExcitationFromIndex(ComboBox1->currentIndex())));
-  if (Mode == 1 && model_.Params().q1 > 0) {
+  if (restart) {
+    // The old run's liquid, column or spring goes: the picture at rest,
+    // with the inflow pipe full.
+    Repaint();
+  } else if (Mode == 1 && model_.Params().q1 > 0) {
     DrawStartPicture(*GetCanvas(), model_.Params());
     FormSurface()->update();
   }
@@ -208,37 +230,42 @@ void TForm2::Timer1Timer() {
   }
   const int p = model_.FTick;
   const bool ended = model_.RevealStep(Graf1->YMaxChange());
-  DrawTickPicture(*GetCanvas(), Mode, p, Graf1->Data, model_.FResponse.data());
+  DrawTickPicture(*GetCanvas(), Mode, p, model_.PictureSamples(), model_.FResponse.data());
   FormSurface()->update();
+  // From now on a full paint of the chart draws the revealed part too.
+  Graf1->ShowLine1 = true;
   Graf1->KresliData();
-  if (ended) {
-    ClearExcitation();
-    Timer1->stop();
-  }
+  // The box keeps the excitation: a new start runs the same again.
+  if (ended) Timer1->stop();
 }
 
-void TForm2::ClearExcitation() {
+void TForm2::ShowStep() {
   ComboBox1->setCurrentIndex(-1);
-  ComboBox1->setEditText(QString());
+  ComboBox1->setEditText(kStep);
 }
 
 void TForm2::StopSequence() {
   Timer1->stop();
+  // Sample responses shown over the run keep their curves and their
+  // disabled box.
+  const bool samplesShown = model_.FSamplesShown != 0;
   if (Mode == 1 || Mode == 2) {
     ScrollBar3->show();
     ScrollBar4->show();
   } else if (Mode == 3 || Mode == 4) {
-    ClearExcitation();
-    ComboBox1->setEnabled(true);
-    ComboBox1->setEditText(kStep);
+    if (!samplesShown) {
+      ShowStep();
+      ComboBox1->setEnabled(true);
+    }
     if (Mode == 4) ScrollBar4->show();
   }
   ScrollBar1->show();
   ScrollBar2->show();
-  Graf1->ShowLine1 = false;
+  if (!samplesShown) Graf1->ShowLine1 = false;
+  // Stopped before the repaint, so that it draws the system at rest.
+  model_.Stop();
   Repaint();
   Graf1->Repaint();
-  model_.Stop();
 }
 
 void TForm2::Button2Click() {
@@ -258,6 +285,7 @@ void TForm2::SetSampleControlsEnabled(bool enabled) {
 }
 
 void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
+  SetUnits(s.ValuePerSample, s.TimeStep);
   if (s.YMaxChange) Graf1->NastavYMaxChange(*s.YMaxChange);
   Graf1->ShowLine1 = s.ShowLines;
   Graf1->ShowLine2 = s.ShowLines;
@@ -287,7 +315,8 @@ void TForm2::FormClose() {
   for (int bar = 1; bar <= 4; ++bar) Bar(bar)->SetPosition(0);
   if (model_.FRunning) StopSequence();
   Timer1->stop();
-  ClearExcitation();
+  // No selection is the step, and the box says so.
+  ShowStep();
 }
 
 }  // namespace orvel

@@ -64,8 +64,10 @@ class TForm2 : public ExerciseWindow {
   void StopSequence();
   // Modes 3 and 4 re-apply these on every paint.
   void PaintVisibility();
-  // No item selected: the edit part is empty.
-  void ClearExcitation();
+  // No item selected, which is the step, and the box reads "Skokem".
+  void ShowStep();
+  // What the chart's samples stand for: metres or degrees per unit, seconds per index.
+  void SetUnits(double valuePerSample, double timeStep);
   void SetSampleControlsEnabled(bool enabled);
 
   ContinuousModel model_;

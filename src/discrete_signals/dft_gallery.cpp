@@ -50,6 +50,11 @@ void DftGallery(Gallery& gallery) {
       {"dft-transform-values-ten", 2, 1, {200, 150, 120, 100, 80, 50, 0, 37, 163, 107}},
       {"dft-transform-spectra", 2, 2, {110, 120, 130}},
       {"dft-transform-ten", 2, 2, {200, 150, 120, 100, 80, 50, 0, 37, 163, 107}},
+      // A unit sample at k = 1: the phase turns back by 90 degrees per line.
+      {"dft-transform-delayed-pulse", 2, 2, {100, 110, 100, 100}},
+      {"dft-series-delayed-pulse", 1, 2, {100, 110, 100, 100}},
+      {"dft-series-ten", 1, 2, {200, 150, 120, 100, 80, 50, 0, 37, 163, 107}},
+      {"dft-transform-one-negative", 2, 2, {90}},
   };
   for (const Shot& shot : shots) Render(gallery, shot);
 }

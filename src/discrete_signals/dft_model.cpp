@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numeric.h"
 
@@ -25,6 +26,17 @@ int LineCount(float sampleCount) {
   int n = 0;
   while (n < kDftMaxSamples && static_cast<double>(n) < static_cast<double>(sampleCount)) ++n;
   return n;
+}
+
+// A sample or an amplitude in whole Data units, rounded, so that 0.7 (which
+// single precision stores just below it) is drawn at 0.7.
+std::int32_t Hundredths(float value) {
+  return Trunc(std::round(static_cast<double>(value) * kDftUnits));
+}
+
+template <typename Convert>
+void WriteLines(const DftArray& values, int plotWidth, DftChartData chart, Convert convert) {
+  for (int m = 0; m < kDftMaxSamples; ++m) chart[DftLineIndex(m, plotWidth)] = convert(values[m]);
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ void ComputeDftSpectrum(int mode, float sampleCount, const DftArray& samples,
       const double f =
           mode == 2 ? static_cast<double>(samples[k]) : factor * static_cast<double>(samples[k]);
       re = ZeroIfNoise(static_cast<float>(static_cast<double>(re) + std::cos(theta) * f));
-      im = ZeroIfNoise(static_cast<float>(static_cast<double>(im) + std::sin(theta) * f));
+      im = ZeroIfNoise(static_cast<float>(static_cast<double>(im) - std::sin(theta) * f));
     }
     spectrum.Amplitudes[m] =
         static_cast<float>(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im));
@@ -76,22 +88,33 @@ DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArr
   std::int32_t top = 0;
   for (int k = 0; k < n; ++k) top = Trunc(static_cast<double>(top) + samples[k]);
   // The highest line as the chart draws it, and the smallest label that holds it.
+  const auto units = static_cast<std::int32_t>(kDftUnits);
   std::int32_t highest = 0;
-  for (float a : spectrum.Amplitudes)
-    highest = std::max(highest, Trunc(static_cast<double>(a) * 10.0));
-  if (top <= 0 || static_cast<std::int64_t>(top) * 10 < highest)
-    top = std::max<std::int32_t>(1, (highest + 9) / 10);
-  return {static_cast<float>(top), top * 10};
+  for (float a : spectrum.Amplitudes) highest = std::max(highest, Hundredths(a));
+  // 64 bits: samples far beyond the bars' range must not overflow the label.
+  std::int64_t label = top;
+  if (label <= 0 || label * units < highest)
+    label = std::max<std::int64_t>(1, (static_cast<std::int64_t>(highest) + units - 1) / units);
+  return {static_cast<float>(label), ClampToInt32(label * units)};
 }
 
-void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, DftChartData sampleChart,
-                   DftChartData amplitudeChart, DftChartData phaseChart) {
-  for (int m = 0; m < kDftMaxSamples; ++m) {
-    const int i = kDftLineSpacing * m;
-    sampleChart[i] = Trunc(static_cast<double>(samples[m]) * 10.0);
-    amplitudeChart[i] = Trunc(static_cast<double>(spectrum.Amplitudes[m]) * 10.0);
-    phaseChart[i] = Trunc(spectrum.Phases[m]);
-  }
+int DftLineIndex(int m, int plotWidth) {
+  return Trunc(std::round(static_cast<double>(m) * plotWidth / kDftAxis));
+}
+
+double DftLineValueAt(const DftArray& values, int plotWidth, int index) {
+  for (int m = 0; m < kDftMaxSamples; ++m)
+    if (DftLineIndex(m, plotWidth) == index) return values[m];
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, int samplePlotWidth,
+                   DftChartData sampleChart, int spectrumPlotWidth, DftChartData amplitudeChart,
+                   DftChartData phaseChart) {
+  WriteLines(samples, samplePlotWidth, sampleChart, Hundredths);
+  WriteLines(spectrum.Amplitudes, spectrumPlotWidth, amplitudeChart, Hundredths);
+  WriteLines(spectrum.Phases, spectrumPlotWidth, phaseChart,
+             [](float degrees) { return Trunc(degrees); });
 }
 
 void ClearDftChart(DftChartData chart) {

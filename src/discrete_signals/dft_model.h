@@ -10,14 +10,17 @@
 namespace orvel {
 
 inline constexpr int kDftMaxSamples = 10;
-// Line m of a chart stands at curve-1 index 38 * m (0, 38, ..., 342).
-inline constexpr int kDftLineSpacing = 38;
+// The X axis of every chart spans ten lines: line m stands at the index
+// nearest to m tenths of the plot width (stems stand at x = 40 + index).
+inline constexpr float kDftAxis = 10.0f;
 // The chart buffer, and the part of curve 1 that clearing a chart zeroes.
 inline constexpr int kDftChartData = 1500;
 inline constexpr int kDftClearedEntries = 416;
-// The design scale of the amplitude chart (and of the sample chart).
-inline constexpr std::int32_t kDftDesignYMaxChange = 100;
+// Data units per unit of a sample or an amplitude; phases are whole degrees.
+inline constexpr double kDftUnits = 100.0;
+// The design scale of the amplitude chart (and of the sample chart): 10.
 inline constexpr float kDftDesignMeritkoY = 10.0f;
+inline constexpr std::int32_t kDftDesignYMaxChange = 1000;
 
 using DftArray = std::array<float, kDftMaxSamples>;
 using DftChartData = std::span<std::int32_t, kDftChartData>;
@@ -35,7 +38,7 @@ struct DftSpectrum {
 // The angle of re + j*im in degrees, in (-180, +180]; 0 for the origin.
 float DftPhaseDegrees(float re, float im);
 
-// Mode 2: X(m) = sum f(k) e^(+j 2 pi m k / N); any other mode the series
+// Mode 2: X(m) = sum f(k) e^(-j 2 pi m k / N); any other mode the series
 // c(m) = X(m) / N. Lines from N on are 0. N outside 1..10 gives all zeros.
 void ComputeDftSpectrum(int mode, float sampleCount, const DftArray& samples,
                         DftSpectrum& spectrum);
@@ -45,18 +48,27 @@ struct DftAmplitudeScale {
   std::int32_t YMaxChange = kDftDesignYMaxChange;
 };
 
-// The amplitude chart's scale. The series keeps the design scale. The DFT
-// takes the sum of the samples, truncated after every addition, as the label
-// at the top; where that would leave a line above the chart (or label the
-// axis with 0 or a negative number), the smallest whole number that holds the
-// highest line is used instead.
+// The amplitude chart's scale: MeritkoY the value at the top, YMaxChange the
+// same in Data units. The series keeps the design scale. The DFT takes the
+// sum of the samples, truncated after every addition, as the value at the
+// top; where that would leave a line above the chart (or label the axis with
+// 0 or a negative number), the smallest whole number that holds the highest
+// line is used instead.
 DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArray& samples,
                                        const DftSpectrum& spectrum);
 
-// Writes curve 1 of the three charts at the indices 38 * m: the samples and the
-// amplitudes times 10, the phases in whole degrees (each truncated toward zero).
-void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, DftChartData sampleChart,
-                   DftChartData amplitudeChart, DftChartData phaseChart);
+// The index of line m (0..9) in a chart whose plot is `plotWidth` pixels wide
+// (its width less 80).
+int DftLineIndex(int m, int plotWidth);
+// values[m] where line m stands, NaN at every other index.
+double DftLineValueAt(const DftArray& values, int plotWidth, int index);
+
+// Writes curve 1 of the three charts at their ten line indices: the samples
+// and the amplitudes in hundredths (rounded), the phases in whole degrees
+// (truncated toward zero). The two spectra share one width.
+void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, int samplePlotWidth,
+                   DftChartData sampleChart, int spectrumPlotWidth, DftChartData amplitudeChart,
+                   DftChartData phaseChart);
 
 // Zeroes entries 0..415 of curve 1.
 void ClearDftChart(DftChartData chart);

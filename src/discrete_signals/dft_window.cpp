@@ -2,7 +2,9 @@
 
 #include <QShowEvent>
 #include <algorithm>
+#include <limits>
 
+#include "graf_geometry.h"
 #include "number_format.h"
 #include "numeric.h"
 
@@ -36,7 +38,7 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
   g->NastavPopisX(QStringLiteral("k"));
   g->NastavPopisY(popisY);
   g->NastavNazevGrafu(nazev);
-  g->NastavMeritkoX(10);
+  g->NastavMeritkoX(kDftAxis);
   g->NastavMeritkoY(meritkoY);
   g->NastavYMaxChange(yMaxChange);
   g->NastavTypOs(1);
@@ -45,6 +47,12 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
 }
 
 const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada - DFŘ");
+const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace - DFT");
+
+// The plot width of a chart: stems stand at x = 40 + index up to W - 40.
+int PlotWidth(const TGraf* g) {
+  return graf::SnapWidth(g->width()) - 80;
+}
 
 }  // namespace
 
@@ -95,13 +103,15 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, par
   Button2->setAutoDefault(false);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-  Graf1 = NewChart(this, "Graf1", {0, 96, 455, 305}, QStringLiteral("f(k)"),
+  // The two spectra keep their width and end at the right side of the client
+  // area; the sample chart takes the next narrower width beside them.
+  Graf1 = NewChart(this, "Graf1", {17, 96, 410, 305}, QStringLiteral("f(k)"),
                    QStringLiteral("Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf2 = NewChart(this, "Graf2", {456, 8, 455, 233}, QStringLiteral("|cm|"),
+  Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("|cm|"),
                    QStringLiteral("Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf3 = NewChart(this, "Graf3", {456, 256, 455, 233}, QStringLiteral("arg|cm|"),
+  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("arg|cm|"),
                    QStringLiteral("Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
@@ -132,9 +142,34 @@ void TForm9::HideAndClearCharts() {
   for (TGraf* g : charts_) {
     g->hide();
     ClearDftChart(DftChartData(g->Data));
+    g->Units = {};
     g->ShowLine1 = false;
     g->Repaint();
   }
+}
+
+void TForm9::ApplyMode() {
+  const bool transform = Mode == 2;
+  SetCaption(transform ? kTransformCaption : kSeriesCaption);
+  Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cm|"));
+  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg|cm|"));
+}
+
+void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue) {
+  const int plot = PlotWidth(g);
+  g->Units.yPerSample[0] = 1.0 / unitsPerValue;
+  g->Units.x0 = 0.0;
+  g->Units.dx = static_cast<double>(kDftAxis) / plot;
+  g->Units.trueValue = [values, plot](int curve, int i) {
+    return curve == 0 ? DftLineValueAt(values, plot, i) : std::numeric_limits<double>::quiet_NaN();
+  };
+  // The axis spans the ten lines over the plot width.
+  g->NastavMeritkoX(static_cast<float>(plot * g->Units.dx));
+}
+
+void TForm9::showEvent(QShowEvent* e) {
+  ApplyMode();
+  ExerciseWindow::showEvent(e);
 }
 
 void TForm9::ScrollBar1Scroll(TScrollCode, int) {
@@ -178,11 +213,17 @@ void TForm9::Button1Click() {
   } else if (Stage == 1) {
     ShowValueBars(false);
     ComputeDftSpectrum(Mode, SampleCount, Samples, Spectrum);
-    FillDftCharts(Samples, Spectrum, DftChartData(Graf1->Data), DftChartData(Graf2->Data),
-                  DftChartData(Graf3->Data));
+    FillDftCharts(Samples, Spectrum, PlotWidth(Graf1), DftChartData(Graf1->Data),
+                  PlotWidth(Graf2), DftChartData(Graf2->Data), DftChartData(Graf3->Data));
     const DftAmplitudeScale scale = DftAmplitudeScaleFor(Mode, SampleCount, Samples, Spectrum);
     Graf2->NastavYMaxChange(scale.YMaxChange);
-    Graf2->NastavMeritkoY(scale.MeritkoY);
+    // Every chart's top label is its full scale in its own units.
+    DeclareLines(Graf1, Samples, kDftUnits);
+    DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits);
+    DeclareLines(Graf3, Spectrum.Phases, 1.0);
+    for (TGraf* g : charts_)
+      g->NastavMeritkoY(static_cast<float>(g->YMaxChange() * g->Units.yPerSample[0]));
+    ApplyMode();
     ShowCharts();
     Button1->hide();
     Stage = 2;

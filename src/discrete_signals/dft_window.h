@@ -55,6 +55,7 @@ class TForm9 : public ExerciseWindow {
  protected:
   void FormPaint() override;
   void FormClose() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   int Count() const;  // N as a count of bars and rows
@@ -63,6 +64,11 @@ class TForm9 : public ExerciseWindow {
   void ResetSamples();
   void ShowCharts();
   void HideAndClearCharts();
+  // The caption and the spectra's axis captions of the mode.
+  void ApplyMode();
+  // Declares the chart's ten lines (values in units of `unitsPerValue` Data
+  // units) and labels its X axis with the span of the ten lines.
+  void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue);
 
   std::array<ScrollBar*, kDftMaxSamples> valueBars_{};
   std::array<TGraf*, 3> charts_{};

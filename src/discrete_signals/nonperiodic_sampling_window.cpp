@@ -15,7 +15,9 @@ TForm13::TForm13(QWidget* parent)
             {{480, 64}, QStringLiteral("Lineárně klesající signál"), kLinearFalling},
             {{144, 280}, QStringLiteral("Exponenciálně rostoucí signál"), kExpRising},
             {{480, 280}, QStringLiteral("Exponenciálně klesající signál"), kExpFalling}}},
-          &WriteNonPeriodicOverview, parent),
+          {&WriteNonPeriodicOverview, &NonPeriodicOverviewValue, kNonPeriodicUnits,
+           kNonPeriodicSpan},
+          parent),
       Graf1(OverviewChart(0)),
       Graf2(OverviewChart(1)),
       Graf3(OverviewChart(2)),
@@ -56,15 +58,25 @@ void TForm13::FormPaint() {
     PaintOverviewCharts();
     return;
   }
+  // As the overview's heading left it: yellow, bold, 10 points.
   c.Font.Color = clYellow;
+  c.Font.Bold = true;
+  c.Font.SetSize(10);
   c.TextOut(370, 488, QStringLiteral("Tvz="));
   c.TextOut(505, 488, WithUnit(SamplingPeriod, ""));
+}
+
+void TForm13::SampleSignal() {
+  ShowStems(SampleNonPeriodic(Selection, SamplingPeriod, Samples(Graf5)), kNonPeriodicUnits);
 }
 
 void TForm13::ChooseSignal(int selection) {
   Selection = selection;
   ShowSampling();
   Stage = true;
+  // The view opens with the stems of the period the bar stands at.
+  SamplingPeriod = SamplingPeriodFromPosition(ScrollBar1->Position());
+  SampleSignal();
   Repaint();
 }
 
@@ -83,18 +95,15 @@ void TForm13::Graf4Click() {
 
 void TForm13::ScrollBar1Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();
-  // Brush and pen as they stand: black.
+  c.Brush.Color = clBlack;
+  c.Pen.Color = clBlack;
   c.Rectangle(505, 488, 550, 510);
   // Position is the bar's old value during the action and the final one at
   // the end-of-scroll event that follows it.
   SamplingPeriod = SamplingPeriodFromPosition(ScrollBar1->Position());
   c.TextOut(505, 488, WithUnit(SamplingPeriod, ""));
   ShowDrawing();
-  if (const std::optional<std::int32_t> yMax =
-          SampleNonPeriodic(Selection, SamplingPeriod, Samples(Graf5)))
-    Graf5->NastavYMaxChange(*yMax);
-  Graf5->ShowLine1 = true;
-  Graf5->Repaint();
+  SampleSignal();
 }
 
 void TForm13::ResetSampling() {

@@ -33,6 +33,8 @@ class TForm13 : public SamplingWindow {
 
   void ShowSampling();
   void ShowOverview();
+  // Samples the chosen signal into Graf5 and repaints it.
+  void SampleSignal();
 
  protected:
   void FormPaint() override;

@@ -6,10 +6,10 @@ namespace {
 const SamplingWindow::ChartLooks kLooks{QStringLiteral("t [s]"), QStringLiteral("C [-]"), 0.0f,
                                         1.0f};
 
-// Closing sets both periods to 1.0 s; the bars go to the position of that
-// value, so that a bar never contradicts the value written beside it.
-constexpr float kClosedPeriod = 1.0f;
-constexpr int kClosedPeriodPosition = 9;
+// The periods at start-up, to which closing returns, so that every opening
+// shows a well sampled sine: T 5.0 s and Ts 0.1 s.
+constexpr int kStartPeriodPosition = 49;
+constexpr int kStartSamplingPosition = 0;
 
 ScrollBar* MakeBar(QWidget* parent, int top, int position) {
   auto* bar = new ScrollBar(parent);
@@ -31,22 +31,31 @@ TForm7::TForm7(QWidget* parent)
                        {{480, 64}, QStringLiteral("Cosinusový signál"), kCosine},
                        {{144, 280}, QStringLiteral("Obdélníkový signál"), kRectangle},
                        {{480, 280}, QStringLiteral("Pilový signál"), kSawtooth}}},
-                     &WritePeriodicOverview, parent),
+                     {&WritePeriodicOverview, &PeriodicOverviewValue, kPeriodicUnits,
+                      kOverviewAxis},
+                     parent),
       Graf1(OverviewChart(0)),
       Graf2(OverviewChart(1)),
       Graf5(OverviewChart(2)),
       Graf6(OverviewChart(3)),
       Graf7(SamplingChart()) {
-  for (TGraf* chart : {Graf1, Graf2, Graf5, Graf6}) chart->NastavMeritkoX(6.3f);
   Graf1->OnClick = [this] { Graf1Click(); };
   Graf2->OnClick = [this] { Graf2Click(); };
   Graf5->OnClick = [this] { Graf5Click(); };
   Graf6->OnClick = [this] { Graf6Click(); };
 
-  ScrollBar2 = MakeBar(this, 424, 49);
-  ScrollBar3 = MakeBar(this, 448, 0);
+  ScrollBar2 = MakeBar(this, 424, kStartPeriodPosition);
+  ScrollBar3 = MakeBar(this, 448, kStartSamplingPosition);
+  RestoreStartPeriods();
   ScrollBar2->OnScroll = [this](TScrollCode code, int pos) { ScrollBar2Scroll(code, pos); };
   ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+}
+
+void TForm7::RestoreStartPeriods() {
+  SignalPeriod = PeriodFromPosition(kStartPeriodPosition);
+  SamplingPeriod = PeriodFromPosition(kStartSamplingPosition);
+  ScrollBar2->SetPosition(kStartPeriodPosition);
+  ScrollBar3->SetPosition(kStartSamplingPosition);
 }
 
 void TForm7::SetBarsVisible(bool visible) {
@@ -80,17 +89,15 @@ void TForm7::FormPaint() {
   c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
   c.TextOut(200, 472, QStringLiteral("Vzorkovací frekvence f"));
   c.TextOut(337, 475, QStringLiteral("vz"));
-  c.TextOut(352, 472, QStringLiteral("= ") + WithUnit(1.0 / SamplingPeriod, "[Hz]"));
+  c.TextOut(352, 472, QStringLiteral("= "));
+  // Where the bar's handler writes the frequency.
+  c.TextOut(360, 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
   SampleSignal();
 }
 
 void TForm7::SampleSignal() {
-  const PeriodicChartSettings s =
-      SamplePeriodic(Selection, SignalPeriod, SamplingPeriod, Samples(Graf7));
-  if (s.YMaxChange) Graf7->NastavYMaxChange(*s.YMaxChange);
-  Graf7->NastavMeritkoX(s.MeritkoX);
-  Graf7->ShowLine1 = true;
-  Graf7->Repaint();
+  ShowStems(SamplePeriodic(Selection, SignalPeriod, SamplingPeriod, Samples(Graf7)),
+            kPeriodicUnits);
 }
 
 void TForm7::ChooseSignal(int selection) {
@@ -158,10 +165,7 @@ void TForm7::FormClose() {
   Stage = 0;
   Selection = kNoPeriodic;
   ShowOverview();
-  SignalPeriod = kClosedPeriod;
-  SamplingPeriod = kClosedPeriod;
-  ScrollBar2->SetPosition(kClosedPeriodPosition);
-  ScrollBar3->SetPosition(kClosedPeriodPosition);
+  RestoreStartPeriods();
   SetBarsVisible(false);
   ClearDrawnSamples(Samples(Graf7));
 }

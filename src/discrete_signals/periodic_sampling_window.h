@@ -46,6 +46,8 @@ class TForm7 : public SamplingWindow {
 
  private:
   void ChooseSignal(int selection);
+  // T 5.0 s and Ts 0.1 s, each bar at its value.
+  void RestoreStartPeriods();
   void SetBarsVisible(bool visible);
   // Brush and pen black, font yellow: the state every value is drawn in.
   void PrepareValueDrawing();

@@ -34,7 +34,22 @@ void PeriodicGallery(Gallery& gallery) {
   form.Graf2Click();
   Step(form.ScrollBar2, -99);
   Step(form.ScrollBar3, 99);
-  gallery.Save(&form, QStringLiteral("form7-cosinus-bez-vzorku"));
+  gallery.Save(&form, QStringLiteral("form7-cosinus-T0.1-Tvz10"));
+  form.Button1Click();
+  // Four ramps of 5.3 s sampled every 0.1 s, and of 5.0 s every 0.5 s.
+  form.Graf6Click();
+  Step(form.ScrollBar2, 52);
+  Step(form.ScrollBar3, -99);
+  gallery.Save(&form, QStringLiteral("form7-pila-T5.3-Tvz0.1"));
+  Step(form.ScrollBar2, -3);
+  Step(form.ScrollBar3, 4);
+  gallery.Save(&form, QStringLiteral("form7-pila-T5-Tvz0.5"));
+  // Closed and opened again: the start-up periods and their stems.
+  form.Close();
+  form.Open();
+  form.Repaint();
+  form.Graf1Click();
+  gallery.Save(&form, QStringLiteral("form7-znovu-otevreno"));
   form.Close();
 }
 
@@ -44,7 +59,7 @@ void NonPeriodicGallery(Gallery& gallery) {
   form.Repaint();
   gallery.Save(&form, QStringLiteral("form13-prehled"));
   form.Graf1Click();
-  gallery.Save(&form, QStringLiteral("form13-linearni-pred-posunem"));
+  gallery.Save(&form, QStringLiteral("form13-linearni-po-vyberu"));
   Step(form.ScrollBar1, 4);
   gallery.Save(&form, QStringLiteral("form13-linearni-Tvz0.5"));
   form.Button1Click();
@@ -55,6 +70,14 @@ void NonPeriodicGallery(Gallery& gallery) {
   form.Graf3Click();
   Step(form.ScrollBar1, 99);
   gallery.Save(&form, QStringLiteral("form13-exp-rostouci-Tvz10"));
+  form.Button1Click();
+  form.Graf2Click();
+  Step(form.ScrollBar1, 65);
+  gallery.Save(&form, QStringLiteral("form13-linearni-klesajici-Tvz6.6"));
+  // Closed with the box in the sampling view: it opens there again.
+  form.Close();
+  form.Open();
+  gallery.Save(&form, QStringLiteral("form13-znovu-otevreno"));
   form.Button2Click();
 }
 

@@ -1,6 +1,6 @@
 #include "sampled_model.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "numeric.h"
@@ -8,72 +8,75 @@
 namespace orvel {
 namespace {
 
-// The overview charts hold 388 samples: one sine period fills a 275-pixel chart.
-constexpr int kOverviewLength = 388;
-// Over the 420 sampled indices one sine period, two rectangle periods, four ramps.
-constexpr double kOverviewStep = 6.28 / 388;
-constexpr double kSampledStep = 3.14 / 210;
+constexpr double kTwoPi = 6.283185307179586;
+// Periods come from single-precision values: a phase this close to a half
+// period is that half period (a jump of the rectangle or the sawtooth).
+constexpr double kPhaseNoise = 1e-6;
+// No bar gives more stems than indices; a degenerate period must not loop for long.
+constexpr int kMostStems = 10 * (kSampledLastIndex + 1);
 
-std::int32_t Sine(double x) {
-  return Trunc(100.0 * std::sin(x));
-}
-std::int32_t Cosine(double x) {
-  return Trunc(100.0 * std::cos(x));
-}
-
-// Built once; the single-precision rounding at every step decides the samples.
-const std::array<float, kExpSequenceLast + 1>& ExpTable() {
-  static const std::array<float, kExpSequenceLast + 1> table = [] {
-    std::array<float, kExpSequenceLast + 1> t{};
-    t[0] = 1.0f;
-    for (int n = 1; n <= kExpSequenceLast; ++n)
-      t[n] = static_cast<float>(static_cast<double>(t[n - 1]) * 1.01);
-    return t;
-  }();
-  return table;
+// x, or the nearest multiple of one half where x lies within noise of it.
+double SnapToHalf(double x) {
+  const double halves = std::round(2.0 * x);
+  const bool near = std::abs(2.0 * x - halves) <= kPhaseNoise * std::max(1.0, std::abs(2.0 * x));
+  return near ? halves / 2.0 : x;
 }
 
-std::int32_t ExpSample(int n) {
-  return Trunc(ExpTable()[n]);
+// The fraction of a period, a phase within noise of a half period taken as it.
+double PeriodFraction(double phase) {
+  const double p = SnapToHalf(phase);
+  return p - std::floor(p);
+}
+
+// 1.01 to the power of the index the time t stands for (21 indices a second).
+double GrowthAt(double t) {
+  return std::pow(1.01, t * (kSampledLastIndex / kNonPeriodicSpan));
 }
 
 }  // namespace
+
+SampledStems NoStems(SampleBuffer data) {
+  ClearDrawnSamples(data);
+  SampledStems none;
+  none.Value.fill(std::numeric_limits<double>::quiet_NaN());
+  return none;
+}
 
 void ClearDrawnSamples(SampleBuffer data) {
   for (int i = 0; i <= kSampledLastIndex; ++i) data[i] = 0;
 }
 
-void WritePeriodicOverview(int signal, SampleBuffer data) {
-  for (int q = 0; q < kOverviewLength; ++q) {
-    switch (signal) {
-      case kSine:
-        data[q] = Sine(q * kOverviewStep);
-        break;
-      case kCosine:
-        data[q] = Cosine(q * kOverviewStep);
-        break;
-      case kRectangle:
-        // Two periods of 194 samples: 97 high, 97 low.
-        data[q] = (q / 97) % 2 == 0 ? 50 : -50;
-        break;
-      case kSawtooth:
-        data[q] = q % 97;
-        break;
-      default:
-        return;
-    }
+std::int32_t ToUnits(double value, double unitsPerValue) {
+  return Trunc(std::round(value * unitsPerValue));
+}
+
+int StemCountWithin(double span, double samplingPeriod) {
+  if (!(samplingPeriod > 0.0) || !(span >= 0.0)) return 1;
+  const double last = std::floor(span / samplingPeriod * (1.0 + kPhaseNoise));
+  return static_cast<int>(std::min<double>(last, kMostStems - 1)) + 1;
+}
+
+int NearestIndex(double t, double secondsPerIndex) {
+  if (!(secondsPerIndex > 0.0)) return 0;
+  return Trunc(std::floor(SnapToHalf(t / secondsPerIndex) + 0.5));
+}
+
+// ---- Periodic signals ----
+
+double PeriodicValue(int signal, double phase) {
+  const double f = PeriodFraction(phase);
+  switch (signal) {
+    case kSine:
+      return std::sin(kTwoPi * f);
+    case kCosine:
+      return std::cos(kTwoPi * f);
+    case kRectangle:
+      return f < 0.5 ? 1.0 : -1.0;
+    case kSawtooth:
+      return f;
+    default:
+      return std::numeric_limits<double>::quiet_NaN();
   }
-}
-
-float PeriodFromPosition(int position) {
-  return static_cast<float>(position * 0.1 + 0.1);
-}
-
-std::int32_t PeriodicStep(int signal, float samplesPerPeriod) {
-  std::int32_t d = Trunc(static_cast<double>(421.0f) / static_cast<double>(samplesPerPeriod));
-  if (signal == kRectangle) d /= 2;
-  if (signal == kSawtooth) d /= 4;
-  return d;
 }
 
 int PeriodsShown(int signal) {
@@ -90,97 +93,79 @@ int PeriodsShown(int signal) {
   }
 }
 
-PeriodicChartSettings SamplePeriodic(int signal, float signalPeriod, float samplingPeriod,
-                                     SampleBuffer data) {
-  PeriodicChartSettings s;
-  s.SamplesPerPeriod =
-      static_cast<float>(static_cast<double>(signalPeriod) / static_cast<double>(samplingPeriod));
-  ClearDrawnSamples(data);
-  s.Step = PeriodicStep(signal, s.SamplesPerPeriod);
-  switch (signal) {
-    case kSine:
-      WriteEveryStep(data, s.Step, [](int i) { return Sine(i * kSampledStep); });
-      s.YMaxChange = 100;
-      break;
-    case kCosine:
-      WriteEveryStep(data, s.Step, [](int i) { return Cosine(i * kSampledStep); });
-      s.YMaxChange = 100;
-      break;
-    case kRectangle:
-      WriteEveryStep(data, s.Step,
-                     [](int i) { return (i <= 104 || (i >= 211 && i <= 315)) ? 50 : -50; });
-      s.YMaxChange = 50;
-      break;
-    case kSawtooth:
-      WriteEveryStep(data, s.Step, [](int i) {
-        if (i <= 105) return i;
-        if (i <= 210) return i - 105;
-        if (i <= 315) return i - 210;
-        return i - 315;
-      });
-      s.YMaxChange = 105;
-      break;
-    default:
-      break;
+double PeriodicOverviewValue(int signal, int index) {
+  return PeriodicValue(signal, static_cast<double>(PeriodsShown(signal)) * index /
+                                   kSampledLastIndex);
+}
+
+void WritePeriodicOverview(int signal, SampleBuffer data) {
+  if (PeriodsShown(signal) == 0) return;
+  for (int i = 0; i <= kSampledLastIndex; ++i)
+    data[i] = ToUnits(PeriodicOverviewValue(signal, i), kPeriodicUnits);
+}
+
+float PeriodFromPosition(int position) {
+  return static_cast<float>(position * 0.1 + 0.1);
+}
+
+SampledStems SamplePeriodic(int signal, float signalPeriod, float samplingPeriod,
+                            SampleBuffer data) {
+  const double t = signalPeriod;
+  const double ts = samplingPeriod;
+  const int periods = PeriodsShown(signal);
+  if (periods == 0 || !(t > 0.0)) {
+    return NoStems(data);
   }
-  s.MeritkoX = static_cast<float>(PeriodsShown(signal) * static_cast<double>(signalPeriod));
+  SampledStems s = WriteStems(data, periods * t / kSampledLastIndex, ts, kPeriodicUnits,
+                              [&](int k, double) { return PeriodicValue(signal, k * ts / t); });
+  s.YMaxChange = static_cast<std::int32_t>(kPeriodicUnits);
   return s;
 }
 
-float ExpSequence(int n) {
-  if (n < 0) n = 0;
-  if (n > kExpSequenceLast) n = kExpSequenceLast;
-  return ExpTable()[n];
+// ---- Non-periodic signals ----
+
+double NonPeriodicValue(int signal, double t) {
+  const double top = 10.0;
+  switch (signal) {
+    case kLinearRising:
+      return top * t / kNonPeriodicSpan;
+    case kLinearFalling:
+      return top * (1.0 - t / kNonPeriodicSpan);
+    case kExpRising:
+      return top * GrowthAt(t) / GrowthAt(kNonPeriodicSpan);
+    case kExpFalling:
+      return top / GrowthAt(t);
+    default:
+      return std::numeric_limits<double>::quiet_NaN();
+  }
+}
+
+double NonPeriodicOverviewValue(int signal, int index) {
+  return NonPeriodicValue(signal, index * kNonPeriodicSpan / kSampledLastIndex);
 }
 
 void WriteNonPeriodicOverview(int signal, SampleBuffer data) {
-  switch (signal) {
-    case kLinearRising:
-      for (int q = 0; q < kOverviewLength; ++q) data[q] = q;
-      break;
-    case kLinearFalling:
-      for (int q = 0; q < kOverviewLength; ++q) data[q] = kOverviewLength - 1 - q;
-      break;
-    case kExpRising:
-      data[0] = 1;
-      for (int q = 1; q <= kOverviewLength; ++q) data[q] = ExpSample(q);
-      break;
-    case kExpFalling:
-      for (int k = 0; k < kOverviewLength; ++k) data[k] = ExpSample(kOverviewLength - k);
-      break;
-    default:
-      break;
-  }
+  if (std::isnan(NonPeriodicValue(signal, 0.0))) return;
+  for (int i = 0; i <= kSampledLastIndex; ++i)
+    data[i] = ToUnits(NonPeriodicOverviewValue(signal, i), kNonPeriodicUnits);
 }
 
 float SamplingPeriodFromPosition(int position) {
   return static_cast<float>((position + 1) * 0.1);
 }
 
-std::int32_t NonPeriodicStep(float samplingPeriod) {
-  return Trunc(static_cast<double>(420.0f) /
-               (static_cast<double>(20.0f) / static_cast<double>(samplingPeriod)));
-}
-
-std::optional<std::int32_t> SampleNonPeriodic(int signal, float samplingPeriod, SampleBuffer data) {
-  ClearDrawnSamples(data);
-  const std::int32_t d = NonPeriodicStep(samplingPeriod);
-  switch (signal) {
-    case kLinearRising:
-      WriteEveryStep(data, d, [](int i) { return i; });
-      return 0;
-    case kLinearFalling:
-      WriteEveryStep(data, d, [](int i) { return kSampledLastIndex - i; });
-      return 0;
-    case kExpRising:
-      WriteEveryStep(data, d, [](int j) { return ExpSample(j + 1); });
-      return 66;
-    case kExpFalling:
-      WriteEveryStep(data, d, [](int k) { return ExpSample(kSampledLastIndex + 2 - k); });
-      return 66;
-    default:
-      return std::nullopt;
+SampledStems SampleNonPeriodic(int signal, float samplingPeriod, SampleBuffer data) {
+  if (std::isnan(NonPeriodicValue(signal, 0.0))) {
+    return NoStems(data);
   }
+  SampledStems s =
+      WriteStems(data, kNonPeriodicSpan / kSampledLastIndex, samplingPeriod, kNonPeriodicUnits,
+                 [signal](int, double t) { return NonPeriodicValue(signal, t); });
+  if (signal == kExpRising || signal == kExpFalling)
+    s.YMaxChange = static_cast<std::int32_t>(10.0 * kNonPeriodicUnits);
+  else
+    s.YMaxChange = 0;
+  return s;
 }
 
 }  // namespace orvel

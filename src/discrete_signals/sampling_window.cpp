@@ -1,5 +1,8 @@
 #include "sampling_window.h"
 
+#include <limits>
+
+#include "graf_geometry.h"
 #include "number_format.h"
 
 namespace orvel {
@@ -17,20 +20,43 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
   return button;
 }
 
+// The overview chart of `signal`: index i stands for i * axis / 420.
+void DeclareOverview(TGraf* g, int signal, const SamplingWindow::OverviewModel& model) {
+  g->Units.yPerSample[0] = 1.0 / model.unitsPerValue;
+  g->Units.x0 = 0.0;
+  g->Units.dx = model.axis / kSampledLastIndex;
+  g->Units.trueValue = [value = model.value, signal](int curve, int i) {
+    return curve == 0 ? value(signal, i) : std::numeric_limits<double>::quiet_NaN();
+  };
+}
+
+// The label at the top of the Y axis: the chart's full scale over what it
+// holds now, in the Y units.
+float YLabel(const TGraf* g) {
+  const std::int64_t f =
+      graf::FullScale(g->Data, g->ShowLine1, g->ShowLine2, g->ShowLine3, g->YMaxChange());
+  return static_cast<float>(static_cast<double>(f) * g->Units.yPerSample[0]);
+}
+
 }  // namespace
 
 SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const ChartLooks& looks,
-                               const std::array<OverviewDesign, 4>& overview, OverviewWriter writer,
-                               QWidget* parent)
-    : ExerciseWindow(caption, {908, 634}, parent), writer_(writer) {
+                               const std::array<OverviewDesign, 4>& overview,
+                               const OverviewModel& model, QWidget* parent)
+    : ExerciseWindow(caption, {908, 634}, parent), model_(model) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
 
   for (int k = 0; k < 4; ++k) {
     overview_[k] = MakeChart(overview[k].at, {275, 177}, looks);
-    overview_[k]->NastavZeroPoints(true);
+    // Every index holds the signal, so no sample is a gap to be left out: a
+    // zero is a real value (a zero crossing, the foot of a ramp) and the
+    // curve goes through it.
+    overview_[k]->NastavZeroPoints(false);
     overview_[k]->NastavNazevGrafu(overview[k].title);
     overviewSignal_[k] = overview[k].signal;
+    overview_[k]->NastavMeritkoX(static_cast<float>(model.axis));
+    DeclareOverview(overview_[k], overview[k].signal, model);
     overview_[k]->setCursor(Qt::PointingHandCursor);
     overview_[k]->setToolTip(QStringLiteral("Klepnutím zvolíte tento signál ke vzorkování"));
   }
@@ -66,10 +92,29 @@ void SamplingWindow::ShowChartSet(bool sampling) {
 
 void SamplingWindow::PaintOverviewCharts() {
   for (int k = 0; k < 4; ++k) {
-    writer_(overviewSignal_[k], Samples(overview_[k]));
-    overview_[k]->ShowLine1 = true;
-    overview_[k]->Repaint();
+    TGraf* g = overview_[k];
+    model_.write(overviewSignal_[k], Samples(g));
+    g->ShowLine1 = true;
+    g->NastavMeritkoY(YLabel(g));
+    g->Repaint();
   }
+}
+
+void SamplingWindow::ShowStems(const SampledStems& stems, double unitsPerValue) {
+  TGraf* g = sampling_;
+  if (stems.YMaxChange) g->NastavYMaxChange(*stems.YMaxChange);
+  g->Units.yPerSample[0] = 1.0 / unitsPerValue;
+  g->Units.x0 = 0.0;
+  g->Units.dx = stems.SecondsPerIndex;
+  g->Units.trueValue = [values = stems.Value](int curve, int i) {
+    return curve == 0 && i >= 0 && i <= kSampledLastIndex ? values[i]
+                                                          : std::numeric_limits<double>::quiet_NaN();
+  };
+  // Stems stand at x = 40 + i: the X axis spans W - 80 indices.
+  g->NastavMeritkoX(static_cast<float>((graf::SnapWidth(g->width()) - 80) * stems.SecondsPerIndex));
+  g->ShowLine1 = true;
+  g->NastavMeritkoY(YLabel(g));
+  g->Repaint();
 }
 
 void SamplingWindow::PaintHeading(int x, int y) {

@@ -30,7 +30,13 @@ class SamplingWindow : public ExerciseWindow {
     QString title;
     int signal = 0;
   };
-  using OverviewWriter = void (*)(int signal, SampleBuffer data);
+  // How the overview charts get their samples and what the samples stand for.
+  struct OverviewModel {
+    void (*write)(int signal, SampleBuffer data);  // every index 0..420
+    double (*value)(int signal, int index);        // in the Y axis units
+    double unitsPerValue;                          // Data units per Y unit
+    double axis;                                   // abscissa of index 420
+  };
 
   QPushButton* Button1;  // "Zpět"
   QPushButton* Button2;  // "Zavřít"
@@ -40,7 +46,7 @@ class SamplingWindow : public ExerciseWindow {
 
  protected:
   SamplingWindow(const QString& caption, int backButtonLeft, const ChartLooks& looks,
-                 const std::array<OverviewDesign, 4>& overview, OverviewWriter writer,
+                 const std::array<OverviewDesign, 4>& overview, const OverviewModel& model,
                  QWidget* parent);
 
   TGraf* OverviewChart(int k) const { return overview_[k]; }
@@ -48,8 +54,13 @@ class SamplingWindow : public ExerciseWindow {
 
   // Overview charts shown and the sampling chart hidden, or the reverse.
   void ShowChartSet(bool sampling);
-  // Writes each overview chart's signal, raises its curve 1 and repaints it.
+  // Writes each overview chart's signal, raises its curve 1, labels its Y
+  // axis with the full scale of what it holds and repaints it.
   void PaintOverviewCharts();
+  // Declares the sampling chart's stems (their values in units of
+  // `unitsPerValue` Data units), sets its full scale and both axis labels
+  // from them, raises curve 1 and repaints it.
+  void ShowStems(const SampledStems& stems, double unitsPerValue);
   // The window heading above the overview charts (yellow, bold, 10 points);
   // the font stays bold afterwards.
   void PaintHeading(int x, int y);
@@ -67,7 +78,7 @@ class SamplingWindow : public ExerciseWindow {
 
   std::array<TGraf*, 4> overview_{};
   std::array<int, 4> overviewSignal_{};
-  OverviewWriter writer_;
+  OverviewModel model_;
   TGraf* sampling_;
 };
 

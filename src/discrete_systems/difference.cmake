@@ -1,7 +1,8 @@
 # First-order difference-equation models: the Qt-free model and the window TForm4.
-add_library(orvel_difference_model STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_model.cpp)
+add_library(orvel_difference_model STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stem_units.h)
 target_include_directories(orvel_difference_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvel_difference_model PUBLIC orvel_core)
+target_link_libraries(orvel_difference_model PUBLIC orvel_core orvel_chart_model)
 
 add_library(orvel_difference STATIC ${CMAKE_CURRENT_LIST_DIR}/difference_window.cpp ${CMAKE_CURRENT_LIST_DIR}/difference_window.h
   ${CMAKE_CURRENT_LIST_DIR}/difference_gallery.cpp)

@@ -47,6 +47,10 @@ void DifferenceGallery(Gallery& gallery) {
   Render(gallery, 2, "difference-population-chart", {{1, 100}, {2, 10}, {4, 100}, {5, 49}}, true);
   Render(gallery, 2, "difference-population-falling", {{1, 50}, {2, 2}, {3, 8}, {5, 29}}, true);
   Render(gallery, 3, "difference-warehouse-chart", {{1, 1000}, {2, 20}, {3, 40}, {4, 49}}, true);
+  // 1000 Kč at 1 %: a slow rise, one step per year.
+  Render(gallery, 1, "difference-savings-small", {{1, 10}, {4, 9}}, true);
+  // 100 pieces, 50 made and 30 shipped a week: the delivery comes two weeks late.
+  Render(gallery, 3, "difference-warehouse-delay", {{1, 10}, {2, 5}, {3, 3}, {4, 5}}, true);
 }
 
 }  // namespace orvel

@@ -5,6 +5,7 @@
 
 #include "number_format.h"
 #include "numeric.h"
+#include "stem_units.h"
 
 namespace orvel {
 namespace {
@@ -113,7 +114,7 @@ std::string DifferenceValueText(const DifferenceParameters& p, int mode, int bar
   return {};
 }
 
-double DifferenceStep(int mode, const DifferenceParameters& p, double y) {
+double DifferenceStep(int mode, const DifferenceParameters& p, int k, double y) {
   switch (mode) {
     case 1:
       return (0.01 * static_cast<double>(p.InterestPercent) + 1.0) * y +
@@ -124,9 +125,10 @@ double DifferenceStep(int mode, const DifferenceParameters& p, double y) {
                  y +
              static_cast<double>(p.InputPerStep);
     case 3: {
+      // What is made in week k reaches the store in week k + 2.
+      const double arriving = k >= 2 ? static_cast<double>(p.InputPerStep) : 0.0;
+      const double next = y - static_cast<double>(p.OutputPerStep) + arriving;
       // A stock cannot fall below empty.
-      const double next =
-          y - static_cast<double>(p.OutputPerStep) + static_cast<double>(p.InputPerStep);
       return next < 0.0 ? 0.0 : next;
     }
     default:
@@ -136,31 +138,36 @@ double DifferenceStep(int mode, const DifferenceParameters& p, double y) {
 
 double DifferenceStateAfter(int mode, const DifferenceParameters& p, int steps) {
   double y = p.InitialState;
-  for (int k = 0; k < steps; ++k) y = DifferenceStep(mode, p, y);
+  for (int k = 0; k < steps; ++k) y = DifferenceStep(mode, p, k, y);
   return y;
 }
 
 DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& p) {
   DifferenceRun run;
   run.Result = DifferenceStateAfter(mode, p, p.StepCount);
-  // Money and people are plotted in units of 500 so that the stems fit in 32 bits.
-  const double scale = mode == 3 ? 1.0 : 0.002;
   double y = p.InitialState;
-  double largest = 0.0;
   for (int n = 0; n < kDifferenceChartSteps; ++n) {
-    y = DifferenceStep(mode, p, y);
-    run.Samples[n] = Trunc(scale * y);
-    largest = std::max(largest, std::fabs(y));
+    run.Values[n] = y;
+    y = DifferenceStep(mode, p, n, y);
   }
-  // The chart scales itself to its largest stem, so its top is labelled with
-  // the largest value, not with the last one: a falling series would
-  // otherwise be labelled below its own first stems.
-  run.MeritkoY = static_cast<float>(largest);
+  run.MeritkoY = ScaleStems(run.Values, run.Samples, run.SampleUnit);
   return run;
 }
 
 void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data) {
   for (int n = 0; n < kDifferenceChartSteps; ++n) data[kDifferenceChartStride * n] = run.Samples[n];
+}
+
+graf::ChartUnits DifferenceChartUnits(const DifferenceRun* run) {
+  if (!run) return {};
+  std::vector<int> indices;
+  for (int n = 0; n < kDifferenceChartSteps; ++n) indices.push_back(kDifferenceChartStride * n);
+  return StemChartUnits(1.0 / kDifferenceChartStride, run->SampleUnit, std::move(indices),
+                        {run->Values.begin(), run->Values.end()});
+}
+
+float DifferenceMeritkoX(int snappedWidth) {
+  return StemMeritkoX(snappedWidth, 1.0 / kDifferenceChartStride);
 }
 
 void ClearDifferenceCurve(DifferenceChartData data) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "chart_units.h"
+
 namespace orvel {
 
 inline constexpr int kDifferenceBars = 5;
@@ -48,8 +50,10 @@ bool SetDifferenceParameter(DifferenceParameters& params, int mode, int bar, int
 // unit ("100 [Kč]", "0.05", "1.0 [%]"); empty for a bar the mode does not use.
 std::string DifferenceValueText(const DifferenceParameters& params, int mode, int bar);
 
-// One step of the recurrence: y(k) to y(k+1). An unknown mode keeps y.
-double DifferenceStep(int mode, const DifferenceParameters& params, double y);
+// One step of the recurrence: y(k) to y(k+1). The warehouse's production
+// reaches the stock two weeks late, u(k-2), and nothing was produced before
+// week 0. An unknown mode keeps y.
+double DifferenceStep(int mode, const DifferenceParameters& params, int k, double y);
 
 // y(steps), starting from y(0).
 double DifferenceStateAfter(int mode, const DifferenceParameters& params, int steps);
@@ -57,10 +61,13 @@ double DifferenceStateAfter(int mode, const DifferenceParameters& params, int st
 // What one computation hands to the window.
 struct DifferenceRun {
   double Result = 0.0;  // y(K)
-  // Curve-1 values: y(n+1) for n = 0..50, scaled (0.002 in Modes 1 and 2) and truncated.
+  // y(0)..y(50), the states the chart shows.
+  std::array<double, kDifferenceChartSteps> Values{};
+  // Curve-1 samples of the values, in whole numbers of SampleUnit.
   std::array<std::int32_t, kDifferenceChartSteps> Samples{};
-  // The number written at the top of the chart's Y axis: the largest
-  // magnitude among the plotted y(1) .. y(51).
+  double SampleUnit = 1.0;
+  // The value of the chart's top line: its full scale (the largest sample,
+  // 1 when all are 0) times the unit.
   float MeritkoY = 0.0f;
 };
 
@@ -68,6 +75,12 @@ DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& params)
 
 // Writes the samples of a run into curve 1 at the indices 7 n.
 void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data);
+// What the chart's samples of a run stand for: y(n) at index 7 n, the
+// abscissa of index i is i / 7 steps. No run: nothing declared (an empty chart).
+graf::ChartUnits DifferenceChartUnits(const DifferenceRun* run);
+// The label of the X axis's right end for a stem chart of snapped width W:
+// the abscissa of index W - 80.
+float DifferenceMeritkoX(int snappedWidth);
 // Curve-1 entries 0..420 back to 0.
 void ClearDifferenceCurve(DifferenceChartData data);
 

@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "graf_geometry.h"
 
 namespace orvel {
 namespace {
@@ -73,6 +74,11 @@ constexpr int BarRow(int bar) {
   return 430 + 32 * (bar - 1);
 }
 constexpr int kValueLeft = 500;
+// The value cells reach to the buttons, so that no digit of a longer value stays.
+constexpr int kValueRight = 745;
+constexpr int kResultLeft = 50;
+constexpr int kResultTop = 300;
+constexpr int kResultRight = 430;
 
 }  // namespace
 
@@ -138,6 +144,12 @@ void TForm4::Reset() {
   Graf1->hide();
   Button1->show();
   Params.Reset();
+  ResultLine.clear();
+}
+
+void TForm4::ClearChart() {
+  ClearDifferenceCurve(Graf1->Data);
+  Graf1->Units = DifferenceChartUnits(nullptr);
 }
 
 void TForm4::Button1Click() {
@@ -146,7 +158,13 @@ void TForm4::Button1Click() {
     Bar(bar)->SetMax(DifferenceBarMaximum(Mode, bar));
   Stage = 1;
   for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) Bar(bar)->show();
-  // The chart shows what its curve holds until the first scroll.
+  // The warehouse counts weeks, the others years.
+  Graf1->NastavPopisX(Mode == 3 ? QStringLiteral("týdny") : QStringLiteral("roky"));
+  // The chart shows what its curve holds until the first scroll: nothing,
+  // and its labels say so.
+  ClearChart();
+  Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
+  Graf1->NastavMeritkoY(0);
   Graf1->show();
   Button1->hide();
   Repaint();
@@ -161,7 +179,7 @@ void TForm4::Button2Click() {
   }
   Stage = 0;
   Reset();
-  ClearDifferenceCurve(Graf1->Data);
+  ClearChart();
   Repaint();
 }
 
@@ -169,7 +187,7 @@ void TForm4::FormClose() {
   Reset();
   Graf1->hide();
   Graf1->NastavMeritkoY(0);
-  ClearDifferenceCurve(Graf1->Data);
+  ClearChart();
   Stage = 0;
   Repaint();
 }
@@ -192,27 +210,45 @@ void TForm4::ScrollBar5Scroll(TScrollCode, int) {
 
 void TForm4::BarScrolled(int bar) {
   if (!ValidMode(Mode)) return;
-  Canvas& c = *GetCanvas();
-  const int row = BarRow(bar);
-  c.Brush.Color = clBlack;
-  c.Pen.Color = clBlack;
-  c.Rectangle(kValueLeft, row, 560, row + 22);
   // The bar moves after this handler; the end-of-scroll event brings the final value.
   SetDifferenceParameter(Params, Mode, bar, Bar(bar)->Position());
-  // The font is the one the last paint left: yellow, 10 points, regular.
-  c.TextOut(kValueLeft, row, Str(DifferenceValueText(Params, Mode, bar)));
+  DrawValue(bar, true);
   ShowResult();
   FormSurface()->update();
 }
 
-void TForm4::ShowResult() {
-  const DifferenceRun run = ComputeDifferenceRun(Mode, Params);
-  WriteDifferenceCurve(run, Graf1->Data);
+void TForm4::DrawValue(int bar, bool clear) {
+  Canvas& c = *GetCanvas();
+  const int row = BarRow(bar);
+  if (clear) {
+    c.Brush.Color = clBlack;
+    c.Pen.Color = clBlack;
+    c.Rectangle(kValueLeft, row, kValueRight, row + 22);
+  }
+  // The font is the one the last paint left: yellow, 10 points, regular.
+  c.TextOut(kValueLeft, row, Str(DifferenceValueText(Params, Mode, bar)));
+}
+
+void TForm4::DrawResultLine(bool clear) {
   Canvas& c = *GetCanvas();
   // The whole row is cleared: a shorter sentence (fewer digits of K or of the
   // result) would otherwise leave digits of the previous one beside it.
-  c.Rectangle(50, 300, 430, 320);
-  c.TextOut(50, 300, Str(DifferenceResultLine(Mode, Params.StepCount, run.Result)));
+  if (clear) {
+    c.Brush.Color = clBlack;
+    c.Pen.Color = clBlack;
+    c.Rectangle(kResultLeft, kResultTop, kResultRight, kResultTop + 20);
+  }
+  if (!ResultLine.isEmpty()) c.TextOut(kResultLeft, kResultTop, ResultLine);
+}
+
+void TForm4::ShowResult() {
+  const DifferenceRun run = ComputeDifferenceRun(Mode, Params);
+  ResultLine = Str(DifferenceResultLine(Mode, Params.StepCount, run.Result));
+  DrawResultLine(true);
+  ClearDifferenceCurve(Graf1->Data);
+  WriteDifferenceCurve(run, Graf1->Data);
+  Graf1->Units = DifferenceChartUnits(&run);
+  Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavMeritkoY(run.MeritkoY);
   Graf1->ShowLine1 = true;
   Graf1->Repaint();
@@ -257,8 +293,9 @@ void TForm4::PaintSettings() {
   Canvas& c = *GetCanvas();
   for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) {
     c.TextOut(50, BarRow(bar), QString::fromUtf8(kSettingLabels[Mode - 1][bar - 1]));
-    c.TextOut(kValueLeft, BarRow(bar), Str(DifferenceValueText(Params, Mode, bar)));
+    DrawValue(bar, false);
   }
+  DrawResultLine(false);
 }
 
 }  // namespace orvel

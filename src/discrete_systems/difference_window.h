@@ -22,6 +22,8 @@ class TForm4 : public ExerciseWindow {
   int Mode = 0;
   int Stage = 0;
   DifferenceParameters Params;
+  // The result line of the last computation; empty until a bar moves in stage 1.
+  QString ResultLine;
 
   QPushButton* Button1;
   QPushButton* Button2;
@@ -50,8 +52,14 @@ class TForm4 : public ExerciseWindow {
   // The work of every scroll handler: value cell, recomputation, result line, chart.
   void BarScrolled(int bar);
   void ShowResult();
+  // The value of a bar at its row, and the result line; `clear` blanks their
+  // cells first (the handlers draw over older texts, the paint over black).
+  void DrawValue(int bar, bool clear);
+  void DrawResultLine(bool clear);
   // Bars to position 0 and hidden, chart hidden, "Počítat" shown, defaults.
   void Reset();
+  // Curve 1 cleared and declared empty.
+  void ClearChart();
   void PaintLegend();
   void PaintSettings();
 

@@ -1,7 +1,8 @@
 # Impulse response by polynomial division: the Qt-free model and the window TForm3.
-add_library(orvel_division_model STATIC ${CMAKE_CURRENT_LIST_DIR}/division_model.cpp)
+add_library(orvel_division_model STATIC ${CMAKE_CURRENT_LIST_DIR}/division_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stem_units.h)
 target_include_directories(orvel_division_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvel_division_model PUBLIC orvel_core)
+target_link_libraries(orvel_division_model PUBLIC orvel_core orvel_chart_model)
 
 add_library(orvel_division STATIC
   ${CMAKE_CURRENT_LIST_DIR}/division_window.cpp ${CMAKE_CURRENT_LIST_DIR}/division_window.h

@@ -58,6 +58,12 @@ void AddDivisionGallery(Gallery& gallery) {
        {"1", "-2", "3", "-4", "5", "-6"},
        {"1", "0.5", "-0.25", "0.125", "-0.0625", "0.03"},
        10},
+      // The terms grow to about 7e34 and are still shown.
+      {"division-growing", 0, 1, 2, {"6"}, {"-0.08", "370.4"}, 10},
+      // A gain of 0.01: small terms are drawn to full height and labelled.
+      {"division-small-gain", 1, 1, 2, {"0.01", "0"}, {"1", "-0.5"}, 10},
+      // Right after "Potvrdit": the bar at 0 and g(0) drawn.
+      {"division-first-term", 1, 1, 2, {"0.7", "0.3"}, {"1", "0.5"}, 0},
   };
   for (const Shot& shot : shots) Render(gallery, shot);
 }

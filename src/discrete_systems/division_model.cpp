@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "numeric.h"
+#include "stem_units.h"
 
 namespace orvel {
 namespace {
@@ -28,9 +29,6 @@ int HighestNonZero(const DivisionArray& a) {
   return 0;
 }
 
-// Above this, 10·g(k) would not fit in a 32-bit sample.
-constexpr double kLargestStem = 1e9;
-
 }  // namespace
 
 void PolynomialDivision::Clear() {
@@ -40,6 +38,7 @@ void PolynomialDivision::Clear() {
   Remainder = {};
   Product = {};
   Difference = {};
+  FRemainder = {};
   FP = 0;
   FQ = 0;
 }
@@ -51,7 +50,11 @@ DivisionStatus PolynomialDivision::Begin(int n, int m) {
   Remainder = {};
   Product = {};
   Difference = {};
-  for (int i = 0; i <= m; ++i) Remainder[i] = Numerator[i];
+  FRemainder = {};
+  for (int i = 0; i <= m; ++i) {
+    Remainder[i] = Numerator[i];
+    FRemainder[i] = Numerator[i];
+  }
   FP = HighestNonZero(Remainder);
   FQ = HighestNonZero(Denominator);
   if (Denominator[FQ] == 0.0f) return DivisionStatus::ZeroDenominator;
@@ -66,29 +69,36 @@ DivisionStatus PolynomialDivision::Step(int r) {
   const double lead = Denominator[q];
   Product = {};
   Difference = {};
-  bool ok = true;
+  double quotient = 0.0;
+  std::array<double, kDivisionTerms> product{};
   if (r == 0) {
     // z^(q-p)·N(z) - Q(0)·D(z): the z^q coefficient becomes 0.
-    ok &= Store(Quotient[0], static_cast<double>(Remainder[FP]) / lead);
-    for (int l = 0; l <= q; ++l)
-      ok &= Store(Product[l], static_cast<double>(Quotient[0]) * Denominator[l]);
+    quotient = FRemainder[FP] / lead;
+    for (int l = 0; l <= q; ++l) product[l] = quotient * Denominator[l];
     const int shift = q - FP;
     for (int idx = q; idx >= 0; --idx) {
-      const double shifted = idx - shift >= 0 ? Remainder[idx - shift] : 0.0;
-      ok &= Store(Remainder[idx], shifted - Product[idx]);
+      const double shifted = idx - shift >= 0 ? FRemainder[idx - shift] : 0.0;
+      FRemainder[idx] = shifted - product[idx];
     }
   } else {
     // z·R(z) - Q(r)·D(z).
-    const bool divides = q >= 1 && Remainder[q - 1] != 0.0f;
-    ok &= Store(Quotient[r], divides ? static_cast<double>(Remainder[q - 1]) / lead : 0.0);
-    for (int l = 0; l <= q; ++l)
-      ok &= Store(Product[l], static_cast<double>(Quotient[r]) * Denominator[l]);
-    for (int j = 1; j <= q; ++j)
-      ok &= Store(Difference[j], static_cast<double>(Remainder[j - 1]) - Product[j]);
-    for (int j = 1; j <= q; ++j) Remainder[j] = Difference[j];
-    Remainder[0] = -Product[0];
+    if (q >= 1 && FRemainder[q - 1] != 0.0) quotient = FRemainder[q - 1] / lead;
+    for (int l = 0; l <= q; ++l) product[l] = quotient * Denominator[l];
+    for (int j = q; j >= 1; --j) {
+      const double difference = FRemainder[j - 1] - product[j];
+      Store(Difference[j], difference);
+      FRemainder[j] = difference;
+    }
+    FRemainder[0] = -product[0];
   }
-  return ok ? DivisionStatus::Ok : DivisionStatus::Overflow;
+  for (int l = 0; l <= q; ++l) Store(Product[l], product[l]);
+  for (int i = 0; i < kDivisionTerms; ++i) Store(Remainder[i], FRemainder[i]);
+  // Only the quotient term decides: the working values are doubles, and a
+  // term too large for a float is refused only when the series shows it
+  // (quotient term r becomes g(r + shift); the shift drops those beyond g(10)).
+  const bool fits = Store(Quotient[r], quotient);
+  const bool shown = r + SeriesShift() < kDivisionTerms;
+  return fits || !shown ? DivisionStatus::Ok : DivisionStatus::Overflow;
 }
 
 void PolynomialDivision::Shift(int shift) {
@@ -108,20 +118,27 @@ DivisionStatus PolynomialDivision::Divide(int n, int m) {
 ImpulsePlot PlotImpulse(const DivisionArray& g, int t) {
   t = std::clamp(t, 0, kDivisionTerms - 1);
   ImpulsePlot plot;
-  double largestStem = 0.0;
+  plot.LastTerm = t;
+  std::array<double, kDivisionTerms> shown{};
   for (int k = 0; k <= t; ++k) {
-    const float magnitude = std::fabs(g[k]);
-    if (magnitude > plot.MeritkoY) plot.MeritkoY = magnitude;
-    largestStem = std::max(largestStem, 10.0 * magnitude);
+    plot.Terms[k] = g[k];
+    shown[k] = g[k];
   }
-  // The chart scales its stems to the largest one, so a common factor
-  // changes nothing on screen but keeps every sample inside 32 bits.
-  const double factor = largestStem > kLargestStem ? kLargestStem / largestStem : 1.0;
-  for (int k = 0; k <= t; ++k) {
-    const double stem = 10.0 * static_cast<double>(g[k]);
-    plot.Stems[k] = Trunc(factor == 1.0 ? stem : stem * factor);
-  }
+  plot.MeritkoY = ScaleStems(std::span<const double>(shown.data(), t + 1),
+                             std::span<std::int32_t>(plot.Stems.data(), t + 1), plot.SampleUnit);
   return plot;
+}
+
+graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot) {
+  if (!plot) return {};
+  std::vector<int> indices;
+  for (int k = 0; k <= plot->LastTerm; ++k) indices.push_back(ImpulseStemIndex(k));
+  return StemChartUnits(kImpulseIndexStep, plot->SampleUnit, std::move(indices),
+                        {plot->Terms.begin(), plot->Terms.begin() + plot->LastTerm + 1});
+}
+
+float ImpulseMeritkoX(int snappedWidth) {
+  return StemMeritkoX(snappedWidth, kImpulseIndexStep);
 }
 
 }  // namespace orvel

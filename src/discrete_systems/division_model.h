@@ -5,13 +5,22 @@
 #include <array>
 #include <cstdint>
 
+#include "chart_units.h"
+
 namespace orvel {
 
 inline constexpr int kDivisionMaxDegree = 5;
 // Quotient terms computed, and so g(0)..g(10).
 inline constexpr int kDivisionTerms = 11;
-// Chart index of term k: the stems stand 38 pixels apart.
-inline constexpr int kImpulseStemSpacing = 38;
+// Chart index of term k: 36.1·k rounded (0, 36, 72, ..., 325, 361). So g(10)
+// stands at x = 401 in the window's chart: inside the frame (whose last
+// index is 375), left of the axis caption (from x = 405), and every stem
+// clear of the tick labels under the axis that a negative stem crosses.
+inline constexpr int ImpulseStemIndex(int k) {
+  return (361 * k + 5) / 10;
+}
+// The abscissa of one index: terms per index.
+inline constexpr double kImpulseIndexStep = 10.0 / 361.0;
 
 // Index = power of z (polynomials) or k (series).
 using DivisionArray = std::array<float, kDivisionTerms>;
@@ -20,7 +29,7 @@ enum class DivisionStatus {
   Ok,
   ZeroDenominator,  // every denominator coefficient is 0
   NotProper,        // after zero leading coefficients, deg N > deg D
-  Overflow,         // a term left the single-precision range
+  Overflow,         // a term of the series left the single-precision range
 };
 
 class PolynomialDivision {
@@ -40,7 +49,9 @@ class PolynomialDivision {
   // effective degrees p, q are found. Nothing is divided when the result
   // could not be a series in z^-1.
   DivisionStatus Begin(int n, int m);
-  // Step r = 0..10 of the division; Overflow when a value leaves the float range.
+  // Step r = 0..10 of the division; Overflow when a quotient term that the
+  // series shows leaves the float range. Terms the shift drops, and the
+  // remainder after them, may overflow unseen.
   DivisionStatus Step(int r);
   // Turns the quotient terms into g(0)..g(10) (in Product and Quotient):
   // the series of z^(q-p)·N/D starts at z^0, so N/D starts at z^-(q-p).
@@ -57,21 +68,32 @@ class PolynomialDivision {
   const DivisionArray& Impulse() const { return Product; }
 
  private:
+  // The remainder the steps work on, in double; Remainder shows it in floats.
+  std::array<double, kDivisionTerms> FRemainder{};
   int FP = 0;
   int FQ = 0;
 };
 
 // What the chart shows for the terms g(0)..g(t).
 struct ImpulsePlot {
-  // Stem k (chart index 38·k): the integer part of 10·g(k); 0 beyond t.
+  int LastTerm = 0;  // t
+  DivisionArray Terms{};  // g(0)..g(t); 0 beyond t
+  // Stem k (chart index ImpulseStemIndex(k)): g(k) in whole numbers of SampleUnit; 0 beyond t.
   std::array<std::int32_t, kDivisionTerms> Stems{};
-  // The largest |g(k)| for k = 0..t: the label at the top of the Y axis.
+  double SampleUnit = 1.0;
+  // The value of the chart's top line: its full scale (the largest stem, 1
+  // when all are 0) times the unit, so about the largest |g(k)|, k <= t.
   float MeritkoY = 0.0f;
 };
 
-// The plotted terms for the last plotted index t (0..10, clamped). Terms too
-// large for 32-bit samples are all scaled down alike, so the picture (which
-// the chart scales to its largest stem) keeps its proportions.
+// The plotted terms for the last plotted index t (0..10, clamped).
 ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
+
+// What the chart's samples of a plot stand for: g(k) at ImpulseStemIndex(k)
+// for k <= t, the abscissa of index i is i · 10 / 361. No plot: nothing declared (an
+// empty chart).
+graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot);
+// The label of the X axis's right end for a stem chart of snapped width W.
+float ImpulseMeritkoX(int snappedWidth);
 
 }  // namespace orvel

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "graf_geometry.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -19,12 +20,13 @@ constexpr int kNumeratorTop = 112;
 constexpr int kDenominatorTop = 160;
 // Chart samples 0..420 of curve 1 are the ones drawn.
 constexpr int kDrawnSamples = 421;
+// The column of m: "m=" is wider than "n=".
+constexpr int kDenominatorDegreeX = 447;
 
 const QString kDegreeError =
     QStringLiteral("Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
 const QString kComputationCaption = QStringLiteral("Chyba výpočtu");
-const QString kRetry =
-    QStringLiteral("\nStiskněte „Zpět“, opravte koeficienty a stiskněte znovu „Potvrdit“.");
+const QString kRetry = QStringLiteral("\nOpravte koeficienty a stiskněte znovu „Potvrdit“.");
 
 }  // namespace
 
@@ -100,8 +102,10 @@ TForm3::TForm3(QWidget* parent)
   Graf1->NastavBarvuCary3(clYellow);
   Graf1->NastavPopisX(QStringLiteral("k"));
   Graf1->NastavPopisY(QStringLiteral("g(k)"));
-  Graf1->NastavMeritkoX(10.0f);
+  // The right end of the axis is the abscissa of the index there, about 10.
+  Graf1->NastavMeritkoX(ImpulseMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavTypOs(1);
+  Graf1->Units = ImpulseChartUnits(nullptr);
 
   ScrollBar3 = new ScrollBar(this);
   ScrollBar3->setObjectName(QStringLiteral("ScrollBar3"));
@@ -133,20 +137,35 @@ void TForm3::ScrollBar1Scroll(TScrollCode, int) {
   // The bar moves after this handler; the end-of-scroll event brings the final degree.
   NumeratorDegree = ScrollBar1->Position();
   DrawNumber(445, 30, NumeratorDegree, 480, 50);
+  // A new choice takes the refusal of the old one away.
+  if (DegreeErrorShown) {
+    DegreeErrorShown = false;
+    Repaint();
+  }
 }
 
 void TForm3::ScrollBar2Scroll(TScrollCode, int) {
   DenominatorDegree = ScrollBar2->Position();
-  DrawNumber(445, 60, DenominatorDegree, 480, 80);
+  // Where the paint puts m, so that a repaint shows the same picture; the
+  // cell starts there too, since the "=" of "m=" reaches x = 445.
+  DrawNumber(kDenominatorDegreeX, 60, DenominatorDegree, 480, 80);
+  if (DegreeErrorShown) {
+    DegreeErrorShown = false;
+    Repaint();
+  }
 }
 
 void TForm3::ScrollBar3Scroll(TScrollCode, int) {
-  std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
-  Graf1->Repaint();
   TermCount = ScrollBar3->Position();
   DrawNumber(650, 513, TermCount, 680, 540);
+  PlotTerms();
+}
+
+void TForm3::PlotTerms() {
+  std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
   const ImpulsePlot plot = PlotImpulse(Division.Impulse(), TermCount);
-  for (int k = 0; k <= TermCount; ++k) Graf1->Data[kImpulseStemSpacing * k] = plot.Stems[k];
+  for (int k = 0; k <= TermCount; ++k) Graf1->Data[ImpulseStemIndex(k)] = plot.Stems[k];
+  Graf1->Units = ImpulseChartUnits(&plot);
   Graf1->NastavMeritkoY(plot.MeritkoY);
   Graf1->ShowLine1 = true;
   Graf1->Repaint();
@@ -163,6 +182,7 @@ void TForm3::ResetDegrees() {
 
 void TForm3::ClearChart() {
   std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
+  Graf1->Units = ImpulseChartUnits(nullptr);
   Graf1->NastavMeritkoY(0.0f);
   Graf1->Repaint();
 }
@@ -171,16 +191,11 @@ void TForm3::Button1Click() {
   if (Stage == 0) {
     if (DenominatorDegree < NumeratorDegree) {
       ResetDegrees();
+      DegreeErrorShown = true;
       Repaint();
-      Canvas* c = GetCanvas();
-      c->Font.Color = clRed;
-      c->Font.SetSize(13);
-      c->TextOut(125, 120, kDegreeError);
-      c->Font.Color = clYellow;
-      c->Font.SetSize(8);
-      FormSurface()->update();
       return;
     }
+    DegreeErrorShown = false;
     ScrollBar1->hide();
     ScrollBar2->hide();
     for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->show();
@@ -197,9 +212,9 @@ void TForm3::Button1Click() {
     // (and an exit check) by chance.
     Button2->setFocus(Qt::OtherFocusReason);
     Button1->hide();
-    const bool read = ReadCoefficients();
+    if (!ReadCoefficients()) return;
     Repaint();
-    if (read) StartDivision();
+    StartDivision();
   }
 }
 
@@ -224,8 +239,8 @@ bool TForm3::ReadCoefficients() {
                                  : where + QStringLiteral(" není číslo (zadáno „%1“).").arg(text);
       }
       if (!problem.isEmpty()) {
-        Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
-                        problem + QStringLiteral("\nVýpočet nebyl proveden.") + kRetry);
+        BackToCoefficients(kInputWarningCaption, BoxIcon::Warning,
+                           problem + QStringLiteral("\nVýpočet nebyl proveden.") + kRetry, edit);
         return false;
       }
       edit->setEnabled(false);
@@ -261,8 +276,11 @@ void TForm3::DivisionStep() {
   StepTimer->stop();
   Division.Shift(Division.SeriesShift());
   ResultPending = true;
+  ResultShown = true;
   ScrollBar3->show();
   ScrollBar3->setFocus(Qt::OtherFocusReason);
+  // The bar stands at t: its picture is there at once.
+  PlotTerms();
   Repaint();
 }
 
@@ -293,7 +311,26 @@ void TForm3::FailDivision(DivisionStatus status) {
     case DivisionStatus::Ok:
       return;
   }
-  Messages().Show(this, BoxIcon::Error, kComputationCaption, text + kRetry);
+  // Each refusal comes from the denominator: zero, a zero leading
+  // coefficient, or one so small that the terms outgrow the float range.
+  BackToCoefficients(kComputationCaption, BoxIcon::Error, text + kRetry,
+                     DenominatorField(DenominatorDegree));
+}
+
+void TForm3::BackToCoefficients(const QString& caption, BoxIcon icon, const QString& text,
+                                EntryField* field) {
+  StepTimer->stop();
+  Stage = 1;
+  ResultPending = false;
+  ResultShown = false;
+  Division.Clear();
+  for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->setEnabled(true);
+  for (int j = 0; j <= DenominatorDegree; ++j) DenominatorField(j)->setEnabled(true);
+  Button1->show();
+  Repaint();
+  Messages().Show(this, icon, caption, text);
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
 }
 
 bool TForm3::StepBack() {
@@ -302,6 +339,7 @@ bool TForm3::StepBack() {
   switch (stage) {
     case 0:
       ResetDegrees();
+      DegreeErrorShown = false;
       Stage = 0;
       break;
     case 1:
@@ -320,6 +358,7 @@ bool TForm3::StepBack() {
     default:
       StepTimer->stop();
       ResultPending = false;
+      ResultShown = false;
       ScrollBar3->hide();
       for (int i = 0; i <= NumeratorDegree; ++i) NumeratorField(i)->setEnabled(true);
       for (int j = 0; j <= DenominatorDegree; ++j) DenominatorField(j)->setEnabled(true);
@@ -348,13 +387,21 @@ void TForm3::FormPaint() {
   c->Font.SetSize(8);
   if (Stage == 0) {
     PaintDegreeTexts();
+    if (DegreeErrorShown) PaintDegreeError();
     return;
   }
   PaintPolynomialTexts();
-  if (ResultPending) {
-    PaintResult();
-    ResultPending = false;
-  }
+  if (ResultShown) PaintResult();
+  ResultPending = false;
+}
+
+void TForm3::PaintDegreeError() {
+  Canvas* c = GetCanvas();
+  c->Font.Color = clRed;
+  c->Font.SetSize(13);
+  c->TextOut(125, 120, kDegreeError);
+  c->Font.Color = clYellow;
+  c->Font.SetSize(8);
 }
 
 void TForm3::PaintDegreeTexts() {
@@ -368,7 +415,7 @@ void TForm3::PaintDegreeTexts() {
   c->TextOut(430, 30, QStringLiteral("n="));
   c->TextOut(430, 60, QStringLiteral("m="));
   c->TextOut(445, 30, Str(IntToStr(NumeratorDegree)));
-  c->TextOut(447, 60, Str(IntToStr(DenominatorDegree)));
+  c->TextOut(kDenominatorDegreeX, 60, Str(IntToStr(DenominatorDegree)));
 }
 
 void TForm3::PaintPolynomialTexts() {

@@ -10,6 +10,7 @@
 #include "division_model.h"
 #include "entry_field.h"
 #include "exercise_window.h"
+#include "message_box.h"
 #include "scroll_bar.h"
 #include "tgraf.h"
 
@@ -29,6 +30,10 @@ class TForm3 : public ExerciseWindow {
   int DenominatorDegree = 0;  // m
   int TermCount = 0;          // t, the last plotted index
   bool ResultPending = false;
+  // A series is shown (stage 2 after a finished division): every paint prints it.
+  bool ResultShown = false;
+  // The red message of a refused pair of degrees stands until a degree moves.
+  bool DegreeErrorShown = false;
   PolynomialDivision Division;
 
   ScrollBar* ScrollBar1;  // n
@@ -79,12 +84,19 @@ class TForm3 : public ExerciseWindow {
   void ResetDegrees();
   void ClearChart();
   // Reads the fields into the model, disabling each one read; false (after
-  // a message) at the first text that is no number.
+  // a message, back in stage 1) at the first text that is no number.
   bool ReadCoefficients();
   void StartDivision();
   void DivisionStep();
   // Ends a division that cannot go on, with a message saying why.
   void FailDivision(DivisionStatus status);
+  // After a refused computation: stage 1 again, "Potvrdit" shown, the
+  // fields enabled, the message, and the focus in the field to correct.
+  void BackToCoefficients(const QString& caption, BoxIcon icon, const QString& text,
+                          EntryField* field);
+  // Plots g(0)..g(t) for the term bar's position.
+  void PlotTerms();
+  void PaintDegreeError();
   void PaintDegreeTexts();
   void PaintPolynomialTexts();
   void PaintResult();

@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include <QLocale>
-
 #include "message_box.h"
 #include "number_format.h"
 
@@ -39,8 +37,9 @@ void PrepareProcess() {
 }
 
 void InitialiseApplication() {
-  QString sep = QLocale::system().decimalPoint();
-  SetDecimalSeparator(sep.isEmpty() ? std::string(".") : sep.toStdString());
+  // One separator for the whole session, whatever the system locale says: the
+  // entry fields accept only ".", so every number shown uses it from the start.
+  SetDecimalSeparator(".");
 }
 
 }  // namespace orvel

@@ -14,7 +14,7 @@ class Application : public QApplication {
 };
 
 // Sets up what every run needs before the first window: the rounding policy
-// for crisp HiDPI output, the decimal separator of the system locale.
+// for crisp HiDPI output, and "." as the decimal separator in any locale.
 // Call PrepareProcess before constructing the application, InitialiseApplication after.
 void PrepareProcess();
 void InitialiseApplication();

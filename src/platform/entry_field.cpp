@@ -7,12 +7,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "message_box.h"
 #include "number_format.h"
 
 namespace orvel {
+namespace {
+
+// The narrower face of our sans, for texts too long for their field.
+constexpr const char* kNarrowFamily = "Liberation Sans Narrow";
+
+}  // namespace
 
 bool KeyAllowed(KeyFilter filter, QChar c) {
   switch (filter) {
@@ -107,8 +115,60 @@ ExitRule CoefficientRule() {
 }
 
 EntryField::EntryField(KeyFilter filter, ExitRule rule, QWidget* parent)
-    : QLineEdit(parent), filter_(filter), rule_(std::move(rule)) {
+    : QLineEdit(parent), filter_(filter), rule_(std::move(rule)), baseFont_(font()) {
   InstallKeyFilter(this, filter_);
+  QPalette p = palette();
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(kDisabledFieldText));
+  p.setColor(QPalette::Disabled, QPalette::Base, QColor::fromRgb(kDisabledFieldBase));
+  setPalette(p);
+  connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+}
+
+int EntryField::TextRoom() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins margins = textMargins();
+  // The line edit keeps 2 pixels each side inside its contents, and the cursor one.
+  return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+void EntryField::FitText() {
+  if (fitting_) return;
+  fitting_ = true;
+  const QString t = text();
+  const int room = TextRoom();
+  auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(t) <= room; };
+  QFont chosen = baseFont_;
+  bool whole = fits(chosen);
+  if (!whole) {
+    QFont narrow = baseFont_;
+    narrow.setFamily(QString::fromLatin1(kNarrowFamily));
+    const int from = baseFont_.pixelSize() > 0 ? baseFont_.pixelSize()
+                                               : QFontMetrics(baseFont_).height();
+    for (int px = from; px >= kSmallestFitHeight && !whole; --px) {
+      narrow.setPixelSize(px);
+      chosen = narrow;
+      whole = fits(chosen);
+    }
+  }
+  if (font() != chosen) setFont(chosen);
+  setToolTip(whole ? QString() : t);
+  fitting_ = false;
+}
+
+void EntryField::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  // A font the window sets is the field's own; the fitted ones are not.
+  if (e->type() == QEvent::FontChange && !fitting_) {
+    baseFont_ = font();
+    FitText();
+  }
+}
+
+void EntryField::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  FitText();
 }
 
 bool EntryField::ExitCheck() {
@@ -141,6 +201,9 @@ bool EntryField::ExitCheck() {
 
 void EntryField::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  // Shown from its start when not edited, so a sign is never scrolled away.
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    setCursorPosition(0);
   // Only a move of the focus inside the window is an exit; the window losing
   // activation (to the warning box itself, a menu, another program) is not,
   // so the field and the box never pass the focus back and forth.

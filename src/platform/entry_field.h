@@ -47,13 +47,31 @@ class EntryField : public QLineEdit {
   // Runs after each exit check that passed, for windows that react to it.
   std::function<void()> OnExit;
 
+  // The width the text has inside the field's frame and margins.
+  int TextRoom() const;
+  // A text too long for the field is drawn in a narrower, smaller face of
+  // ours; when even the smallest cannot hold it, the tooltip shows it whole.
+  static constexpr int kSmallestFitHeight = 9;
+
  protected:
   void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Picks the face that shows the whole text, from the window's own down.
+  void FitText();
+
   KeyFilter filter_;
   ExitRule rule_;
   bool checking_ = false;
+  QFont baseFont_;
+  bool fitting_ = false;
 };
+
+// A disabled field keeps its text readable: dark grey on light grey, well
+// above a contrast of 4.5 : 1.
+inline constexpr unsigned kDisabledFieldText = 0x404040;
+inline constexpr unsigned kDisabledFieldBase = 0xF0F0F0;
 
 }  // namespace orvel

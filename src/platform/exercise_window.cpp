@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "fonts.h"
 
@@ -14,14 +16,22 @@ std::function<void(ExerciseWindow*)>& ModalHook() {
   static std::function<void(ExerciseWindow*)> hook;
   return hook;
 }
+
+// A dialog-type window: kept above its owner, with no taskbar entry of its own.
+constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint |
+                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowCloseButtonHint;
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
   setWindowTitle(designCaption);
-  setModal(true);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  // Modal to the main window only: the help window stays usable beside it.
+  setWindowModality(Qt::WindowModal);
+  setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
   surface_->lower();
@@ -42,12 +52,18 @@ void ExerciseWindow::SetPlacement(Placement placement, QPoint designPos) {
 }
 
 void ExerciseWindow::SetFixedFrame() {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kExerciseFrame | Qt::WindowMinimizeButtonHint);
   setMinimumSize(QSize(100, 100) - kFrame);
 }
 
 void ExerciseWindow::Place() {
+  // Transient for the owner's window, also when the owner was never shown
+  // before: the window manager keeps us above it and off the taskbar.
+  if (QWidget* owner = parentWidget()) {
+    owner->window()->winId();
+    winId();
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());
+  }
   if (placement_ == Placement::Designed) {
     move(designPos_);
     return;

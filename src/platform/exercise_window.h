@@ -1,7 +1,7 @@
 #pragma once
-// The base of the exercise windows: created once, shown modally from the main
-// window, hidden (never destroyed) on close, so its state survives to the next
-// opening. Its client area is a persistent Surface that FormPaint draws on.
+// The base of the exercise windows: created once, shown modally over the main
+// window (and over it only), hidden (never destroyed) on close, so its state
+// survives to the next opening. Its client area is a persistent Surface that FormPaint draws on.
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
@@ -53,9 +53,15 @@ class ExerciseWindow : public QDialog {
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
+  // The help page of this exercise; F1 anywhere in the window asks for it.
+  QString HelpPage;
+
   // Replaces the nested loop of ShowModal for every window (tests, gallery);
   // nullptr restores exec().
   static void SetModalHook(std::function<void(ExerciseWindow*)> hook);
+
+ signals:
+  void HelpRequested(const QString& page);
 
  protected:
   virtual void FormPaint() {}

@@ -7,9 +7,8 @@
 
 namespace orvel {
 
-// The process-wide decimal separator (UTF-8). It starts as "." here; the
-// application sets it from the system locale at start-up, and the first exit
-// check of an entry field sets it to "." for good.
+// The process-wide decimal separator (UTF-8). It is "." from start-up on, in
+// any locale; the entry fields' exit checks set it to "." again.
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(std::string sep);
 

@@ -24,7 +24,7 @@ struct Case {
   const char* expected;
 };
 
-// A sine of amplitude 2 V (a period of 7 s) in mV, one mV a sample, on a
+// A sine of amplitude 2 V (a period of 8 s) in mV, one mV a sample, on a
 // fixed full scale of 2 V.
 void FillTruthfully(TGraf& g, bool stems) {
   g.NastavTypOs(1);
@@ -32,14 +32,14 @@ void FillTruthfully(TGraf& g, bool stems) {
   const double dt = stems ? 0.1 : 21.0 / 420;
   for (int i = 0; i <= 420; ++i) g.Data[i] = 0;
   const int last = stems ? g.width() - 80 : 420;
-  for (int i = 0; i <= last; ++i) g.Data[i] = static_cast<int>(std::lround(2000 * std::sin(2 * kPi * i * dt / 7)));
+  for (int i = 0; i <= last; ++i) g.Data[i] = static_cast<int>(std::lround(2000 * std::sin(2 * kPi * i * dt / 8)));
   g.ShowLine1 = true;
   g.Units.yPerSample[0] = 0.001;
   g.Units.x0 = 0;
   g.Units.dx = dt;
   g.Units.trueValue = [dt, last](int curve, int i) {
     if (curve != 0 || i > last) return std::nan("");
-    return 2.0 * std::sin(2 * kPi * i * dt / 7);
+    return 2.0 * std::sin(2 * kPi * i * dt / 8);
   };
   g.NastavYMaxChange(2000);
   g.NastavMeritkoY(2.0f);
@@ -61,12 +61,7 @@ TEST_P(ChartTruthCheck, ReportsExactlyWhatIsWrong) {
   chart->Repaint();
   StateReport report;
   CheckChartTruth(&host, "self-test", report);
-  std::string all;
-  for (const std::string& f : report.failures) all += f + "\n";
-  if (*c.expected == '\0')
-    EXPECT_TRUE(report.failures.empty()) << all;
-  else
-    EXPECT_NE(all.find(c.expected), std::string::npos) << "expected \"" << c.expected << "\" in:\n" << all;
+  ExpectReport(report, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,17 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"TruePolyline", false, nullptr, ""},
         Case{"TrueStems", true, nullptr, ""},
+        Case{"TrueNarrowPolyline", false, [](TGraf& g) { g.setGeometry(10, 10, 275, 177); }, ""},
+        Case{"TrueCentredPolyline", false,
+             [](TGraf& g) {
+               g.NastavTypOs(2);
+               g.Units.x0 = -210 * g.Units.dx;
+               g.NastavMeritkoX(static_cast<float>(g.Units.Abscissa(420)));
+             },
+             ""},
+        Case{"CentredLabelsUncentred", false, [](TGraf& g) { g.NastavTypOs(2); },
+             "X label not the value at its tick"},
         Case{"Undeclared", false, [](TGraf& g) { g.Units.trueValue = nullptr; }, "declares no units"},
         Case{"TopLabelTooHigh", false, [](TGraf& g) { g.NastavMeritkoY(3.0f); }, "Y label not the value at its tick"},
         // 1.25 would be a tie with one decimal: the chart prints it with two.
         Case{"TopLabelATie", true,
              [](TGraf& g) {
+               // The top line stands for 2.5, the label says 2.5004: its
+               // half reads "1.3", the rounding of a tie (1.25).
                g.NastavYMaxChange(2500);
-               g.NastavMeritkoY(2.5f);
+               g.NastavMeritkoY(2.5004f);
              },
-             ""},
+             "Y label a rounding tie"},
         Case{"ModelDiffers", false,
-             [](TGraf& g) { g.Units.trueValue = [](int, int i) { return 2.0 * std::sin(2 * kPi * i * 0.05 / 7) + 0.1; }; },
+             [](TGraf& g) { g.Units.trueValue = [](int, int i) { return 2.0 * std::sin(2 * kPi * i * 0.05 / 8) + 0.1; }; },
              "curve point off its value"},
         Case{"StemsOffTheirValues", true,
              [](TGraf& g) {

@@ -6,9 +6,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "app_fixture.h"
+#include "gallery.h"
 
 namespace orvel {
 namespace {
@@ -80,6 +85,21 @@ TEST_F(AppTest, UsagePageExplainsTheControlsAndTheWarning) {
   }
 }
 
+TEST_F(AppTest, EveryPageEndsWithItsKeyboardSection) {
+  QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
+  pages << QStringLiteral("index.html");
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = ResourceText(QStringLiteral(":/help/") + page);
+    const qsizetype section = html.indexOf(QStringLiteral("<h2 id=\"klavesnice\">Klávesnice</h2>"));
+    ASSERT_GE(section, 0);
+    const QString keys = html.mid(section);
+    EXPECT_TRUE(keys.contains(QStringLiteral("<b>F1</b>")));
+    // The last section of the page.
+    EXPECT_FALSE(keys.mid(10).contains(QStringLiteral("<h2")));
+  }
+}
+
 TEST_F(AppTest, EveryLinkOfTheContentsShowsAPageOrACzechNotice) {
   form->Npovdaprogramu1->trigger();
   HelpWindow* help = form->Help.Window();
@@ -120,6 +140,129 @@ TEST(HelpViewer, UnknownHelpFileOrContextIsReportedInCzech) {
   viewer.HelpContext(7);
   EXPECT_TRUE(viewer.Window()->Browser->toPlainText().contains(QStringLiteral("Téma číslo 7")));
   viewer.Window()->close();
+}
+
+// The help tests keep the remembered help place in a folder of their own.
+class HelpPlaceTest : public AppTest {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings().remove(kHelpPlaceKey);
+    AppTest::SetUp();
+  }
+  QTemporaryDir settingsDir;
+};
+
+QUrl PageUrl(const char* page) {
+  return QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(page));
+}
+
+TEST_F(HelpPlaceTest, F1InEveryExerciseOpensItsPageAndInTheMainWindowTheContents) {
+  const struct {
+    const char* window;
+    const char* page;
+  } cases[] = {
+      {"Form5", "trigonometricky_tvar.html"},  {"Form6", "vzorove_impulsy.html"},
+      {"Form8", "vzorove_impulsy.html"},       {"Form10", "fourierova_rada.html"},
+      {"Form14", "exponencialni_tvar.html"},   {"Form3", "deleni_polynomu.html"},
+      {"Form2", "spojite_systemy.html"},       {"Form4", "diferencni_rovnice.html"},
+      {"Form7", "diskretni_periodicke.html"},  {"Form9", "dfr_dft.html"},
+      {"Form11", "stabilita.html"},            {"Form13", "diskretni_neperiodicke.html"},
+  };
+  form->show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    auto* window = form->findChild<ExerciseWindow*>(QString::fromLatin1(c.window));
+    ASSERT_NE(window, nullptr);
+    window->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // F1 wherever the focus is in the window.
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_F1);
+    HelpWindow* help = form->Help.Window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->Browser->source(), PageUrl(c.page));
+    // The page exists: no notice in its place.
+    EXPECT_FALSE(help->Browser->toPlainText().contains(QStringLiteral("Stránka nápovědy chybí")));
+    window->Close();
+  }
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QTest::keyClick(form, Qt::Key_F1);
+  EXPECT_EQ(form->Help.Window()->Browser->source(), PageUrl("index.html"));
+  EXPECT_TRUE(messages.boxes.empty());
+  form->close();
+}
+
+TEST_F(HelpPlaceTest, HelpAcceptsInputWhileAnExerciseIsOpenModally) {
+  ExerciseWindow::SetModalHook(nullptr);  // the real nested loop
+  form->show();
+  ExerciseWindow* exercise = program->Windows.Form3;
+  bool checked = false;
+  bool contentsShown = false;
+  bool closedByItsButton = false;
+  QTimer::singleShot(0, exercise, [&] {
+    EXPECT_TRUE(exercise->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(exercise));
+    QTest::keyClick(exercise, Qt::Key_F1);
+    HelpWindow* help = form->Help.Window();
+    ASSERT_NE(help, nullptr);
+    // Neither the exercise's modality nor the main window hold the help back.
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_FALSE(help->isModal());
+    ProcessEvents();
+    // Clicks through the window system, where a blocked window drops them.
+    const auto click = [help](QWidget* button) {
+      QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                        button->mapTo(help, button->rect().center()));
+    };
+    click(help->ContentsButton);
+    contentsShown = help->Browser->source() == PageUrl("index.html");
+    click(help->CloseButton);
+    closedByItsButton = !help->isVisible();
+    checked = true;
+    exercise->Close();
+  });
+  // Never hang the suite: the loop ends in any case.
+  QTimer::singleShot(10000, exercise, [exercise] { exercise->Close(); });
+  exercise->ShowModal();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(contentsShown);
+  EXPECT_TRUE(closedByItsButton);
+  form->close();
+}
+
+TEST_F(HelpPlaceTest, OpensCentredOnTheMainWindowThenWhereTheStudentLeftIt) {
+  form->setGeometry(120, 90, 700, 560);
+  form->show();
+  ProcessEvents();
+  form->Npovdaprogramu1->trigger();
+  HelpWindow* help = form->Help.Window();
+  ASSERT_NE(help, nullptr);
+  ProcessEvents();
+  const QPoint centre = help->frameGeometry().center();
+  const QPoint mainCentre = form->frameGeometry().center();
+  EXPECT_LE((centre - mainCentre).manhattanLength(), 2)
+      << centre.x() << "," << centre.y() << " vs " << mainCentre.x() << "," << mainCentre.y();
+
+  help->move(37, 41);
+  help->resize(640, 500);
+  ProcessEvents();
+  const QRect left = help->geometry();
+  help->CloseButton->click();
+
+  // A later run of the program opens the help where it was left.
+  program.reset();
+  program = CreateProgram();
+  form = program->Form1.get();
+  form->setGeometry(300, 200, 700, 560);
+  form->show();
+  form->Npovdaprogramu1->trigger();
+  ProcessEvents();
+  EXPECT_EQ(form->Help.Window()->geometry(), left);
+  form->close();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 //  1. every surface repaints in full (the window's: fill and FormPaint; then
 //     every chart's full paint), and the pixels must equal the first grab;
 //  2. a window that can be resized is made larger and then given its size
-//     back, and the pixels must again equal the first grab.
+//     back, and the pixels must again equal the first grab;
+//  3. a window that is not maximised is minimised and restored (as far as
+//     the platform shows it), and the pixels must again equal the first grab.
 // A chart draws its axis captions in 8 points at its very first paint and in
 // 10 points from then on; a chart that has painted only once is painted once
 // more before the first grab, so that difference never shows. Nothing else
@@ -15,8 +17,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <functional>
 
 #include "exercise_window.h"
 #include "gallery.h"
@@ -52,12 +56,13 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   const qreal dpr = before.devicePixelRatio();
   QRect box;
   int count = 0;
+  QRgb was = 0, now = 0;
   for (int y = 0; y < a.height(); ++y) {
     const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x)
       if (pa[x] != pb[x]) {
-        ++count;
+        if (count++ == 0) was = pa[x], now = pb[x];
         box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
       }
   }
@@ -77,7 +82,8 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   }
   return std::to_string(count) + " pixels differ within (" + std::to_string(box.left()) + ", " +
          std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
-         std::to_string(box.bottom()) + "), inside " + where;
+         std::to_string(box.bottom()) + "), inside " + where + "; the first was " +
+         Str(QColor(was).name()) + ", is " + Str(QColor(now).name());
 }
 
 void SavePictures(const std::string& state, const char* step, const QImage& before, const QImage& after) {
@@ -124,7 +130,79 @@ void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report
       SavePictures(state, "resize", before, resized);
     }
   }
+
+  if (widget->isWindow() && !widget->isMaximized() && !widget->isFullScreen()) {
+    const QRect geometry = widget->geometry();
+    widget->showMinimized();
+    ProcessEvents();
+    widget->showNormal();
+    widget->setGeometry(geometry);
+    const QImage restored = Grab(widget);
+    if (const std::string d = Difference(widget, before, restored); !d.empty()) {
+      report.failures.push_back(state + ": minimising and restoring changes the picture: " + d);
+      SavePictures(state, "minimise", before, restored);
+    }
+  }
 }
+
+// The check itself, on windows whose repaint is known to keep or lose.
+struct Case {
+  const char* name;
+  // Draws what the paint draws; `handler` draws after it, outside the paint.
+  std::function<void(Canvas&)> paint, handler;
+  bool chart;  // a chart that has painted once only lies on the window
+  const char* expected;  // "" : nothing to report
+};
+
+class RepaintCheckOf : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RepaintCheckOf, ReportsExactlyWhatIsLost) {
+  const Case& c = GetParam();
+  ExerciseWindow window(QStringLiteral("Zkouška"), QSize(408, 234));
+  window.SetColor(clBlack);
+  window.GetCanvas()->Font.Color = clYellow;
+  window.GetCanvas()->Pen.Color = clYellow;
+  window.FormSurface()->OnPaint = [&] { c.paint(*window.GetCanvas()); };
+  TGraf* chart = nullptr;
+  if (c.chart) {
+    chart = new TGraf(&window);
+    chart->setGeometry(100, 20, 275, 177);
+    chart->NastavTypOs(1);
+    chart->NastavPopisX(QStringLiteral("t [s]"));
+    chart->NastavPopisY(QStringLiteral("u [V]"));
+    chart->NastavMeritkoX(10);
+    chart->NastavMeritkoY(1);
+  }
+  window.Open();
+  ProcessEvents();
+  if (chart) {
+    ASSERT_EQ(chart->PaintCount(), 1);
+  }
+  if (c.handler) c.handler(*window.GetCanvas());
+  window.FormSurface()->update();
+  StateReport report;
+  CheckRepaint(&window, "self-test", report);
+  ExpectReport(report, c.expected);
+  window.Close();
+}
+
+void Prompt(Canvas& k) { k.TextOut(10, 10, QStringLiteral("Zadej stupeň:")); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RepaintCheckOf,
+    ::testing::Values(
+        Case{"PaintDrawsAll", &Prompt, nullptr, false, ""},
+        Case{"ChartAfterItsFirstPaint", &Prompt, nullptr, true, ""},
+        Case{"HandlerDrawsAResult", &Prompt,
+             [](Canvas& k) { k.TextOut(10, 40, QStringLiteral("y(10) = 1104.62 [Kč]")); }, false,
+             "a full repaint changes the picture"},
+        Case{"HandlerDrawsOverTheChart", &Prompt,
+             [](Canvas& k) {
+               k.MoveTo(10, 100);
+               k.LineTo(90, 100);
+             },
+             true, "resizing and back changes the picture"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvel::checks

@@ -1,6 +1,8 @@
 // The exception display around start-up.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <stdexcept>
 
 #include "message_box.h"
@@ -29,6 +31,26 @@ TEST(StartUp, ANormalRunReturnsItsExitCodeQuietly) {
   ScopedRecordingMessages messages;
   EXPECT_EQ(RunGuarded([] { return 0; }), 0);
   EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Under a Czech locale the system's decimal point is ","; the program still
+// shows "." from its very first number, not only after an entry field's check.
+TEST(StartUp, NumbersUseThePointFromStartUpUnderACzechLocale) {
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    env.insert(QString::fromLatin1(name), QStringLiteral("cs_CZ.UTF-8"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  probe.setProcessEnvironment(env);
+  probe.start(QStringLiteral(ORVEL_LOCALE_PROBE), {});
+  ASSERT_TRUE(probe.waitForFinished(60000));
+  ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+  const QStringList lines =
+      QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], QStringLiteral(","));  // the locale really is Czech
+  EXPECT_EQ(lines[1], QStringLiteral("2.5"));
+  EXPECT_EQ(lines[2], QStringLiteral("0.25"));
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ namespace orvel::checks {
 
 std::string Str(const QString& s) { return s.toStdString(); }
 
+void ExpectReport(const StateReport& report, const std::string& expected) {
+  std::string all;
+  for (const std::string& f : report.failures) all += f + "\n";
+  if (expected.empty())
+    EXPECT_TRUE(report.failures.empty()) << all;
+  else
+    EXPECT_NE(all.find(expected), std::string::npos) << "expected \"" << expected << "\" in:\n" << all;
+}
+
 namespace {
 
 // "TrigonometricFormGallery" -> "trigonometric_form", "AddDivisionGallery" -> "division".

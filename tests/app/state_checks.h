@@ -41,4 +41,8 @@ std::string ChartName(QWidget* window, TGraf* chart);
 
 std::string Str(const QString& s);
 
+// For the checks' own tests: `expected` empty, the report must hold no
+// failure; otherwise one of its failures must contain `expected`.
+void ExpectReport(const StateReport& report, const std::string& expected);
+
 }  // namespace orvel::checks

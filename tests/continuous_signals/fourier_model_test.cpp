@@ -13,6 +13,10 @@ namespace {
 
 using std::numbers::pi;
 
+// A sample is round(1000 * value): the nearest thousandth of y, a tenth of a
+// pixel on the chart.
+constexpr double kPerUnit = 1000.0;
+
 struct Chart {
   std::array<std::int32_t, kChartData> data{};
   ChartData span() { return ChartData(data); }
@@ -59,19 +63,22 @@ TEST(FourierModel, TitlesTermsAndScalesOfEachWaveform) {
 TEST(FourierModel, SawtoothWithOneTermFollowsItsFirstHarmonic) {
   Chart c;
   ApproximateWaveform(1, 1, c.span());
-  EXPECT_EQ(c.Approx(0), 314);
-  EXPECT_EQ(c.Reference(0), 314);
+  EXPECT_EQ(c.Approx(0), 3140);
+  EXPECT_EQ(c.Reference(0), 3140);
   for (int i = 0; i < kGridAPoints; ++i) {
     const float value = static_cast<float>(3.14 - 2 * std::sin(i * (1 / 33.4)));
-    ASSERT_EQ(c.Approx(i), static_cast<std::int32_t>(100.0 * value)) << i;
+    ASSERT_EQ(c.Approx(i), std::lround(kPerUnit * value)) << i;
   }
 }
 
-TEST(FourierModel, ArchesWithOneTermStartAt64) {
+TEST(FourierModel, ArchesWithOneTermStartAt645) {
   Chart c;
   ApproximateWaveform(2, 1, c.span());
-  EXPECT_EQ(c.Approx(0), 64);
-  EXPECT_EQ(c.Reference(0), 0);
+  EXPECT_EQ(c.Approx(0), 645);
+  // What 1999 terms leave of pi^2/6 at x = 0: the tail of sum 1/k^2, 0.0005.
+  double tail = 0;
+  for (int k = 1000000; k >= 2000; --k) tail += 1.0 / (static_cast<double>(k) * k);
+  EXPECT_NEAR(c.Reference(0) / kPerUnit, tail, 0.0006);
 }
 
 // n = 1: each waveform is its first term alone (to within one unit where the
@@ -94,20 +101,20 @@ TEST(FourierModel, FirstTermOfEveryWaveform) {
     ApproximateWaveform(w.selection, 1, c.span());
     if (w.selection <= 2) {
       for (int i = 0; i < kGridAPoints; ++i)
-        ASSERT_NEAR(c.Approx(i), std::trunc(100 * w.first(GridA(i))), 1) << w.selection << " " << i;
+        ASSERT_NEAR(c.Approx(i), std::round(kPerUnit * w.first(GridA(i))), 1) << w.selection << " " << i;
     } else {
       for (const auto& [i, x] : GridB())
-        ASSERT_NEAR(c.Approx(i), std::trunc(100 * w.first(x)), 1) << w.selection << " " << i;
+        ASSERT_NEAR(c.Approx(i), std::round(kPerUnit * w.first(x)), 1) << w.selection << " " << i;
     }
   }
 }
 
-TEST(FourierModel, RectangleWithOneTermPeaksAt254) {
+TEST(FourierModel, RectangleWithOneTermPeaksAt2546) {
   Chart c;
   ApproximateWaveform(5, 1, c.span());
   std::int32_t peak = 0;
   for (int i = 0; i <= 420; ++i) peak = std::max(peak, c.Approx(i));
-  EXPECT_EQ(peak, 254);
+  EXPECT_EQ(peak, 2546);
 }
 
 TEST(FourierModel, PulseSecondTermIsTheThirdHarmonicWithFactorMinusOne) {
@@ -116,7 +123,7 @@ TEST(FourierModel, PulseSecondTermIsTheThirdHarmonicWithFactorMinusOne) {
   ApproximateWaveform(6, 2, two.span());
   for (const auto& [i, x] : GridB()) {
     const double third = 8 / pi * -1.0 * std::sin(3 * x) / 3;
-    ASSERT_NEAR(two.Approx(i) - one.Approx(i), 100 * third, 2) << i;
+    ASSERT_NEAR(two.Approx(i) - one.Approx(i), kPerUnit * third, 2) << i;
   }
 }
 
@@ -133,18 +140,29 @@ TEST(FourierModel, GridBWritesIndicesUpTo431AndTheLastXOfEachIndexStays) {
   }
   const double x002 = static_cast<float>(0.01f + 0.01);
   const float s = static_cast<float>(std::sin(x002) * (1.0 * 2.5464790894703255) * -1.0);
-  EXPECT_EQ(c.Approx(0), static_cast<std::int32_t>(-100.0 * s));
+  EXPECT_EQ(c.Approx(0), std::lround(-kPerUnit * s));
   EXPECT_EQ(GridB().size(), 432u);
 }
 
-TEST(FourierModel, GridAWritesIndicesUpTo419) {
+// Index 420, the chart's right edge, comes from the same grid as the rest:
+// x = 420 / 33.4, just past the arches' fourth cusp at 4 pi.
+TEST(FourierModel, GridAWritesIndicesUpTo420) {
   Chart c;
   c.data.fill(-7777);
   ApproximateWaveform(2, 3, c.span());
-  EXPECT_NE(c.Approx(419), -7777);
-  EXPECT_NE(c.Reference(419), -7777);
-  EXPECT_EQ(c.Approx(420), -7777);
-  EXPECT_EQ(c.Reference(420), -7777);
+  for (int i = 0; i <= 420; ++i) {
+    ASSERT_NE(c.Approx(i), -7777) << i;
+    ASSERT_NE(c.Reference(i), -7777) << i;
+  }
+  EXPECT_EQ(c.Approx(421), -7777);
+  EXPECT_EQ(c.Reference(421), -7777);
+  const double x = GridA(420);
+  const double y = x - pi * std::floor(x / pi);
+  EXPECT_NEAR(c.Reference(420) / kPerUnit, pi * y - y * y, 0.02);
+  // Three terms are smooth there: their own sum, not a zero left unwritten.
+  const double three = pi * pi / 6 - std::cos(2 * x) - std::cos(4 * x) / 4 - std::cos(6 * x) / 9;
+  EXPECT_NEAR(c.Approx(420) / kPerUnit, three, 0.011);
+  EXPECT_GT(c.Approx(420), 200);
 }
 
 // The reference series draws the waveform itself: compared with the ideal
@@ -193,10 +211,10 @@ TEST(FourierModel, ReferenceIsTheIdealWaveform) {
     auto check = [&](int i, double x) {
       if (nearJump(x)) return;
       ++compared;
-      ASSERT_NEAR(c.Reference(i) / 100.0, w.ideal(x), 0.03) << w.selection << " x=" << x;
+      ASSERT_NEAR(c.Reference(i) / kPerUnit, w.ideal(x), 0.03) << w.selection << " x=" << x;
     };
     if (w.selection <= 2) {
-      for (int i = 0; i < kGridAPoints; ++i) check(i, GridA(i));
+      for (int i = 0; i <= 420; ++i) check(i, GridA(i));
     } else {
       for (const auto& [i, x] : GridB()) check(i, x);
     }
@@ -221,7 +239,7 @@ TEST(FourierModel, ScaleAfterComputationIsTheFullScaleOfBothCurves) {
     Chart c;
     const std::optional<float> scale = ApproximateWaveform(w.selection, w.n, c.span());
     ASSERT_TRUE(scale.has_value());
-    EXPECT_FLOAT_EQ(*scale, static_cast<float>(FullScale(c.span()) / 100.0)) << w.selection;
+    EXPECT_FLOAT_EQ(*scale, static_cast<float>(FullScale(c.span()) / kPerUnit)) << w.selection;
     EXPECT_GE(*scale, w.low) << w.selection;
     EXPECT_LE(*scale, w.high) << w.selection;
   }
@@ -241,7 +259,7 @@ TEST(FourierModel, NoWaveformComputesNothing) {
     c.data.fill(5);
     EXPECT_FALSE(ApproximateWaveform(selection, 10, c.span()).has_value());
     FourierModel model;
-    EXPECT_FALSE(model.Approximate(selection, 10, c.span()).has_value());
+    EXPECT_FALSE(model.Approximate(selection, 10, c.span()));
     for (std::int32_t v : c.data) ASSERT_EQ(v, 5);
   }
 }
@@ -265,9 +283,10 @@ TEST(FourierModel, KeptReferenceGivesTheSameSamples) {
   for (const auto& [selection, n] : steps) {
     Chart fresh;
     fresh.data = kept.data;
-    const auto a = model.Approximate(selection, n, kept.span());
-    const auto b = ApproximateWaveform(selection, n, fresh.span());
-    EXPECT_EQ(a, b) << selection << " " << n;
+    const bool a = model.Approximate(selection, n, kept.span());
+    const std::optional<float> b = ApproximateWaveform(selection, n, fresh.span());
+    EXPECT_TRUE(a) << selection << " " << n;
+    EXPECT_EQ(b, static_cast<float>(FullScale(kept.span()) / kPerUnit)) << selection << " " << n;
     ASSERT_EQ(kept.data, fresh.data) << selection << " " << n;
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <array>
+#include <cmath>
 
 #include "canvas.h"
 #include "fourier_window.h"
@@ -32,6 +33,18 @@ class Form10Test : public testing::Test {
   // One click on the bar's right arrow: the handler runs with the old
   // position, then once more at the end of the scroll with the new one.
   void StepRight() { form.ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd); }
+  // The idle moments after a choice, as the event loop gives them; returns
+  // how many there were.
+  int Settle() {
+    int turns = 0;
+    for (; form.SumTimer->isActive() && turns < 1000; ++turns) form.SumTimerTimer();
+    return turns;
+  }
+  void ExpectCurvesOf(int selection, int n) {
+    std::array<std::int32_t, fourier::kChartData> expected{};
+    fourier::ApproximateWaveform(selection, n, fourier::ChartData(expected));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << n << " " << i;
+  }
   const CanvasCall* LastTextAt(int x, int y) const {
     return record.LastTextAt({x, y});
   }
@@ -111,12 +124,14 @@ TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
 TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
   record.Clear();
   form.Repaint();
-  const auto rects = record.Of(CanvasCall::Op::Rectangle);
-  ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().p1, QPoint(0, 0));
-  EXPECT_EQ(rects.front().p2, QPoint(899, 599));
-  EXPECT_EQ(rects.front().brush.Color, clBlack);
-  EXPECT_EQ(rects.front().pen.Color, clBlack);
+  // The client area filled black, leaving out the right column and the
+  // bottom row as the original's rectangle did.
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().p1, QPoint(0, 0));
+  EXPECT_EQ(fills.front().p2, QPoint(899, 599));
+  EXPECT_EQ(fills.front().brush.Color, clBlack);
+  EXPECT_EQ(form.GetCanvas()->Pen.Color, clBlack);
   struct Label {
     const char* text;
     int x, y;
@@ -144,7 +159,9 @@ TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
   EXPECT_EQ(form.GetCanvas()->Font.Height, 15);
 }
 
-TEST_F(Form10Test, DoubleClickShowsTheEmptyChartOfTheChosenWaveform) {
+// A choice shows the chart without curves; once the idle moments have summed
+// the series, the curves of the bar's position (n = 1) appear.
+TEST_F(Form10Test, DoubleClickShowsTheChartOfTheChosenWaveform) {
   const char* const titles[6] = {"Výsledný pilový průběh",         "Výsledný průběh Abs(sin)",
                                  "Výsledný lichoběžníkový průběh", "Výsledný trojúhelníkový průběh",
                                  "Výsledný obdélníkový průběh",    "Výsledný pulsový průběh"};
@@ -155,20 +172,33 @@ TEST_F(Form10Test, DoubleClickShowsTheEmptyChartOfTheChosenWaveform) {
     EXPECT_EQ(form.Selection, k);
     EXPECT_EQ(form.Graf1->NazevGrafu(), QString::fromUtf8(titles[k - 1]));
     EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), k <= 2 ? 7.5f : 2.0f) << k;
-    EXPECT_FLOAT_EQ(form.Graf1->MeritkoX(), 12.5f);
+    // The right edge stands for index 420: x = 420 / 33.4 on the sawtooth's and
+    // the arches' grid, the start of [420 / 33.5, 421 / 33.5) on the others'.
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoX(), k <= 2 ? 420 / 33.4 : 420 / 33.5) << k;
     EXPECT_EQ(form.Caption(), "Vykreslení výsledného průběhu");
     for (int j = 1; j <= 6; ++j) EXPECT_TRUE(form.Image(j)->isHidden());
     EXPECT_FALSE(form.Graf1->isHidden());
     EXPECT_FALSE(form.Button1->isHidden());
     EXPECT_FALSE(form.ScrollBar1->isHidden());
-    EXPECT_TRUE(form.Graf1->ShowLine1);
-    EXPECT_TRUE(form.Graf1->ShowLine2);
-    // Nothing is computed until the bar moves.
+    // No flat zero line stands for a series not yet summed.
+    EXPECT_FALSE(form.Graf1->ShowLine1);
+    EXPECT_FALSE(form.Graf1->ShowLine2);
     EXPECT_TRUE(CurvesAreZero());
     const CanvasCall* n = LastTextAt(810, 495);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->text, "1");
     EXPECT_EQ(record.FindText(QStringLiteral("Pilový průběh")), nullptr);
+    EXPECT_GT(Settle(), 0);
+    EXPECT_TRUE(form.Graf1->ShowLine1);
+    EXPECT_TRUE(form.Graf1->ShowLine2);
+    ExpectCurvesOf(k, 1);
+    // The top grid line is labelled with the value the top of the chart stands for.
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(),
+                    static_cast<float>(fourier::FullScale(fourier::ChartData(form.Graf1->Data)) *
+                                       0.001)) << k;
+    // A repaint of the window keeps the curves.
+    form.Repaint();
+    EXPECT_TRUE(form.Graf1->ShowLine1);
     form.Button1Click();
   }
 }
@@ -254,6 +284,95 @@ TEST_F(Form10Test, ChartDrawsBothCurvesWithTheirColoursAndTitle) {
   ASSERT_NE(chart.FindText(QStringLiteral("Výsledný trojúhelníkový průběh")), nullptr);
   // The top grid line carries the triangle's peak, 2.0.
   EXPECT_NE(chart.FindText(QStringLiteral("2.0")), nullptr);
+}
+
+// The event during a click reads the count the chart already shows: only the
+// end of the click repaints the chart, and only the number cell of the window
+// is drawn again.
+TEST_F(Form10Test, AClickRepaintsTheChartOnceWithTheNewCount) {
+  DoubleClick(2);
+  // Straight from the choice, before any idle moment: the first event fills
+  // the chart for 1 (summing everything at once), the end of the click for 2.
+  int before = form.Graf1->PaintCount();
+  StepRight();
+  EXPECT_EQ(form.Graf1->PaintCount(), before + 2);
+  EXPECT_FALSE(form.SumTimer->isActive());
+  ExpectCurvesOf(2, 2);
+  const int windowPaints = form.FormSurface()->PaintCount();
+  for (int n = 3; n <= 6; ++n) {
+    const int paints = form.Graf1->PaintCount();
+    StepRight();
+    EXPECT_EQ(form.Graf1->PaintCount(), paints + 1) << n;
+    // The window itself is not painted again: only the number cell changes.
+    EXPECT_EQ(form.FormSurface()->PaintCount(), windowPaints) << n;
+    EXPECT_EQ(form.FHarmonics, QString::number(n));
+    std::array<std::int32_t, fourier::kChartData> expected{};
+    fourier::ApproximateWaveform(2, n, fourier::ChartData(expected));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << n << " " << i;
+  }
+  // A page step and back: the chart follows each move.
+  form.ScrollBar1->UserAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(form.ScrollBar1->Position(), 16);
+  std::array<std::int32_t, fourier::kChartData> expected{};
+  fourier::ApproximateWaveform(2, 16, fourier::ChartData(expected));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
+}
+
+// What the chart's samples stand for: thousandths of y, x = index times the
+// grid step, and the series' values behind each sample.
+TEST_F(Form10Test, ChartDeclaresTheUnitsOfItsSamples) {
+  for (int k : {1, 5}) {
+    DoubleClick(k);
+    const graf::ChartUnits& u = form.Graf1->Units;
+    ASSERT_TRUE(u.Declared());
+    // Nothing computed yet: the flat curves stand for no value.
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 10)));
+    EXPECT_TRUE(std::isnan(u.trueValue(1, 10)));
+    for (int i = 0; i < 7; ++i) StepRight();
+    EXPECT_DOUBLE_EQ(u.yPerSample[0], 0.001);
+    EXPECT_DOUBLE_EQ(u.yPerSample[1], 0.001);
+    EXPECT_DOUBLE_EQ(u.x0, 0.0);
+    EXPECT_NEAR(u.Abscissa(334), k == 1 ? 10.0 : 334 / 33.5, 1e-12);
+    for (int curve : {0, 1}) {
+      for (int i = 0; i <= 420; ++i) {
+        const double v = u.trueValue(curve, i);
+        const std::int32_t sample = form.Graf1->Data[curve * 500 + i];
+        ASSERT_NEAR(v, sample * 0.001, 0.001) << k << " " << curve << " " << i;
+      }
+    }
+    EXPECT_TRUE(std::isnan(u.trueValue(2, 0)));
+    // The top grid line carries the largest magnitude of both curves.
+    int peak = 0;
+    for (int i = 0; i <= 420; ++i)
+      peak = std::max({peak, std::abs(form.Graf1->Data[i]), std::abs(form.Graf1->Data[500 + i])});
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), peak * 0.001f) << k;
+    form.Button1Click();
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 10)));
+  }
+}
+
+// After a choice the series is summed a portion per idle moment; the chart
+// is repainted once, when the curves are ready. Then a click only copies.
+TEST_F(Form10Test, IdleMomentsSumTheSeriesThenShowTheBarsPosition) {
+  DoubleClick(3);
+  const int paints = form.Graf1->PaintCount();
+  int turns = 0;
+  while (form.SumTimer->isActive() && turns < 1000) {
+    EXPECT_TRUE(CurvesAreZero());
+    form.SumTimerTimer();
+    ++turns;
+  }
+  EXPECT_TRUE(form.Model().Summed());
+  EXPECT_GE(turns, 20);
+  EXPECT_EQ(form.Graf1->PaintCount(), paints + 1);
+  ExpectCurvesOf(3, 1);
+  form.ScrollBar1->SetPosition(700);
+  StepRight();
+  ExpectCurvesOf(3, 701);
+  // Back at the chooser nothing is summed any more.
+  form.Button1Click();
+  EXPECT_FALSE(form.SumTimer->isActive());
+  EXPECT_EQ(form.Model().KeptSelection(), 0);
 }
 
 TEST_F(Form10Test, ScrollOnTheChooserComputesNothing) {

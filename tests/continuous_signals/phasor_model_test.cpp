@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <random>
 #include <limits>
 #include <vector>
 
@@ -103,8 +105,8 @@ TEST(PhasorChain, DcPhaseOf90LiftsTheImaginaryPlotBy50) {
 
 TEST(PhasorChain, NegativeAmplitudeTurnsItsPhasorByHalfATurn) {
   TPhasorSignal s = Started({{1, 0}, {-1, 0}});
-  EXPECT_DOUBLE_EQ(s.AmplitudeSum, 1.0) << "a negative amplitude adds nothing to S";
-  EXPECT_FLOAT_EQ(s.ChainX[1], 425.0f);
+  EXPECT_DOUBLE_EQ(s.AmplitudeSum, 2.0) << "S sums the magnitudes";
+  EXPECT_FLOAT_EQ(s.ChainX[1], 325.0f);
   EXPECT_FLOAT_EQ(s.ChainX[2], 225.0f);
   EXPECT_FLOAT_EQ(s.ChainY[2], 375.0f);
   const TimeSampleBars bars = s.TimeSample(0);
@@ -160,43 +162,93 @@ TEST(PhasorChain, FifthComponentTipIsNotKeptInTheChain) {
   EXPECT_NEAR(seg.to.y, y, 1.0);
 }
 
-TEST(PhasorScale, NoPositiveAmplitudeLeavesTheScaleUndefinedAndNothingToDraw) {
-  for (const auto& phasors :
-       {std::vector<Phasor>{{0, 0}, {0, 0}}, std::vector<Phasor>{{-1, 0}, {-2, 45}, {0, 0}}}) {
-    TPhasorSignal s = Signal(phasors);
-    EXPECT_EQ(s.PositiveAmplitudeSum(), 0.0);
-    EXPECT_FALSE(s.InitialChain());
-    s.DcParts();
-    EXPECT_EQ(s.AmplitudeSum, 0.0);
-    for (int j = 0; j < 7; ++j) {
-      EXPECT_EQ(s.ChainX[j], kPlaneOriginX);
-      EXPECT_EQ(s.ChainY[j], kPlaneOriginY);
-    }
-    std::array<PixelPoint, 7> points;
-    int count = 5;
-    EXPECT_FALSE(s.ChainPixels(points, count));
-    EXPECT_EQ(count, 0);
-    EXPECT_FALSE(s.ChainAt(0).drawable);
-    EXPECT_FALSE(s.TimeSample(0).drawable);
+TEST(PhasorScale, AllZeroAmplitudesLeaveTheScaleUndefinedAndNothingToDraw) {
+  TPhasorSignal s = Signal({{0, 0}, {0, 30}, {0, 0}});
+  EXPECT_EQ(s.AmplitudeMagnitudeSum(), 0.0);
+  EXPECT_FALSE(s.InitialChain());
+  s.DcParts();
+  EXPECT_EQ(s.AmplitudeSum, 0.0);
+  for (int j = 0; j < 7; ++j) {
+    EXPECT_EQ(s.ChainX[j], kPlaneOriginX);
+    EXPECT_EQ(s.ChainY[j], kPlaneOriginY);
   }
+  std::array<PixelPoint, 7> points;
+  int count = 5;
+  EXPECT_FALSE(s.ChainPixels(points, count));
+  EXPECT_EQ(count, 0);
+  EXPECT_FALSE(s.ChainPixelsAt(10, points, count));
+  EXPECT_FALSE(s.ChainAt(0).drawable);
+  EXPECT_FALSE(s.TimeSample(0).drawable);
 }
 
-TEST(PhasorScale, ExtremeRatiosGiveClampedPixelsOrNothing) {
-  // A tiny positive amplitude makes S tiny: the other phasors land far away.
-  for (float tiny : {1e-30f, std::numeric_limits<float>::denorm_min()}) {
-    TPhasorSignal s = Started({{tiny, 0}, {-10, 0}, {-10, 33}});
-    for (int k : {0, 1, 250}) {
-      const PixelSegment seg = s.ChainAt(k);
-      if (seg.drawable) {
-        for (int v : {seg.from.x, seg.from.y, seg.to.x, seg.to.y}) {
-          EXPECT_LE(v, kFarPixel);
-          EXPECT_GE(v, -kFarPixel);
+TEST(PhasorScale, OnlyNegativeAmplitudesSumTheirMagnitudes) {
+  TPhasorSignal s = Started({{-1, 0}, {-2, 45}, {0, 0}});
+  EXPECT_DOUBLE_EQ(s.AmplitudeSum, 3.0);
+  // c0 = -1 points left: a third of the 200-pixel radius.
+  EXPECT_NEAR(s.ChainX[1], 225 - 200.0 / 3, 1e-3);
+  EXPECT_TRUE(s.TimeSample(0).drawable);
+}
+
+// A random set of c0 and components, amplitudes -10..10 in tenths, tiny ones too.
+std::vector<Phasor> RandomPhasors(std::mt19937& rng) {
+  const int n = std::uniform_int_distribution<int>(1, 5)(rng);
+  std::vector<Phasor> out;
+  for (int k = 0; k <= n; ++k) {
+    float a = std::uniform_int_distribution<int>(-100, 100)(rng) / 10.0f;
+    if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) a = 1e-6f;
+    out.push_back({a, static_cast<float>(std::uniform_int_distribution<int>(0, 359)(rng))});
+  }
+  if (out[0].amplitude == 0 && out[1].amplitude == 0) out[1].amplitude = -0.1f;
+  return out;
+}
+
+// The chain at step k by a plain complex sum: c0 fixed, component i turned by
+// 0.72 i degrees a step.
+std::complex<double> PlainTip(const std::vector<Phasor>& p, int k, int upTo) {
+  std::complex<double> z =
+      std::polar(static_cast<double>(p[0].amplitude), p[0].phase * M_PI / 180);
+  for (int i = 1; i <= upTo; ++i)
+    z += std::polar(static_cast<double>(p[i].amplitude), (k * 0.72 * i + p[i].phase) * M_PI / 180);
+  return z;
+}
+
+// With S the sum of |A| the chain, its tip and both time plots stay inside
+// their areas for every amplitude, negative ones included: the chain within
+// 200 pixels of the origin, the bars within 100 pixels of their axes.
+TEST(PhasorScale, EveryPictureStaysInItsAreaForRandomAmplitudes) {
+  std::mt19937 rng(14);
+  for (int n = 0; n < 60; ++n) {
+    const std::vector<Phasor> phasors = RandomPhasors(rng);
+    TPhasorSignal s = Started(phasors);
+    const int last = static_cast<int>(phasors.size()) - 1;
+    double magnitudes = 0;
+    for (const Phasor& p : phasors) magnitudes += std::fabs(p.amplitude);
+    ASSERT_NEAR(s.AmplitudeSum, magnitudes, 1e-6 * magnitudes) << n;
+    for (int k = 0; k < kPhasorTicksPerPeriod; k += 7) {
+      std::array<PixelPoint, 7> points;
+      int count = 0;
+      ASSERT_TRUE(s.ChainPixelsAt(k, points, count));
+      ASSERT_EQ(count, last + 2);
+      for (int j = 0; j < count; ++j) {
+        ASSERT_LE(std::hypot(points[j].x - 225, points[j].y - 375), 202) << n << " k " << k;
+        // Vertex j is the tip of index j - 1, where a plain complex sum puts it.
+        if (j >= 1) {
+          const std::complex<double> z = PlainTip(phasors, k, j - 1) * (200 / magnitudes);
+          ASSERT_NEAR(points[j].x, 225 + z.real(), 1.01) << n << " k " << k << " j " << j;
+          ASSERT_NEAR(points[j].y, 375 - z.imag(), 1.01) << n << " k " << k << " j " << j;
         }
       }
+      const PixelSegment tip = s.ChainAt(k);
+      ASSERT_TRUE(tip.drawable);
+      ASSERT_LE(std::hypot(tip.to.x - 225, tip.to.y - 375), 202);
       const TimeSampleBars bars = s.TimeSample(k);
       ASSERT_TRUE(bars.drawable);
-      // The real part is about 18 times S away from 0: far off the plot, clamped.
-      EXPECT_EQ(std::abs(bars.ReRow), kFarPixel) << k;
+      ASSERT_LE(std::abs(bars.ReRow - 260), 100) << n << " k " << k;
+      ASSERT_LE(std::abs(bars.ImRow - 490), 100) << n << " k " << k;
+      // The bars are the real and imaginary part of the plain sum at step 2 (k div 2).
+      const std::complex<double> sum = PlainTip(phasors, 2 * (k / 2), last);
+      ASSERT_NEAR(bars.ReRow, 260 - sum.real() * 100 / magnitudes, 1.01);
+      ASSERT_NEAR(bars.ImRow, 490 - sum.imag() * 100 / magnitudes, 1.01);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
+#include <complex>
 
 #include "canvas.h"
 #include "phasor_window.h"
@@ -223,7 +224,7 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[0], 90.0f);
   EXPECT_FLOAT_EQ(form.Signal.PhasorAmpl[2], -1.0f);
   EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[2], 45.0f);
-  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 3.0);
+  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 4.0);  // |1| + |2| + |-1|
   EXPECT_FALSE(form.Edit1->isVisible());
   EXPECT_FALSE(form.Edit3->isVisible());
   EXPECT_EQ(form.Button1->text(), "Spustit simulaci");
@@ -232,7 +233,7 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   ASSERT_GE(fills.size(), 3u);
   EXPECT_EQ(fills.back().p1, QPoint(10, 45));
   EXPECT_GE(fills.back().p2.x(), 110);
-  EXPECT_EQ(fills.back().p2.y(), 150);
+  EXPECT_EQ(fills.back().p2.y(), 148);  // above the separator's 3-pixel line at 150
   form.GetCanvas()->Flush();
   const int labelEnd = 10 + form.GetCanvas()->TextWidth("Počáteční fáze:");
   for (int x = 10; x < labelEnd; ++x)
@@ -243,8 +244,8 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   ASSERT_EQ(chains.size(), 1u);
   EXPECT_EQ(chains[0].pen.Color, clRed);
   EXPECT_EQ(chains[0].pen.Width, 3);
-  // c0 = j, component 1 = 2, component 2 = -1 at 45 degrees; 200 pixels stand for 3.
-  const QVector<QPoint> expected = {{225, 375}, {225, 308}, {358, 308}, {310, 355}};
+  // c0 = j, component 1 = 2, component 2 = -1 at 45 degrees; 200 pixels stand for 4.
+  const QVector<QPoint> expected = {{225, 375}, {225, 325}, {325, 325}, {289, 360}};
   ASSERT_EQ(chains[0].points.size(), expected.size());
   for (int j = 0; j < expected.size(); ++j) {
     EXPECT_NEAR(chains[0].points[j].x(), expected[j].x(), 1) << j;
@@ -258,7 +259,10 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   EXPECT_FALSE(form.Button1->isVisible());
   EXPECT_EQ(form.Button2->text(), "Zrušit");
   EXPECT_DOUBLE_EQ(form.Signal.DcIm, 1.0);
-  EXPECT_TRUE(record.Texts().empty());
+  // The run starts on a clean plane: the press repaints the drawing area, whose
+  // captions are all it writes (no header, no labels).
+  for (const CanvasCall& t : record.Texts())
+    EXPECT_TRUE(t.text == "t[s]" || t.text == "Re" || t.text == "Im") << t.text.toStdString();
   form.Button1Click();  // hidden: a stray call confirms nothing
   EXPECT_EQ(form.Stage, 5);
 }
@@ -323,15 +327,17 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
       EXPECT_EQ(TextAtOrNone(end, l.y), l.suffix) << l.y;
     }
   }
+  // The times once, between the plots, clear of every bar of both.
   const char* times[] = {"0.2", "0.4", "0.6", "0.8", "1"};
   for (int p = 0; p < 5; ++p) {
-    for (int y : {265, 495}) {
-      EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
-      const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
-      EXPECT_EQ(TextAtOrNone(end, y), "s");
-    }
+    const int y = 366;
+    EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
+    const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
+    EXPECT_EQ(TextAtOrNone(end, y), "s");
+    EXPECT_GT(y, 361);  // below the real-part plot's -S line
+    EXPECT_LT(y + form.GetCanvas()->TextHeight(times[p]), 389);  // above the imaginary +S line
   }
-  EXPECT_EQ(texts.size(), 12u + 20u);
+  EXPECT_EQ(texts.size(), 12u + 10u);
 
   record.Clear();
   Ticks(1);
@@ -454,17 +460,17 @@ TEST_F(Form14Test, AnAmplitudeThatIsNoNumberOrTooLargeIsRefusedAtOk) {
   EXPECT_FLOAT_EQ(form.Signal.PhasorPhaseDeg[0], 400.0f);
 }
 
-TEST_F(Form14Test, NoPositiveAmplitudeIsRefusedAtTheLastComponent) {
+TEST_F(Form14Test, AllZeroAmplitudesAreRefusedAtTheLastComponent) {
   form.Edit4->setText("1");
   form.Button1Click();
-  form.Edit1->setText("-2");
+  form.Edit1->setText("0");
   form.Button1Click();  // c0
   form.Edit1->setText("0");
   record.Clear();
   form.Button1Click();  // component 1: nothing to scale the pictures by
   EXPECT_EQ(form.Stage, 2);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_TRUE(boxes.boxes[0].text.contains("kladná"));
+  EXPECT_TRUE(boxes.boxes[0].text.contains("nulové"));
   EXPECT_TRUE(boxes.boxes[0].text.contains("„Zpět“"));
   EXPECT_TRUE(record.Of(CanvasCall::Op::Polyline).empty());
   EXPECT_EQ(form.Signal.AmplitudeSum, 0.0);
@@ -476,17 +482,108 @@ TEST_F(Form14Test, NoPositiveAmplitudeIsRefusedAtTheLastComponent) {
   EXPECT_EQ(record.Of(CanvasCall::Op::Polyline).size(), 1u);
 }
 
-TEST_F(Form14Test, RepaintDuringTheAnimationWipesThePlaneAndGoesOn) {
-  Start({{"0", "0"}, {"1", "0"}});
-  Ticks(100);
-  form.Repaint();
-  form.GetCanvas()->Flush();
-  const PixelSegment tip = form.Signal.ChainAt(50);
-  EXPECT_EQ(form.GetCanvas()->Pixel(tip.to.x, tip.to.y), clBtnFace);
+TEST_F(Form14Test, OnlyNegativeAmplitudesAreAccepted) {
+  Enter({{"-2", "0"}, {"-1", "90"}});
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(form.Stage, 3);
+  EXPECT_DOUBLE_EQ(form.Signal.AmplitudeSum, 3.0);
+  EXPECT_EQ(form.Button1->text(), "Spustit simulaci");
+}
+
+// A full repaint at any step of the run gives the picture the run had drawn,
+// over several periods, and the run goes on from there.
+TEST_F(Form14Test, RepaintDuringTheAnimationRedrawsTheRunAsItWas) {
+  Start({{"0.5", "30"}, {"2", "0"}, {"-1", "45"}});
+  int done = 0;
+  for (int at : {1, 100, 499, 500, 501, 777, 1000, 1001, 1600}) {
+    Ticks(at - done);
+    done = at;
+    const QImage before = form.FormSurface()->Image().copy();
+    form.Repaint();
+    EXPECT_TRUE(form.FormSurface()->Image() == before) << "after " << at << " steps";
+    EXPECT_EQ(form.Tick, (at - 1) % 500 + 1);
+  }
   record.Clear();
   Ticks(1);
-  EXPECT_EQ(form.Tick, 101);
   EXPECT_EQ(Lines().size(), 3u);
+}
+
+// Every stage's header and labels come back with a repaint.
+TEST_F(Form14Test, RepaintKeepsTheHeaderAndLabelsOfEveryStage) {
+  form.Edit4->setText("2");
+  const char* headers[] = {"ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY", "ZADEJ HODNOTY PRVNÍ SLOŽKY",
+                           "ZADEJ HODNOTY DRUHÉ SLOŽKY"};
+  for (int stage = 1; stage <= 3; ++stage) {
+    form.Button1Click();
+    ASSERT_EQ(form.Stage, stage);
+    const QImage before = form.FormSurface()->Image().copy();
+    record.Clear();
+    form.Repaint();
+    EXPECT_EQ(TextAtOrNone(100, 15), headers[stage - 1]);
+    EXPECT_EQ(TextAtOrNone(10, 55), "Amplituda:");
+    EXPECT_EQ(TextAtOrNone(10, 95), "Počáteční fáze:");
+    EXPECT_TRUE(form.FormSurface()->Image() == before) << "stage " << stage;
+  }
+  // Ready to start: the chain at time 0 comes back, the prompts do not.
+  form.Button1Click();
+  ASSERT_EQ(form.Stage, 4);
+  const QImage before = form.FormSurface()->Image().copy();
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(record.Of(CanvasCall::Op::Polyline).size(), 1u);
+  EXPECT_EQ(TextAt(10, 55), nullptr);
+  EXPECT_TRUE(form.FormSurface()->Image() == before);
+}
+
+// The chain turns: at every step it is shown at that step's angles over the
+// picture, and nothing the run drew before (trace, bars, labels) loses a
+// pixel to it.
+TEST_F(Form14Test, TheRotatingChainIsShownAtEveryStepOverAnUntouchedTrace) {
+  Start({{"0.5", "0"}, {"1", "0"}, {"0.5", "90"}});  // S = 2
+  const QRect plane(0, 152, 449, 448);
+  QImage previous = form.FormSurface()->Image().copy();
+  std::vector<QPoint> tips;
+  for (int step = 1; step <= 520; ++step) {
+    Ticks(1);
+    const QImage now = form.FormSurface()->Image().copy();
+    // The trace only grows: no pixel of the plane goes back to the
+    // background (the trace changes colour per period, the axes are redrawn).
+    for (int y = plane.top(); y < 600; y += 2)
+      for (int x = 0; x < 449; x += 2) {
+        const QRgb was = previous.pixel(x, y), is = now.pixel(x, y);
+        if (was != is) ASSERT_NE(is, QColor(0xF0, 0xF0, 0xF0).rgb()) << step << " " << x << "," << y;
+      }
+    // The scale labels, once written at the first wrap, stay as written.
+    if (step > 501) {
+      const QRect labels(460, 150, 38, 450);
+      ASSERT_TRUE(now.copy(labels) == previous.copy(labels)) << step;
+    }
+    previous = now;
+    // The shown window has the chain of this step on top: the joints are
+    // blue, where a plain complex sum puts them.
+    if (step % 37 == 0) {
+      const QImage shown = form.grab().toImage();
+      const double k = step - 1;
+      std::complex<double> z = std::polar(0.5, 0.0);
+      std::complex<double> joint = z + std::polar(1.0, k * 0.72 * M_PI / 180);
+      for (const std::complex<double>& p : {z, joint}) {
+        const QPoint at(static_cast<int>(225 + p.real() * 100), static_cast<int>(375 - p.imag() * 100));
+        const QPoint device = form.FormSurface()->mapTo(&form, at);
+        EXPECT_EQ(QColor(shown.pixel(device)), QColor(0, 0, 255)) << "step " << step;
+      }
+      // The picture under it has no blue: the chain is a layer, not ink.
+      for (int y = plane.top(); y < 600; y += 2)
+        for (int x = 0; x < 449; x += 2)
+          ASSERT_NE(QColor(now.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
+    }
+  }
+  // "Zrušit" takes the chain away with the run.
+  form.Button2Click();
+  ProcessEvents();
+  const QImage shown = form.grab().toImage();
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); x += 2)
+      ASSERT_NE(QColor(shown.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "pulses_model.h"
 
@@ -30,26 +33,12 @@ struct Charts {
   }
 };
 
-// The indices in 0..420 where `data` is non-zero, as [first, last], or {-1, -1}.
-std::pair<int, int> Extent(const std::array<std::int32_t, kPulseChartData>& data) {
-  int first = -1, last = -1;
-  for (int i = 0; i < kPulseSamples; ++i) {
-    if (data[i] != 0) {
-      if (first < 0) first = i;
-      last = i;
-    }
-  }
-  return {first, last};
-}
-
 void ExpectMirrored(const std::array<std::int32_t, kPulseChartData>& data, int centreLeft,
                     int centreRight) {
   for (int k = 0; centreLeft - k >= 0; ++k) {
     ASSERT_EQ(data[centreLeft - k], data[centreRight + k]) << "k " << k;
   }
 }
-
-}  // namespace
 
 TEST(PulsesModel, PickSetsSelectionAndPickValues) {
   SamplePulseChoice c;
@@ -117,161 +106,205 @@ TEST(PulsesModel, BarMapsPerSelection) {
   EXPECT_DOUBLE_EQ(c.Amplitude, 0.0);
 }
 
-TEST(PulsesModel, RectangularPulseAtPickValues) {
-  Charts ch;
-  const PulseFullScales s = FillRectangularPulse(0.5, 0.5, ch.G1(), ch.G2());
-  EXPECT_EQ(s.Graf1, 300);
-  EXPECT_EQ(s.Graf2, 7200);  // 9 * trunc(200 / 0.25)
-  // The pulse: samples 184..236 at height 50.
-  EXPECT_EQ(Extent(ch.g1), std::make_pair(184, 236));
-  for (int i = 184; i <= 236; ++i) ASSERT_EQ(ch.g1[i], 50) << i;
-  // The spectrum: k steps in single precision and never reaches 208, nor 210.
-  EXPECT_EQ(ch.g2[2], 0);
-  EXPECT_EQ(ch.g2[418], 0);
-  EXPECT_EQ(ch.g2[0], 0);
-  EXPECT_EQ(ch.g2[420], 0);
-  EXPECT_NE(ch.g2[1], 0);
-  ExpectMirrored(ch.g2, 210, 210);
-  // b * A * tau = 200 at omega -> 0, and the first zero near omega = 2 pi / tau.
-  EXPECT_GE(ch.g2[210], 195);
-  EXPECT_LE(ch.g2[210], 200);
-  EXPECT_GT(ch.g2[210 + 120], 0);
-  EXPECT_LT(ch.g2[210 + 130], 0);
-  ch.ExpectTailUntouched();
+// The plot's half height in pixels (329-pixel charts): one sample unit must be
+// at most one pixel, so every full scale is at least this.
+constexpr int kHalfHeight = 329 / 2 - 20;
+
+// The value of sample i in the chart's Y units.
+double Value(const std::array<std::int32_t, kPulseChartData>& data, const PulseAxis& axis,
+             int i) {
+  return data[i] * axis.YPerSample;
 }
 
-TEST(PulsesModel, RectangularPulseWidthAndHeightFollowTheParameters) {
-  struct Case {
-    double A, tau;
-    int first, last, height, graf2Scale;
-  };
-  // Width about tau * 105 samples round 210; height 100 A; full scale 9 * trunc(200 / (A tau)).
-  const Case cases[] = {
-      {1.0, 1.0, 158, 262, 100, 1800},
-      {3.0, 3.0, 53, 367, 300, 198},
-      {2.0, 0.5, 184, 236, 200, 1800},
-  };
-  for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "A " << t.A << " tau " << t.tau);
-    Charts ch;
-    const PulseFullScales s = FillRectangularPulse(t.A, t.tau, ch.G1(), ch.G2());
-    EXPECT_EQ(Extent(ch.g1), std::make_pair(t.first, t.last));
-    EXPECT_EQ(ch.g1[210], t.height);
-    EXPECT_EQ(s.Graf2, t.graf2Scale);
-    ch.ExpectTailUntouched();
+// The abscissa the X axis labels give index i: 0 at 210, MeritkoX at 420.
+double Abscissa(const PulseAxis& axis, int i) {
+  return (i - 210) * static_cast<double>(axis.MeritkoX()) / 210.0;
+}
+
+// A choice with its bars at the given positions.
+SamplePulseChoice ChoiceAt(int selection, std::array<int, 3> positions) {
+  SamplePulseChoice c;
+  PickPulse(c, selection);
+  for (int bar = 1; bar <= 3; ++bar)
+    if (PulseBarFor(selection, bar)) SetPulseParameter(c, bar, positions[bar - 1]);
+  return c;
+}
+
+PulseFullScales Fill(const SamplePulseChoice& c, Charts& ch) {
+  switch (c.Selection) {
+    case kRectangularPulse:
+      return FillRectangularPulse(c.Amplitude, c.PulseWidth, ch.G1(), ch.G2());
+    case kRectangularSpectrum:
+      return FillRectangularSpectrum(c.SpectrumWidth, ch.G1(), ch.G2());
+    case kHfPulse:
+      return FillHfPulse(c.Amplitude, c.PulseWidth, c.CarrierOmega, ch.G1(), ch.G2());
+    default:
+      return FillGaussPulse(c.Amplitude, c.GaussWidth, ch.G1(), ch.G2());
   }
 }
 
-TEST(PulsesModel, RectangularSpectrumAndItsTimeSignal) {
-  struct Case {
-    double omegaM;
-    int first, last;
-  };
-  const Case cases[] = {{0.5, 189, 230}, {1.0, 168, 251}, {4.0, 42, 377}};
-  for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "omega_m " << t.omegaM);
-    Charts ch;
-    const PulseFullScales s = FillRectangularSpectrum(t.omegaM, ch.G1(), ch.G2());
-    EXPECT_EQ(s.Graf1, 300);
-    EXPECT_EQ(s.Graf2, 650);
-    EXPECT_EQ(Extent(ch.g1), std::make_pair(t.first, t.last));
-    for (int i = t.first; i <= t.last; ++i) ASSERT_EQ(ch.g1[i], 300) << i;
-    EXPECT_EQ(ch.g2[210], 0);
-    ExpectMirrored(ch.g2, 210, 210);
-    // Near t = 0 the signal is 1000 omega_m / 6.28, within the full scale.
-    EXPECT_NEAR(ch.g2[211], 1000 * t.omegaM / 6.28, 0.03 * 1000 * t.omegaM / 6.28);
-    EXPECT_LT(ch.g2[211], 650);
-    ch.ExpectTailUntouched();
+// Random bar positions for a selection, from a fixed seed.
+std::vector<std::array<int, 3>> RandomPositions(int selection, int count) {
+  std::mt19937 rng(1234 + selection);
+  std::vector<std::array<int, 3>> out;
+  for (int n = 0; n < count; ++n) {
+    std::array<int, 3> p{};
+    for (int bar = 1; bar <= 3; ++bar)
+      if (const auto map = PulseBarFor(selection, bar))
+        p[bar - 1] = std::uniform_int_distribution<int>(0, map->maxPosition)(rng);
+    out.push_back(p);
   }
-  Charts ch;
-  FillRectangularSpectrum(0.5, ch.G1(), ch.G2());
-  // t = 1/5.7: trunc(sin(t/4) * 1000 / (3.14 t)) = trunc(79.59).
-  EXPECT_EQ(ch.g2[211], 79);
-  EXPECT_EQ(ch.g2[0], ch.g2[420]);
-  EXPECT_NE(ch.g2[0], 0);
+  // The corners too: all bars at 0 and all at their maxima.
+  out.push_back({0, 0, 0});
+  out.push_back({99, 99, 99});
+  for (int bar = 1; bar <= 3; ++bar)
+    if (const auto map = PulseBarFor(selection, bar))
+      out.back()[bar - 1] = map->maxPosition;
+  return out;
 }
 
-TEST(PulsesModel, HfPulseBurstAndSpectrum) {
-  Charts ch;
-  const PulseFullScales s = FillHfPulse(0.5, 0.8, 1.0, ch.G1(), ch.G2());
-  EXPECT_EQ(s.Graf1, 300);
-  EXPECT_EQ(s.Graf2, 2370);
-  // n = trunc(0.8 / 15.8 * 210) = 10: samples 201..219, the centre left at 0.
-  EXPECT_EQ(Extent(ch.g1), std::make_pair(201, 219));
-  EXPECT_EQ(ch.g1[210], 0);
-  EXPECT_EQ(ch.g1[211], 49);  // trunc(cos(0.3 / 7.9) * 50)
-  ExpectMirrored(ch.g1, 210, 210);
-  // The spectrum reaches k = 210, so samples 0 and 420 are written.
-  ExpectMirrored(ch.g2, 210, 210);
-  EXPECT_NE(ch.g2[0], 0);
-  ch.ExpectTailUntouched();
-}
+}  // namespace
 
-TEST(PulsesModel, HfSpectrumPeaksAtTheCarrierForEveryCarrier) {
-  // Every carrier the bar can set, with the shortest and the longest burst:
-  // the values stay finite and near the full scale; with the long burst the
-  // lobes are narrow and the peak sits at k = 10 omega_0.
-  for (int p = 0; p <= 38; ++p) {
-    const double omega0 = 0.5 * p + 1;
-    for (const double tau : {0.8, 15.8}) {
-      SCOPED_TRACE(testing::Message() << "omega0 " << omega0 << " tau " << tau);
+// Both charts of every choice are one Fourier pair: a plain sum over the
+// drawn samples of the chart whose signal lies wholly inside it (the time
+// signal; for choice 2 the spectrum, transformed back), at the abscissae the
+// X labels give, matches the other chart at the abscissa each of its indices
+// is labelled with, to within two pixels of that chart (one for its sample,
+// one for the sampling of the summed one).
+TEST(PulsesModel, TimeSignalAndSpectrumAreAFourierPair) {
+  for (int selection = 1; selection <= 4; ++selection) {
+    for (const auto& positions : RandomPositions(selection, 12)) {
+      const SamplePulseChoice c = ChoiceAt(selection, positions);
+      SCOPED_TRACE(testing::Message() << "selection " << selection << " A " << c.Amplitude
+                                      << " tau " << c.PulseWidth << " wm " << c.SpectrumWidth
+                                      << " w0 " << c.CarrierOmega << " a " << c.GaussWidth);
       Charts ch;
-      FillHfPulse(3.0, tau, omega0, ch.G1(), ch.G2());
-      int peak = 210;
-      for (int i = 210; i <= 420; ++i) {
-        ASSERT_LE(std::abs(ch.g2[i]), 2370 * 1.05) << i;
-        if (ch.g2[i] > ch.g2[peak]) peak = i;
+      const PulseFullScales s = Fill(c, ch);
+      // Choice 2 shows its spectrum in Graf1 and sums it back to its signal
+      // in Graf2: f(t) = 1/(2 pi) * sum F(w) e^(jwt) dw.
+      const bool inverse = selection == kRectangularSpectrum;
+      const double sign = inverse ? 1.0 : -1.0;
+      const double factor = inverse ? 1 / (2 * M_PI) : 1.0;
+      const double step = s.Graf1.MeritkoX() / 210.0;
+      const double pixel = s.Graf2.MeritkoY() / kHalfHeight;
+      double worst = 0;
+      for (int i = 0; i < kPulseSamples; ++i) {
+        const double x = Abscissa(s.Graf2, i);
+        std::complex<double> sum = 0;
+        for (int j = 0; j < kPulseSamples; ++j) {
+          const double y = Abscissa(s.Graf1, j);
+          sum += Value(ch.g1, s.Graf1, j) * std::exp(std::complex<double>(0, sign * x * y)) * step;
+        }
+        sum *= factor;
+        ASSERT_NEAR(sum.imag(), 0.0, 1e-9) << "even signal, index " << i;
+        worst = std::max(worst, std::abs(sum.real() - Value(ch.g2, s.Graf2, i)) / pixel);
       }
-      if (tau > 1) {
-        EXPECT_NEAR(peak - 210, 10 * omega0, 1);
-        EXPECT_GT(ch.g2[peak], 2200);
+      EXPECT_LE(worst, 2.0);
+    }
+  }
+}
+
+// Every index 0..420 is written, the signal's centre included, and every
+// full scale holds its samples with at most one pixel per sample unit.
+TEST(PulsesModel, EverySampleIsWrittenAndHeldByItsFullScale) {
+  for (int selection = 1; selection <= 4; ++selection) {
+    for (const auto& positions : RandomPositions(selection, 8)) {
+      const SamplePulseChoice c = ChoiceAt(selection, positions);
+      SCOPED_TRACE(testing::Message() << "selection " << selection);
+      Charts ch;
+      for (int i = 0; i < kPulseSamples; ++i) ch.g1[i] = ch.g2[i] = kSentinel;
+      const PulseFullScales s = Fill(c, ch);
+      for (int i = 0; i < kPulseSamples; ++i) {
+        ASSERT_NE(ch.g1[i], kSentinel) << i;
+        ASSERT_NE(ch.g2[i], kSentinel) << i;
+        ASSERT_LE(std::abs(ch.g1[i]), s.Graf1.FullScale) << i;
+        ASSERT_LE(std::abs(ch.g2[i]), s.Graf2.FullScale) << i;
       }
+      EXPECT_GE(s.Graf1.FullScale, kHalfHeight);
+      EXPECT_GE(s.Graf2.FullScale, kHalfHeight);
+      // Real even signals and spectra: mirrored about 210.
+      ExpectMirrored(ch.g1, 210, 210);
+      ExpectMirrored(ch.g2, 210, 210);
       ch.ExpectTailUntouched();
     }
   }
 }
 
-TEST(PulsesModel, HfBurstOfTheLongestPulseStaysInTheCurve) {
-  Charts ch;
-  FillHfPulse(3.0, 0.2 * 75 + 0.8, 20.0, ch.G1(), ch.G2());
-  const auto [first, last] = Extent(ch.g1);
-  EXPECT_GE(first, 1);
-  EXPECT_LE(last, 419);
-  EXPECT_EQ(ch.g1[211], 217);  // trunc(cos(0.3 * 20 / 7.9) * 300)
-  ch.ExpectTailUntouched();
-}
-
-TEST(PulsesModel, GaussPulseAndSpectrum) {
-  struct Case {
-    double A, a;
-    int peak1, peak2;
-  };
-  // Peaks 200 A and trunc(A a 2.51 100), which falls just short of 2259 and 502.
-  const Case cases[] = {{0.5, 0.5, 100, 62}, {3.0, 3.0, 600, 2258}, {1.0, 2.0, 200, 501}};
-  for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "A " << t.A << " a " << t.a);
+// Landmarks of each signal read off the drawn samples at their labelled
+// abscissae, against the textbook values.
+TEST(PulsesModel, LandmarksSitWhereTheAxesSayTheyAre) {
+  // Rectangular pulse A = 2, tau = 1: height 2 over |t| < 0.5, spectrum
+  // A tau = 2 at 0 and its first zero at 2 pi / tau.
+  {
     Charts ch;
-    const PulseFullScales s = FillGaussPulse(t.A, t.a, ch.G1(), ch.G2());
-    EXPECT_EQ(s.Graf1, 600);
-    EXPECT_EQ(s.Graf2, 2250);
-    EXPECT_EQ(ch.g1[209], t.peak1);
-    EXPECT_EQ(ch.g1[210], t.peak1);
-    EXPECT_EQ(ch.g2[209], t.peak2);
-    EXPECT_EQ(ch.g2[210], t.peak2);
-    ExpectMirrored(ch.g1, 209, 210);
-    ExpectMirrored(ch.g2, 209, 210);
-    EXPECT_EQ(ch.g1[420], 0);  // the mirror ends at 419
-    EXPECT_LT(ch.g1[250], ch.g1[230]);
-    ch.ExpectTailUntouched();
+    const PulseFullScales s = FillRectangularPulse(2.0, 1.0, ch.G1(), ch.G2());
+    for (int i = 0; i < kPulseSamples; ++i) {
+      const double t = Abscissa(s.Graf1, i);
+      if (std::abs(std::abs(t) - 0.5) > 0.01) {
+        ASSERT_NEAR(Value(ch.g1, s.Graf1, i), std::abs(t) < 0.5 ? 2.0 : 0.0, 1e-9) << i;
+      }
+    }
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 2.0, s.Graf2.YPerSample);
+    const int zero = 210 + static_cast<int>(std::lround(2 * M_PI / Abscissa(s.Graf2, 211)));
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, zero), 0.0, 0.02);
+    EXPECT_GT(Value(ch.g2, s.Graf2, zero - 2), 0.0);
+    EXPECT_LT(Value(ch.g2, s.Graf2, zero + 2), 0.0);
   }
-  // A wider pulse (larger a) has a narrower spectrum.
-  Charts narrow, wide;
-  FillGaussPulse(1.0, 0.5, narrow.G1(), narrow.G2());
-  FillGaussPulse(1.0, 3.0, wide.G1(), wide.G2());
-  EXPECT_GT(Extent(wide.g1).second - Extent(wide.g1).first,
-            Extent(narrow.g1).second - Extent(narrow.g1).first);
-  EXPECT_LT(Extent(wide.g2).second - Extent(wide.g2).first,
-            Extent(narrow.g2).second - Extent(narrow.g2).first);
+  // Rectangular spectrum omega_m = 1: plateau 1 over |w| <= 0.5, the signal
+  // 1 / (2 pi) at t = 0 and its first zero at t = 4 pi.
+  {
+    Charts ch;
+    const PulseFullScales s = FillRectangularSpectrum(1.0, ch.G1(), ch.G2());
+    EXPECT_NEAR(Value(ch.g1, s.Graf1, 210), 1.0, 1e-9);
+    EXPECT_NEAR(Value(ch.g1, s.Graf1, 210 + 42), 1.0, 1e-9);
+    EXPECT_NEAR(Value(ch.g1, s.Graf1, 210 - 42), 1.0, 1e-9);
+    EXPECT_EQ(ch.g1[210 + 43], 0);
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1 / (2 * M_PI), s.Graf2.YPerSample);
+    const double dt = Abscissa(s.Graf2, 211);
+    const int zero = 210 + static_cast<int>(std::lround(4 * M_PI / dt));
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, zero), 0.0, 0.003);
+    EXPECT_NEAR(Abscissa(s.Graf2, zero), 12.57, dt);
+  }
+  // HF burst A = 1, tau = 4.8, omega0 = 5: 1 at t = 0, the carrier's first
+  // zero at t = pi / 10, nothing beyond |t| = tau / 2; the spectrum peaks at
+  // omega0 with A tau / 2.
+  {
+    Charts ch;
+    const PulseFullScales s = FillHfPulse(1.0, 4.8, 5.0, ch.G1(), ch.G2());
+    EXPECT_NEAR(Value(ch.g1, s.Graf1, 210), 1.0, 1e-9);
+    const double dt = Abscissa(s.Graf1, 211);
+    for (int i = 0; i < kPulseSamples; ++i) {
+      const double t = Abscissa(s.Graf1, i);
+      if (std::abs(t) < 2.4 - dt) {
+        ASSERT_NEAR(Value(ch.g1, s.Graf1, i), std::cos(5 * t), 0.006) << i;
+      }
+      if (std::abs(t) > 2.4) {
+        ASSERT_EQ(ch.g1[i], 0) << i;
+      }
+    }
+    int peak = 210;
+    for (int i = 210; i < kPulseSamples; ++i)
+      if (ch.g2[i] > ch.g2[peak]) peak = i;
+    EXPECT_NEAR(Abscissa(s.Graf2, peak), 5.0, 1e-9);
+    // A tau / 2 from the carrier's lobe and a little of the mirror lobe's tail.
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, peak), 2.4 * (1 + std::sin(24.0) / 24.0), 0.01);
+  }
+  // Gaussian A = 1.5, a = 2: e^(-1/2) of the peak at t = a, the spectrum
+  // A a sqrt(2 pi) at 0 and e^(-1/2) of it at w = 1 / a.
+  {
+    Charts ch;
+    const PulseFullScales s = FillGaussPulse(1.5, 2.0, ch.G1(), ch.G2());
+    auto at = [](const std::array<std::int32_t, kPulseChartData>& d, const PulseAxis& axis,
+                 double x) {
+      const double pos = 210 + x / Abscissa(axis, 211);
+      const int i = static_cast<int>(pos);
+      return (d[i] + (pos - i) * (d[i + 1] - d[i])) * axis.YPerSample;
+    };
+    EXPECT_NEAR(Value(ch.g1, s.Graf1, 210), 1.5, 1e-9);
+    EXPECT_NEAR(at(ch.g1, s.Graf1, 2.0), 1.5 * std::exp(-0.5), 0.01);
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1.5 * 2 * std::sqrt(2 * M_PI), 0.01);
+    EXPECT_NEAR(at(ch.g2, s.Graf2, 0.5), 1.5 * 2 * std::sqrt(2 * M_PI) * std::exp(-0.5), 0.02);
+  }
 }
 
 TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
@@ -284,15 +317,18 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
     const char *x2, *y2, *title2;
     std::int32_t full2;
   };
+  // The X scales are the abscissae of sample 420 (21.0 rad/s, 210 / 5.7 s,
+  // 210 sqrt(0.005)); the Y scales the full scales in the charts' units.
+  const float gauss = static_cast<float>(210 * std::sqrt(0.005));
   const Case cases[] = {
-      {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 20.5f, 9.0f, "w", "F(jw)",
+      {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 21.0f, 9.0f, "w", "F(jw)",
        "Pravoúhlý impuls - spektrum", 7200},
-      {2, 2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 300, 27.5f, 0.65f, "t", "f(t)",
-       "Signál odpovídající pravoúhlému spektru", 650},
-      {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 24.0f, 23.7f, "w", "F(jw)",
-       "Vysokofrekvenční impuls - spektrum", 2370},
-      {4, 20.0f, 3.0f, "t", "f(t)", "Gaussův impuls", 600, 24.0f, 22.5f, "w", "F(jw)",
-       "Gaussův impuls - spektrum", 2250},
+      {2, 2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 300, static_cast<float>(210 / 5.7),
+       0.8f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 800},
+      {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 21.0f, 25.0f, "w", "F(jw)",
+       "Vysokofrekvenční impuls - spektrum", 2500},
+      {4, gauss, 3.0f, "t", "f(t)", "Gaussův impuls", 600, gauss, 23.0f, "w", "F(jw)",
+       "Gaussův impuls - spektrum", 2300},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "selection " << t.selection);
@@ -303,14 +339,14 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
     for (int i = 0; i < kPulseSamples; ++i) ch.g1[i] = ch.g2[i] = 12345;
     const auto s = ShowSampleSignal(c, ch.G1(), ch.G2());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->Graf1.MeritkoX, t.mx1);
-    EXPECT_EQ(s->Graf1.MeritkoY, t.my1);
+    EXPECT_FLOAT_EQ(s->Graf1.MeritkoX, t.mx1);
+    EXPECT_FLOAT_EQ(s->Graf1.MeritkoY, t.my1);
     EXPECT_STREQ(s->Graf1.PopisX, t.x1);
     EXPECT_STREQ(s->Graf1.PopisY, t.y1);
     EXPECT_STREQ(s->Graf1.NazevGrafu, t.title1);
     EXPECT_EQ(s->Graf1.YMaxChange, t.full1);
-    EXPECT_EQ(s->Graf2.MeritkoX, t.mx2);
-    EXPECT_EQ(s->Graf2.MeritkoY, t.my2);
+    EXPECT_FLOAT_EQ(s->Graf2.MeritkoX, t.mx2);
+    EXPECT_FLOAT_EQ(s->Graf2.MeritkoY, t.my2);
     EXPECT_STREQ(s->Graf2.PopisX, t.x2);
     EXPECT_STREQ(s->Graf2.PopisY, t.y2);
     EXPECT_STREQ(s->Graf2.NazevGrafu, t.title2);
@@ -319,6 +355,13 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
     EXPECT_EQ(ch.g1[0], 0);
     for (int i = 0; i < kPulseSamples; ++i) ASSERT_NE(ch.g2[i], 12345) << i;
     ch.ExpectTailUntouched();
+    // The declared true values are what the samples round.
+    for (int i = 0; i < kPulseSamples; ++i) {
+      ASSERT_NEAR(PulseTrueValue(c, 1, i), ch.g1[i] * s->Graf1.Axis.YPerSample,
+                  s->Graf1.Axis.YPerSample) << i;
+      ASSERT_NEAR(PulseTrueValue(c, 2, i), ch.g2[i] * s->Graf2.Axis.YPerSample,
+                  s->Graf2.Axis.YPerSample) << i;
+    }
   }
   // No selection: the charts are cleared and nothing is shown.
   SamplePulseChoice none;
@@ -327,29 +370,5 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
   EXPECT_FALSE(ShowSampleSignal(none, ch.G1(), ch.G2()));
   EXPECT_EQ(ch.g1[210], 0);
   EXPECT_EQ(ch.g2[5], 0);
-}
-
-TEST(PulsesModel, EveryBarExtremeStaysInsideTheCurves) {
-  for (int selection = 1; selection <= 4; ++selection) {
-    for (int corner = 0; corner < 8; ++corner) {
-      SamplePulseChoice c;
-      PickPulse(c, selection);
-      for (int bar = 1; bar <= 3; ++bar) {
-        if (const auto map = PulseBarFor(selection, bar)) {
-          SetPulseParameter(c, bar, (corner >> (bar - 1)) & 1 ? map->maxPosition : 0);
-        }
-      }
-      SCOPED_TRACE(testing::Message() << "selection " << selection << " corner " << corner);
-      Charts ch;
-      const auto s = ShowSampleSignal(c, ch.G1(), ch.G2());
-      ASSERT_TRUE(s);
-      ch.ExpectTailUntouched();
-      // Every sample lies within its chart's full scale, give or take the
-      // few per cent by which the largest spectra overshoot it.
-      for (int i = 0; i < kPulseSamples; ++i) {
-        ASSERT_LE(std::abs(ch.g1[i]), s->Graf1.YMaxChange) << i;
-        ASSERT_LE(std::abs(ch.g2[i]), s->Graf2.YMaxChange * 1.05) << i;
-      }
-    }
-  }
+  EXPECT_TRUE(std::isnan(PulseTrueValue(none, 1, 210)));
 }

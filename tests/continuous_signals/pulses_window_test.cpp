@@ -96,8 +96,15 @@ TEST_F(PulsesTest, DoubleClickPicksAndClosesTheChooser) {
   struct Case {
     int pulse;
     std::array<int, 3> maxima;  // 0: the bar stays hidden
+    std::pair<int, int> extent;  // of the time signal or spectrum in Graf1
   };
-  const Case cases[] = {{3, {25, 75, 38}}, {1, {25, 25, 0}}, {2, {35, 0, 0}}, {4, {25, 25, 0}}};
+  // At the pick values: the HF burst over |t| <= n dt, n = trunc(0.8 / 15.8 * 210) = 10;
+  // the pulse over |k| < 0.5 * 52.5; the spectrum over |k| <= 0.5 * 42; the
+  // Gaussian 100 e^(-k^2 / 100) rounds to 0 beyond k = sqrt(100 ln 200) = 23.
+  const Case cases[] = {{3, {25, 75, 38}, {200, 220}},
+                        {1, {25, 25, 0}, {184, 236}},
+                        {2, {35, 0, 0}, {189, 231}},
+                        {4, {25, 25, 0}, {187, 233}}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "pulse " << t.pulse);
     PickAndOpen(t.pulse);
@@ -112,9 +119,12 @@ TEST_F(PulsesTest, DoubleClickPicksAndClosesTheChooser) {
     PulsePicture* images[] = {plot.Image1, plot.Image2, plot.Image3, plot.Image4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(images[i]->isVisible(), i + 1 == t.pulse);
     EXPECT_EQ(images[t.pulse - 1]->pos(), QPoint(240, 0));
-    // Nothing is computed at opening.
-    EXPECT_FALSE(plot.Graf1->ShowLine1);
-    EXPECT_EQ(Extent(plot.Graf1), std::make_pair(-1, -1));
+    // The charts of the bars' positions show at once.
+    EXPECT_TRUE(plot.Graf1->ShowLine1);
+    EXPECT_TRUE(plot.Graf2->ShowLine1);
+    EXPECT_EQ(Extent(plot.Graf1), t.extent);
+    EXPECT_TRUE(plot.Graf1->Units.Declared());
+    EXPECT_TRUE(plot.Graf2->Units.Declared());
     plot.Button1Click();
   }
   // A single click picks nothing.
@@ -174,7 +184,9 @@ TEST_F(PulsesTest, ScrollAtTheLimitComputesThePickValues) {
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Pravoúhlý impuls"));
   EXPECT_EQ(plot.Graf2->NazevGrafu(), QStringLiteral("Pravoúhlý impuls - spektrum"));
   EXPECT_EQ(plot.Graf2->PopisY(), QStringLiteral("F(jw)"));
-  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoX(), 20.5f);
+  // Sample 420 of the spectrum stands for 0.1 * 210 rad/s.
+  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoX(), 21.0f);
+  EXPECT_DOUBLE_EQ(plot.Graf2->Units.Abscissa(420), 21.0);
   // The value cell: a black box, then the value in bold over it.
   const auto boxes = record.Of(CanvasCall::Op::Rectangle);
   ASSERT_FALSE(boxes.empty());
@@ -198,9 +210,9 @@ TEST_F(PulsesTest, EachBarSetsItsParameterAndRedraws) {
   EXPECT_NEAR(choice.CarrierOmega, 6.0, 1e-12);
   plot.ScrollBar1->UserAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_NEAR(choice.Amplitude, 1.5, 1e-12);
-  // n = trunc(1.0 / 15.8 * 210) = 13: the burst covers 198..222.
-  EXPECT_EQ(Extent(plot.Graf1), std::make_pair(198, 222));
-  EXPECT_EQ(plot.Graf2->YMaxChange(), 2370);
+  // n = trunc(1.0 / 15.8 * 210) = 13: the burst covers 197..223.
+  EXPECT_EQ(Extent(plot.Graf1), std::make_pair(197, 223));
+  EXPECT_EQ(plot.Graf2->YMaxChange(), 2500);
   const CanvasRecord record = PaintPlot();
   for (const auto& [text, pos] : {std::pair{"1.5", QPoint(635, 600)}, {"1.0", QPoint(635, 635)},
                                   {"6.0", QPoint(635, 665)}}) {
@@ -338,7 +350,7 @@ TEST_F(PulsesTest, CloseBoxKeepsTitlesCaptionsAndScales) {
   EXPECT_FALSE(plot.isVisible());
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Gaussův impuls"));
   EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("w"));
-  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 22.5f);
+  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 23.0f);  // holds 3 * 3 * sqrt(2 pi) = 22.56
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(-1, -1));
   EXPECT_FALSE(plot.Graf2->ShowLine1);
   EXPECT_FALSE(plot.ScrollBar2->isVisible());

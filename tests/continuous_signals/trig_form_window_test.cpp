@@ -102,7 +102,7 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   record.Clear();
   w.Repaint();
   const auto texts = record.Texts();
-  ASSERT_EQ(texts.size(), 53u);
+  ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts[0].text, QStringLiteral("Pokud je obecný signál popsán pomocí obecné funkce:"));
   EXPECT_EQ(texts[0].p1, QPoint(20, 30));
   for (const CanvasCall& t : texts) {
@@ -113,29 +113,33 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   EXPECT_EQ(TextAt(560, 280), QStringLiteral("k=3"));
   EXPECT_EQ(TextAt(560, 320), QStringLiteral("k=2"));
   EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=4"));
-  // every "w     j" is the Symbol face at a 19-pixel cell
-  int greek = 0;
+  // every omega and phi of the four formulas is the Symbol face at a 19-pixel cell
+  int omegas = 0, phis = 0;
   for (const CanvasCall& t : texts) {
-    if (t.text != QStringLiteral("w     j")) continue;
-    ++greek;
-    EXPECT_EQ(t.font.Name, QStringLiteral("Symbol"));
-    EXPECT_EQ(t.font.Height, 19);
+    if (t.font.Height != 19 || t.font.Name != QStringLiteral("Symbol")) continue;
+    omegas += t.text == QStringLiteral("w");
+    phis += t.text == QStringLiteral("j");
   }
-  EXPECT_EQ(greek, 4);
-  EXPECT_EQ(LastTextAt(463, 170)->text, QStringLiteral("2p"));
-  EXPECT_EQ(LastTextAt(463, 170)->font.Name, QStringLiteral("Symbol"));
+  EXPECT_EQ(omegas, 5);  // four formulas and the constant's explanation
+  EXPECT_EQ(phis, 5);
+  const CanvasCall* twoPi = record.FindText(QStringLiteral("2p"));
+  ASSERT_TRUE(twoPi);
+  EXPECT_EQ(twoPi->font.Name, QStringLiteral("Symbol"));
   // the large bold prompts and the small regular explanations
   EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", 19, clYellow, true}));
   EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", 12, clYellow, false}));
   EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c   :"));
   EXPECT_FALSE(LastTextAt(30, 360)->font.Bold);
-  // the fraction bar of T = 2π/ω
+  // the fraction bar of T = 2π/ω: 30 pixels under 2π, right of "T_k ="
   const auto lines = record.Of(CanvasCall::Op::LineTo);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].p2, QPoint(455, 186));
-  EXPECT_EQ(lines[0].p1, QPoint(485, 186));
+  EXPECT_EQ(lines[0].p2.y(), 186);
+  EXPECT_EQ(lines[0].p1 - lines[0].p2, QPoint(30, 0));
+  EXPECT_GE(lines[0].p2.x(), 455);
   EXPECT_EQ(lines[0].pen.Color, clYellow);
   EXPECT_EQ(lines[0].pen.Width, 1);
+  EXPECT_GT(twoPi->p1.x(), lines[0].p2.x());
+  EXPECT_LT(twoPi->p1.x(), lines[0].p1.x());
   // the page starts with a black fill of the client area
   const auto fills = record.Of(CanvasCall::Op::Rectangle);
   ASSERT_FALSE(fills.empty());
@@ -145,20 +149,130 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   EXPECT_EQ(w.GetCanvas()->Font, (TFont{"MS Sans Serif", 19, clYellow, true}));
 }
 
+// The box a text stands on, measured in the face it was written in.
+QRect TextBox(Canvas& c, const CanvasCall& t) {
+  const TFont saved = c.Font;
+  c.Font = t.font;
+  const QRect box(t.p1, QSize(c.TextWidth(t.text), std::abs(t.font.Height)));
+  c.Font = saved;
+  return box;
+}
+
+// Whether `box` lies within the blanks before the colon of `prompt`.
+bool InBlanks(Canvas& c, const CanvasCall& prompt, const QRect& box) {
+  const int colon = prompt.text.lastIndexOf(QLatin1Char(':'));
+  if (colon < 3 || !prompt.text.mid(colon - 3, 3).trimmed().isEmpty()) return false;
+  int start = colon;
+  while (start > 0 && prompt.text[start - 1] == QLatin1Char(' ')) --start;
+  const TFont saved = c.Font;
+  c.Font = prompt.font;
+  const int from = prompt.p1.x() + c.TextWidth(prompt.text.left(start));
+  const int to = prompt.p1.x() + c.TextWidth(prompt.text.left(colon));
+  c.Font = saved;
+  return box.left() >= from && box.right() < to;
+}
+
+// No opaque text box covers another text: subscripts stand beside their
+// letters and the Greek letters in their gaps, in our faces' widths.
+TEST_F(Form5Test, NoTextHidesAnotherOnThePageOrThePrompts) {
+  for (int stage = 0; stage < 2; ++stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    if (stage == 1) {
+      Counts(1, 0, 0);
+      w.Button1Click();
+    }
+    record.Clear();
+    w.Repaint();
+    const auto texts = record.Texts();
+    Canvas& c = *w.GetCanvas();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const QRect later = TextBox(c, texts[i]);
+      for (size_t j = 0; j < i; ++j) {
+        // A later text over an earlier one hides it: they must not meet.
+        const QRect earlier = TextBox(c, texts[j]);
+        // A letter may stand in the blanks a prompt leaves for it before its colon.
+        if (InBlanks(c, texts[j], later)) continue;
+        EXPECT_FALSE(later.intersects(earlier))
+            << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+      }
+    }
+    // A prompt's Greek letter lies between its words and its colon.
+    for (const auto& [words, letter] :
+         {std::pair{"Zadej hodnotu úhlového kmitočtu", "w"}, {"Zadej hodnotu počáteční fáze", "j"}}) {
+      if (stage != 1) continue;
+      const CanvasCall* prompt = nullptr;
+      for (const CanvasCall& t : texts)
+        if (t.text.startsWith(QString::fromUtf8(words))) prompt = &t;
+      ASSERT_TRUE(prompt) << words;
+      const CanvasCall* greek = nullptr;
+      for (const CanvasCall& t : texts)
+        if (t.text == QString::fromUtf8(letter) && t.font.Name == QStringLiteral("Symbol"))
+          greek = &t;
+      ASSERT_TRUE(greek) << letter;
+      const TFont saved = c.Font;
+      c.Font = prompt->font;
+      const int wordsEnd = prompt->p1.x() + c.TextWidth(QString::fromUtf8(words));
+      const int colon = prompt->p1.x() + c.TextWidth(prompt->text) - c.TextWidth(QStringLiteral(":"));
+      c.Font = saved;
+      EXPECT_TRUE(prompt->text.endsWith(QStringLiteral("    :")));
+      EXPECT_GE(greek->p1.x(), wordsEnd) << letter;
+      EXPECT_LE(TextBox(c, *greek).right(), colon) << letter;
+    }
+  }
+}
+
 // Before the Greek letters the line at 280 uses the 15 cell, after them the 12
-// cell; the line at 320 the other way round.
+// cell; the line at 320 the other way round; the upper formulas all 12.
 TEST_F(Form5Test, FormulaLinesMixTheirHeights) {
+  record.Clear();
   w.Repaint();
-  const CanvasCall* row280 = LastTextAt(320, 280);
-  const CanvasCall* after280 = LastTextAt(401, 280);
-  const CanvasCall* row320 = LastTextAt(320, 320);
-  const CanvasCall* after320 = LastTextAt(401, 320);
-  ASSERT_TRUE(row280 && after280 && row320 && after320);
-  EXPECT_EQ(row280->font.Height, 15);
-  EXPECT_EQ(after280->font.Height, 12);
-  EXPECT_EQ(row320->font.Height, 12);
-  EXPECT_EQ(after320->font.Height, 15);
-  EXPECT_EQ(LastTextAt(420, 33)->font.Height, 12);
+  const auto texts = record.Texts();
+  struct Case {
+    QPoint start;
+    int before, after;
+  };
+  for (const Case& t : {Case{{320, 280}, 15, 12}, Case{{320, 320}, 12, 15}, Case{{420, 33}, 12, 12},
+                        Case{{585, 33}, 12, 12}}) {
+    SCOPED_TRACE(testing::Message() << t.start.x() << "," << t.start.y());
+    size_t i = 0;
+    while (i < texts.size() && texts[i].p1 != t.start) ++i;
+    ASSERT_LT(i, texts.size());
+    bool greekSeen = false;
+    for (int piece = 0; piece < 9; ++piece, ++i) {
+      ASSERT_LT(i, texts.size());
+      if (texts[i].font.Name == QStringLiteral("Symbol")) {
+        greekSeen = true;
+        EXPECT_EQ(texts[i].font.Height, 19);
+        continue;
+      }
+      EXPECT_EQ(texts[i].font.Height, greekSeen ? t.after : t.before) << texts[i].text.toStdString();
+    }
+  }
+}
+
+// Each formula reads left to right from its start point: C_k, the function,
+// ω_k, t, φ_k and the closing bracket.
+TEST_F(Form5Test, FormulasReadInOrderFromTheirStartPoints) {
+  record.Clear();
+  w.Repaint();
+  const auto texts = record.Texts();
+  const QStringList order = {"f(t)=C", "k", " sin(", "w", "k", " t + ", "j", "k"};
+  for (const QPoint start : {QPoint(420, 33), QPoint(585, 33), QPoint(320, 280), QPoint(320, 320)}) {
+    SCOPED_TRACE(testing::Message() << start.x() << "," << start.y());
+    size_t first = 0;
+    while (first < texts.size() && texts[first].p1 != start) ++first;
+    ASSERT_LT(first + order.size(), texts.size());
+    for (int k = 0; k < order.size(); ++k) {
+      const CanvasCall& t = texts[first + k];
+      if (order[k] == QStringLiteral(" sin("))
+        EXPECT_TRUE(t.text == QStringLiteral(" sin(") || t.text == QStringLiteral(" cos("));
+      else
+        EXPECT_EQ(t.text, order[k]);
+      if (k > 0) EXPECT_GT(t.p1.x(), texts[first + k - 1].p1.x());
+      // Within the line: subscripts a little lower, Greek letters a little higher.
+      EXPECT_NEAR(t.p1.y(), start.y(), 4);
+    }
+  }
 }
 
 TEST_F(Form5Test, CountBarsStoreTheFinalPositionAndRedrawTheirValue) {
@@ -212,9 +326,8 @@ TEST_F(Form5Test, EntryPromptsShowTheCurrentValues) {
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
   record.Clear();
   w.Repaint();
-  EXPECT_EQ(TextAt(250, 65), QStringLiteral("Zadej hodnotu úhlového kmitočtu    :"));
-  EXPECT_EQ(LastTextAt(482, 63)->font.Name, QStringLiteral("Symbol"));
-  EXPECT_EQ(TextAt(458, 102), QStringLiteral("j"));
+  EXPECT_TRUE(TextAt(250, 65).startsWith(QStringLiteral("Zadej hodnotu úhlového kmitočtu    ")));
+  EXPECT_TRUE(TextAt(250, 105).startsWith(QStringLiteral("Zadej hodnotu počáteční fáze    ")));
   EXPECT_EQ(TextAt(620, 23), QStringLiteral("-2.5"));
   EXPECT_EQ(TextAt(620, 65), QStringLiteral("0.3"));
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
@@ -235,8 +348,12 @@ TEST_F(Form5Test, DrawShowsComponentAndRunningSum) {
   EXPECT_EQ(w.Graf1->MeritkoX(), s.MeritkoX);
   EXPECT_EQ(w.Graf1->MeritkoY(), 1.0f);
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf2->ShowLine1);
-  EXPECT_EQ(w.Graf2->Data[0], 2000);  // c0 = 2 plus sin 0
+  // c0 = 2 plus sin 0; the top label is the peak 2 + 1 of the sum.
+  EXPECT_NEAR(w.Graf2->Data[0] * w.Graf2->Units.yPerSample[0], 2.0, 1e-3);
+  EXPECT_NEAR(w.Graf2->MeritkoY(), 3.0, 1e-4);
+  EXPECT_NEAR(w.Graf2->Units.trueValue(0, 70), 3.0, 1e-9);  // t = pi / 2
   EXPECT_FLOAT_EQ(w.Graf2->MeritkoX(), 9.424778f);
+  EXPECT_NEAR(w.Graf2->Units.Abscissa(420), 9.424778, 1e-5);
 
   // the second component is a cosine
   w.Button1Click();
@@ -279,18 +396,28 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   record.Clear();
   w.Button1Click();
   ASSERT_EQ(w.Stage, 2);
-  EXPECT_EQ(w.Graf3->Data[0], 200);
-  EXPECT_EQ(w.Graf3->Data[271], 200);
-  EXPECT_EQ(w.Graf3->Data[135], 300);
+  // 3 + 2 sin 5t: the DC line 3 on the axis and on top, the two-sided lines
+  // 1.0 at +-5 (on the +-Wmax ticks, x = 175 -+ 134), phase -90 at +5 (sine
+  // against the cosine reference) mirrored at -5.
+  const auto value = [](const TGraf* g, int i) { return g->Data[i] * g->Units.yPerSample[0]; };
+  EXPECT_NEAR(value(w.Graf3, 135), 3.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 1), 1.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 269), 1.0, 1e-3);
   EXPECT_EQ(std::count_if(w.Graf3->Data, w.Graf3->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             3);
-  EXPECT_TRUE(Zero(w.Graf4, TGraf::kDataSize));
-  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 2.5f);
+  EXPECT_NEAR(value(w.Graf4, 269), -90.0, 1e-2);
+  EXPECT_NEAR(value(w.Graf4, 1), 90.0, 1e-2);
+  EXPECT_EQ(std::count_if(w.Graf4->Data, w.Graf4->Data + TGraf::kDataSize,
+                          [](std::int32_t v) { return v != 0; }),
+            2);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 3.0f);
   EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
-  EXPECT_EQ(w.Graf4->MeritkoY(), 0.0f);
+  EXPECT_FLOAT_EQ(w.Graf4->MeritkoY(), 90.0f);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(269), 5.0, 1e-9);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(1), -5.0, 1e-9);
   EXPECT_TRUE(w.Graf3->ShowLine1 && w.Graf4->ShowLine1 && w.Graf2->ShowLine1);
-  EXPECT_EQ(w.Graf2->Data[0], 3000);
+  EXPECT_NEAR(value(w.Graf2, 0), 3.0, 1e-3);
   // stage 2 paints nothing of its own
   record.Clear();
   w.Repaint();

@@ -19,6 +19,17 @@ class ModelTest : public ::testing::Test {
  protected:
   ModelTest() { data.fill(777); }
   std::int32_t Curve(int offset, int r) const { return data[offset + r]; }
+  // The sample r of a curve in the chart's Y units.
+  double Value(int offset, int r, double valuePerSample) const {
+    return Curve(offset, r) * valuePerSample;
+  }
+  // Reveals the whole run; then the pictures' samples are all there.
+  void RevealAll(const RunChartSettings& s) {
+    while (!model.RevealStep(s.YMaxChange)) {
+    }
+  }
+  // What the tank or the thermometer draws: whole centimetres or degrees.
+  std::int32_t Picture(int r) const { return model.PictureSamples()[r]; }
 
   std::array<std::int32_t, kChartData> data{};
   ContinuousParameters params;
@@ -139,13 +150,9 @@ TEST_F(ModelTest, ResetRestoresDefaultsAndClearsTheRunState) {
 
 TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
   const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 0);
-  EXPECT_EQ(Curve(kCurve2, 1), 3);
-  EXPECT_EQ(Curve(kCurve2, 420), 99);
-  EXPECT_EQ(Curve(kCurve2, 400), 99);
   for (int r = 0; r < kRunSamples; ++r) {
     EXPECT_EQ(Curve(kCurve1, r), Curve(kCurve2, r));
-    EXPECT_LT(Curve(kCurve2, r), 100);
+    EXPECT_LT(Value(kCurve2, r, s.ValuePerSample), 1.0);
     if (r > 0) {
       EXPECT_GE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
     }
@@ -155,22 +162,34 @@ TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
   EXPECT_STREQ(s.PopisY, "y[m]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
-  EXPECT_EQ(s.YMaxChange, 100);
+  // The top of the plot, 1 m, is the full scale.
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 1.0);
+  EXPECT_DOUBLE_EQ(s.TimeStep, 0.05);
   EXPECT_TRUE(model.FRunning);
   EXPECT_EQ(model.FTick, 0);
+  // The tank draws whole centimetres.
+  RevealAll(s);
+  EXPECT_EQ(Picture(0), 0);
+  EXPECT_EQ(Picture(1), 3);
+  EXPECT_EQ(Picture(420), 99);
+  EXPECT_EQ(Picture(400), 99);
 }
 
 TEST_F(ModelTest, TankDrainsFromItsInitialLevel) {
   SetPositions(model, 1, {{1, 50}, {4, 0}});
-  model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 50);
-  // Euler steps of 0.05 s on y' = -y / (R S): y_r = 0.5 (1 - 0.05 / 1.5)^r in
-  // centimetres, truncated.
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  const double unit = s.ValuePerSample;
+  EXPECT_DOUBLE_EQ(Value(kCurve2, 0, unit), 0.5);
+  // Euler steps of 0.05 s on y' = -y / (R S): y_r = 0.5 (1 - 0.05 / 1.5)^r,
+  // truncated to the sample unit on the chart, to centimetres in the tank.
+  RevealAll(s);
   for (int r = 1; r < kRunSamples; ++r) {
-    const double exact = 50.0 * std::pow(1.0 - 0.05 / 1.5, r);
+    const double exact = 0.5 * std::pow(1.0 - 0.05 / 1.5, r);
     ASSERT_LE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
-    ASSERT_LE(Curve(kCurve2, r), exact + 1e-3) << r;
-    ASSERT_GT(Curve(kCurve2, r), exact - 1.0 - 1e-3) << r;
+    ASSERT_LE(Value(kCurve2, r, unit), exact + 1e-6) << r;
+    ASSERT_GT(Value(kCurve2, r, unit), exact - unit - 1e-6) << r;
+    ASSERT_LE(Picture(r), 100 * exact + 1e-3) << r;
+    ASSERT_GT(Picture(r), 100 * exact - 1.0 - 1e-3) << r;
   }
   EXPECT_EQ(Curve(kCurve2, 420), 0);
 }
@@ -187,38 +206,45 @@ TEST_F(ModelTest, EmptyTankWithNoInflowStaysEmpty) {
 TEST_F(ModelTest, StoredLevelTruncatesLikeItsSingleValue) {
   // 0.29 in single precision lies just below 0.29.
   SetPositions(model, 1, {{1, 29}});
-  model.PrepareRun(1, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 28);
+  const RunChartSettings s = model.PrepareRun(1, Excitation::Step);
+  model.RevealStep(s.YMaxChange);
+  EXPECT_EQ(Picture(0), 28);
 }
 
 // ---- Mode 2: thermal ----
 
 TEST_F(ModelTest, ThermalWithDefaultsHeatsTowardEightyDegrees) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 20);
-  EXPECT_EQ(Curve(kCurve2, 1), 20);
-  EXPECT_EQ(Curve(kCurve2, 2), 21);
-  EXPECT_EQ(Curve(kCurve2, 3), 22);
-  EXPECT_EQ(Curve(kCurve2, 420), 79);
-  // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within a degree.
+  // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within
+  // a degree, read on the chart and in the thermometer.
+  RevealAll(s);
   for (int r = 0; r < kRunSamples; ++r) {
-    EXPECT_NEAR(Curve(kCurve2, r), 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0)), 1.0);
+    const double exact = 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0));
+    EXPECT_NEAR(Value(kCurve2, r, s.ValuePerSample), exact, 1.0);
+    EXPECT_NEAR(Picture(r), exact, 1.0);
   }
+  EXPECT_EQ(Picture(0), 20);
+  EXPECT_EQ(Picture(1), 20);
+  EXPECT_EQ(Picture(2), 21);
+  EXPECT_EQ(Picture(3), 22);
+  EXPECT_EQ(Picture(420), 79);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika tepelného systému");
   EXPECT_STREQ(s.PopisY, "T[°C]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 630.0f);  // 420 steps of 1.5 s
   EXPECT_FLOAT_EQ(s.MeritkoY, 100.0f);
-  EXPECT_EQ(s.YMaxChange, 100);
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 100.0);
 }
 
 TEST_F(ModelTest, ThermalStartsAtItsInitialTemperature) {
   SetPositions(model, 2, {{2, 20}, {3, 0}, {4, 90}});
-  model.PrepareRun(2, Excitation::Step);
-  EXPECT_EQ(Curve(kCurve2, 0), 40);
-  EXPECT_EQ(Curve(kCurve1, 0), 40);
-  // Steady state 40 + 100 / 100 = 41 °C.
-  EXPECT_EQ(Curve(kCurve2, 420), 40);
-  EXPECT_GT(Curve(kCurve2, 20), 40 - 1);
+  const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
+  EXPECT_DOUBLE_EQ(Value(kCurve2, 0, s.ValuePerSample), 40.0);
+  EXPECT_EQ(Curve(kCurve1, 0), Curve(kCurve2, 0));
+  // Steady state 40 + 100 / 100 = 41 °C, reached from below.
+  EXPECT_NEAR(Value(kCurve2, 420, s.ValuePerSample), 41.0, s.ValuePerSample + 1e-3);
+  RevealAll(s);
+  EXPECT_EQ(Picture(420), 40);
+  EXPECT_GE(Picture(20), 40);
 }
 
 // ---- Mode 3: first-order mechanical ----
@@ -237,13 +263,14 @@ TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
     SCOPED_TRACE(testing::Message() << "D pos " << c.dPos << " B pos " << c.bPos
                                     << (c.e == Excitation::Step ? " step" : " impulse"));
     SetPositions(model, 3, {{1, c.dPos}, {2, c.bPos}});
-    model.PrepareRun(3, c.e);
+    const RunChartSettings s = model.PrepareRun(3, c.e);
     const auto ref = FirstOrderReference(params.B1, params.D1, c.e);
     EXPECT_EQ(model.FResponse[0], 0.0f);
     EXPECT_EQ(Curve(kCurve2, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
       ASSERT_NEAR(model.FResponse[r], ref[r], 1e-5 * std::max(1.0, std::abs(ref[r]))) << r;
-      ASSERT_EQ(Curve(kCurve2, r), static_cast<int>(100.0 * model.FResponse[r])) << r;
+      // The sample, read in metres, is the reference within a sample unit.
+      ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r], s.ValuePerSample + 1e-5) << r;
     }
   }
 }
@@ -254,7 +281,7 @@ TEST_F(ModelTest, FirstOrderStepIsScaledToItsFinalValue) {
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému");
   EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
-  EXPECT_EQ(s.YMaxChange, 100);
+  EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 1.0);
 }
 
 TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
@@ -264,9 +291,10 @@ TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
   EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému");
   const float peak = *std::max_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_EQ(peak, model.FResponse[1]);
-  EXPECT_FLOAT_EQ(s.MeritkoY, peak);
-  EXPECT_EQ(s.YMaxChange, static_cast<int>(100.0 * peak));
-  EXPECT_GT(s.YMaxChange, 100 / 4);
+  EXPECT_NEAR(s.MeritkoY, peak, s.ValuePerSample);
+  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+                                             data.begin() + kCurve2 + kRunSamples));
+  EXPECT_GT(s.MeritkoY, 1.0f / 4);
   // The whole reveal shows the response uncut.
   while (!model.RevealStep(s.YMaxChange)) {
   }
@@ -293,13 +321,15 @@ TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
       SCOPED_TRACE(testing::Message() << c.dPos << "/" << c.bPos << "/" << c.mPos
                                       << (e == Excitation::Step ? " step" : " impulse"));
       SetPositions(model, 4, {{1, c.dPos}, {2, c.bPos}, {4, c.mPos}});
-      model.PrepareRun(4, e);
+      const RunChartSettings s = model.PrepareRun(4, e);
       EXPECT_EQ(model.FDampingCase, c.expectedCase);
       const auto ref = SecondOrderReference(params.m2, params.B2, params.D2, e);
       EXPECT_EQ(model.FResponse[0], 0.0f);
       for (int r = 1; r < kRunSamples; ++r) {
         ASSERT_NEAR(model.FResponse[r], ref[r], 2e-5 * std::max(1.0, std::abs(ref[r]))) << r;
-        ASSERT_EQ(Curve(kCurve2, r), static_cast<int>(150.0 * model.FResponse[r])) << r;
+        ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r],
+                    s.ValuePerSample + 2e-5 * std::max(1.0, std::abs(ref[r])))
+            << r;
       }
     }
   }
@@ -326,15 +356,18 @@ TEST_F(ModelTest, OverdampedTimeConstantsAreOrdered) {
   EXPECT_FLOAT_EQ(model.FGain, 0.25f);
 }
 
-TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsPositivePeak) {
+TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
   SetPositions(model, 4, {{1, 37}, {2, 0}, {4, 19}});
   const RunChartSettings s = model.PrepareRun(4, Excitation::Impulse);
   EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2.řádu");
   const auto [lo, hi] = std::minmax_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_LT(*lo, 0.0f);
-  EXPECT_LT(*std::min_element(data.begin() + kCurve2, data.begin() + kCurve2 + kRunSamples), 0);
-  EXPECT_FLOAT_EQ(s.MeritkoY, *hi);
-  EXPECT_EQ(s.YMaxChange, static_cast<int>(150.0 * *hi));
+  const auto [slo, shi] =
+      std::minmax_element(data.begin() + kCurve2, data.begin() + kCurve2 + kRunSamples);
+  EXPECT_LT(*slo, 0);
+  // Every sample, of either sign, lies within the full scale.
+  EXPECT_EQ(s.YMaxChange, std::max(*shi, -*slo));
+  EXPECT_NEAR(s.MeritkoY, std::max(*hi, -*lo), s.ValuePerSample);
   EXPECT_FLOAT_EQ(s.MeritkoX, 42.0f);
   EXPECT_STREQ(s.PopisY, "y[m]");
 }
@@ -342,20 +375,23 @@ TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsPositivePeak) {
 TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
   const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2.řádu");
-  EXPECT_FLOAT_EQ(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()));
-  EXPECT_EQ(s.YMaxChange, static_cast<int>(150.0 * s.MeritkoY));
+  EXPECT_NEAR(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()),
+              s.ValuePerSample);
+  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+                                             data.begin() + kCurve2 + kRunSamples));
 }
 
 TEST_F(ModelTest, SampleZeroOfEveryRunIsItsInitialOutput) {
   SetPositions(model, 1, {{1, 37}});
   SetPositions(model, 2, {{2, 13}});
-  const std::pair<int, int> expected[] = {{1, 37}, {2, 33}, {3, 0}, {4, 0}};
+  // 0.37 m, 33 °C and the springs at rest.
+  const std::pair<int, double> expected[] = {{1, 0.37}, {2, 33}, {3, 0}, {4, 0}};
   for (const auto& [mode, sample0] : expected) {
     for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
       data.fill(-5);
-      model.PrepareRun(mode, e);
-      EXPECT_EQ(Curve(kCurve1, 0), sample0) << mode;
-      EXPECT_EQ(Curve(kCurve2, 0), sample0) << mode;
+      const RunChartSettings s = model.PrepareRun(mode, e);
+      EXPECT_NEAR(Value(kCurve1, 0, s.ValuePerSample), sample0, s.ValuePerSample) << mode;
+      EXPECT_EQ(Curve(kCurve2, 0), Curve(kCurve1, 0)) << mode;
       // Curve 3 belongs to the sample responses and is left alone.
       EXPECT_EQ(Curve(kCurve3, 0), -5);
     }
@@ -374,9 +410,14 @@ TEST_F(ModelTest, RevealShowsTwoMoreSamplesThanTicksDone) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
   ASSERT_FALSE(model.RevealStep(s.YMaxChange));
   EXPECT_EQ(model.FTick, 1);
-  EXPECT_EQ(Curve(kCurve1, 0), 20);
-  EXPECT_EQ(Curve(kCurve1, 1), 20);
+  EXPECT_DOUBLE_EQ(Value(kCurve1, 0, s.ValuePerSample), 20.0);
+  EXPECT_EQ(Curve(kCurve1, 1), Curve(kCurve2, 1));
   EXPECT_EQ(Curve(kCurve1, 2), 0);
+  // The thermometer reads whole degrees of the same samples.
+  const std::int32_t* picture = model.PictureSamples();
+  EXPECT_EQ(picture[0], 20);
+  EXPECT_EQ(picture[1], 20);
+  EXPECT_EQ(picture[2], 0);
   for (int tick = 1; tick < 100; ++tick) model.RevealStep(s.YMaxChange);
   for (int i = 0; i < kRunSamples; ++i) {
     ASSERT_EQ(Curve(kCurve1, i), i <= 100 ? Curve(kCurve2, i) : 0) << i;
@@ -405,24 +446,85 @@ TEST_F(ModelTest, RunHas421TicksAndStaysRunningAfterTheLast) {
   EXPECT_EQ(model.FTick, 421);
   model.Stop();
   EXPECT_FALSE(model.FRunning);
-  EXPECT_EQ(Curve(kCurve2, 420), 99);
+  EXPECT_EQ(model.PictureSamples()[420], 99);
+  EXPECT_EQ(model.PictureSamples()[1], 3);
 }
 
-TEST_F(ModelTest, RevealNeverShowsASampleAboveTheFullScale) {
-  // D = 0.2, B = 0.2: the step's final value 5 m is 500 on the chart, its full
-  // scale trunc((1 / 0.2f) · 100) = 499, so the last samples are held at the frame.
+TEST_F(ModelTest, FullScaleHoldsTheStepThatSettlesJustAboveOneOverD) {
+  // D = 0.2, B = 0.2: 1 / 0.2f lies just below 5, the settled samples are 5 m.
   SetPositions(model, 3, {{1, 0}, {2, 0}});
   const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
-  EXPECT_EQ(s.YMaxChange, 499);
-  bool cut = false;
+  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+                                             data.begin() + kCurve2 + kRunSamples));
+  EXPECT_FLOAT_EQ(s.MeritkoY, 5.0f);
   while (!model.RevealStep(s.YMaxChange)) {
     for (int i = 0; i < kRunSamples; ++i) ASSERT_LE(Curve(kCurve1, i), s.YMaxChange);
   }
-  for (int i = 0; i < kRunSamples; ++i) {
-    ASSERT_EQ(Curve(kCurve1, i), std::min(Curve(kCurve2, i), 499));
-    cut = cut || Curve(kCurve2, i) > 499;
+  // Nothing is cut: the reveal ends with the whole response.
+  for (int i = 0; i < kRunSamples; ++i) ASSERT_EQ(Curve(kCurve1, i), Curve(kCurve2, i));
+}
+
+// Over the parameter ranges of every mode: a sample unit is at most one pixel
+// of the 369-pixel chart (full scale at least 164), the full scale holds every
+// sample, MeritkoY is the full scale in metres or degrees, and each sample
+// is its output truncated to the sample unit.
+TEST_F(ModelTest, EverySampleIsFineAndInsideItsFullScale) {
+  constexpr int kHalfPlot = 369 / 2 - 20;
+  int runs = 0;
+  for (int mode = 1; mode <= 4; ++mode) {
+    const int maxima[4] = {ParameterFor(mode, 1)->maxPosition, ParameterFor(mode, 2)->maxPosition,
+                           ParameterFor(mode, 3) ? ParameterFor(mode, 3)->maxPosition : 0,
+                           ParameterFor(mode, 4) ? ParameterFor(mode, 4)->maxPosition : 0};
+    for (int a = 0; a <= maxima[0]; a += std::max(1, maxima[0] / 4)) {
+      for (int b = 0; b <= maxima[1]; b += std::max(1, maxima[1] / 3)) {
+        for (int c = 0; c <= maxima[2]; c += std::max(1, maxima[2] / 2)) {
+          for (int d = 0; d <= maxima[3]; d += std::max(1, maxima[3] / 3)) {
+            model.ParameterFromPosition(mode, 1, a);
+            model.ParameterFromPosition(mode, 2, b);
+            model.ParameterFromPosition(mode, 3, c);
+            model.ParameterFromPosition(mode, 4, d);
+            for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
+              SCOPED_TRACE(testing::Message() << "mode " << mode << " " << a << "/" << b << "/"
+                                              << c << "/" << d);
+              const RunChartSettings s = model.PrepareRun(mode, e);
+              ++runs;
+              ASSERT_GE(s.YMaxChange, kHalfPlot);
+              // ... and small: the next coarser sample unit would not reach it.
+              ASSERT_LT(s.YMaxChange, kHalfPlot * 5 / 2 + 1);
+              ASSERT_NEAR(s.MeritkoY, s.YMaxChange * s.ValuePerSample, 1e-6 * s.MeritkoY);
+              ASSERT_NEAR(s.MeritkoX, 420 * s.TimeStep, 1e-4);
+              for (int r = 0; r < kRunSamples; ++r) {
+                const std::int32_t v = Curve(kCurve2, r);
+                ASSERT_LE(std::abs(v), s.YMaxChange) << r;
+                const double y = model.FOutput[r];
+                ASSERT_LT(std::abs(v * s.ValuePerSample - y), s.ValuePerSample * (1 + 1e-6)) << r;
+              }
+            }
+          }
+        }
+      }
+    }
   }
-  EXPECT_TRUE(cut);
+  EXPECT_GT(runs, 200);
+}
+
+TEST_F(ModelTest, ChartValuesAreTheRevealedPartOfTheRun) {
+  SetPositions(model, 3, {{1, 8}});
+  const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
+  // Nothing revealed yet; the complete response is curve 1 (index 1).
+  EXPECT_TRUE(std::isnan(model.ChartValue(0, 0)));
+  EXPECT_DOUBLE_EQ(model.ChartValue(1, 200), model.FResponse[200]);
+  EXPECT_TRUE(std::isnan(model.ChartValue(2, 200)));
+  for (int i = 0; i < 30; ++i) model.RevealStep(s.YMaxChange);
+  for (int i = 0; i <= 30; ++i) ASSERT_DOUBLE_EQ(model.ChartValue(0, i), model.FResponse[i]);
+  EXPECT_TRUE(std::isnan(model.ChartValue(0, 31)));
+  // D = 1, B = 2: the step approaches 1 m with the time constant 2 s, here
+  // (1 - e^(-0.05 · 30 / 2)) m.
+  EXPECT_NEAR(model.ChartValue(0, 30), 1.0 - std::exp(-0.75), 1e-6);
+  EXPECT_TRUE(std::isnan(model.ChartValue(0, -1)));
+  EXPECT_TRUE(std::isnan(model.ChartValue(3, 0)));
+  model.Stop();
+  EXPECT_TRUE(std::isnan(model.ChartValue(0, 10)));
 }
 
 TEST_F(ModelTest, PreparingAgainRestartsAtTickZero) {
@@ -447,25 +549,31 @@ TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
   ASSERT_TRUE(s);
   EXPECT_TRUE(s->ShowLines);
   EXPECT_FLOAT_EQ(s->MeritkoX, 42.0f);  // 420 steps of 0.1 s
-  EXPECT_FLOAT_EQ(s->MeritkoY, 1.3f);
-  EXPECT_EQ(s->YMaxChange, 200);
+  // The top of the plot is 1.4 m, the label of the sample at the top line.
+  ASSERT_TRUE(s->YMaxChange);
+  EXPECT_FLOAT_EQ(s->MeritkoY, 1.4f);
+  EXPECT_NEAR(*s->YMaxChange * s->ValuePerSample, 1.4, 1e-9);
   EXPECT_EQ(model.FSamplesShown, 1);
 
   const struct {
     int offset;
     double m, B, D;
   } sets[] = {{kCurve1, 0.1, 2, 1}, {kCurve2, 1, 2, 1}, {kCurve3, 2, 1, 1}};
-  for (const auto& set : sets) {
+  for (int c = 0; c < 3; ++c) {
+    const auto& set = sets[c];
     const auto ref = SecondOrderReference(set.m, set.B, set.D, Excitation::Step);
     EXPECT_EQ(Curve(set.offset, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
-      ASSERT_NEAR(Curve(set.offset, r), 150.0 * ref[r], 1.0) << set.offset << " " << r;
+      // The sample read in metres is the reference within a sample unit.
+      ASSERT_NEAR(Curve(set.offset, r) * s->ValuePerSample, ref[r], s->ValuePerSample + 2e-5)
+          << set.offset << " " << r;
+      ASSERT_NEAR(model.ChartValue(c, r), ref[r], 2e-5) << c << " " << r;
     }
   }
-  // The overshoot of the underdamped curve stays under the 1.3 m of the scale.
+  // The overshoot of the underdamped curve stays under the top of the scale.
   const int top = *std::max_element(data.begin() + kCurve3, data.begin() + kCurve3 + kRunSamples);
-  EXPECT_GT(top, 150);
-  EXPECT_LT(top, 200);
+  EXPECT_GT(top * s->ValuePerSample, 1.0);
+  EXPECT_LT(top, *s->YMaxChange);
   EXPECT_EQ(model.FResponse, response);
   EXPECT_EQ(model.FDampingCase, damping);
   EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "stability_model.h"
@@ -214,6 +215,138 @@ TEST(JuryTest, PivotTooSmallForSinglePrecisionGivesAFiniteVerdict) {
   EXPECT_FALSE(r.Stable);
   for (const StabilityRow& row : r.Rows)
     for (float v : row) EXPECT_TRUE(std::isfinite(v));
+}
+
+// The roots of a0 + a1 x + ... + an x^n by Durand-Kerner iteration in double.
+std::vector<std::complex<double>> Roots(const Poly& p) {
+  using C = std::complex<double>;
+  const double lead = p.a[p.n];
+  auto eval = [&](C x) {
+    C v = 0.0;
+    for (int k = p.n; k >= 0; --k) v = v * x + C(p.a[k] / lead);
+    return v;
+  };
+  std::vector<C> z(p.n);
+  for (int k = 0; k < p.n; ++k) z[k] = std::pow(C(0.4, 0.9), k);
+  for (int iter = 0; iter < 2000; ++iter) {
+    double moved = 0;
+    for (int k = 0; k < p.n; ++k) {
+      C d = 1.0;
+      for (int m = 0; m < p.n; ++m)
+        if (m != k) d *= z[k] - z[m];
+      const C step = eval(z[k]) / d;
+      z[k] -= step;
+      moved = std::max(moved, std::abs(step));
+    }
+    if (moved < 1e-15) break;
+  }
+  return z;
+}
+
+double LargestRealPart(const Poly& p) {
+  double m = -1e300;
+  for (auto r : Roots(p)) m = std::max(m, r.real());
+  return m;
+}
+
+double LargestModulus(const Poly& p) {
+  double m = 0;
+  for (auto r : Roots(p)) m = std::max(m, std::abs(r));
+  return m;
+}
+
+// Polynomials with roots on the boundary: exactly on it for the real
+// coefficients, which single precision then rounds.
+TEST(StabilityBoundary, RootsOnTheBoundaryAreNotStable) {
+  struct Case {
+    const char* name;
+    std::vector<float> highestFirst;
+    bool continuous;
+  } cases[] = {
+      // (p^2 + 0.7)(p + 0.3)
+      {"ImaginaryPairTimesFirstOrder", {1, 0.3f, 0.7f, 0.21f}, true},
+      // (p^2 + 2)(p^2 + p + 1)
+      {"ImaginaryPairTimesSecondOrder", {1, 1, 3, 2, 2}, true},
+      // (p^2 + 0.3)(p + 0.7)(p + 1.3)
+      {"ImaginaryPairTimesTwoReal", {1, 2, 1.21f, 0.6f, 0.273f}, true},
+      // two roots on the unit circle, one inside
+      {"UnitCirclePair", {1, 0.95f, 0.835f, -0.15f}, false},
+      // (z^2 + 1)(z - 0.5)
+      {"PlusMinusJ", {1, -0.5f, 1, -0.5f}, false},
+      // (z + 1)(z - 0.3)
+      {"MinusOne", {1, 0.7f, -0.3f}, false},
+      // (z^2 - z + 1)(z + 0.4)
+      {"SixthRootsOfMinusOne", {1, -0.6f, 0.6f, 0.4f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Poly p;
+    p.n = static_cast<int>(c.highestFirst.size()) - 1;
+    for (int i = 0; i <= p.n; ++i) p.a[p.n - i] = c.highestFirst[i];
+    // The independent roots confirm that the polynomial is marginal.
+    if (c.continuous) {
+      EXPECT_NEAR(LargestRealPart(p), 0.0, 1e-5);
+      EXPECT_FALSE(RouthSchurTest(p.a, p.n).Stable);
+    } else {
+      EXPECT_NEAR(LargestModulus(p), 1.0, 1e-5);
+      EXPECT_FALSE(JuryTest(p.a, p.n).Stable);
+    }
+  }
+}
+
+TEST(StabilityBoundary, TheListingShowsTheDecidingValueAsStored) {
+  // p^3 + 0.3p^2 + 0.7p + 0.21: the reduced p^1 coefficient is a residue
+  // below the listing's threshold, so it reads 0 while it decides.
+  const Poly p = FromHighest({1, 0.3f, 0.7f, 0.21f});
+  const StabilityResult r = RouthSchurTest(p.a, p.n);
+  EXPECT_FALSE(r.Stable);
+  EXPECT_NEAR(r.Rows[2][1], 0.0f, 1e-6f);
+  EXPECT_NEAR(r.Rows[2][0], 0.21f, 1e-6f);
+  EXPECT_NEAR(r.Rows[2][2], 0.3f, 1e-6f);
+}
+
+// Random polynomials whose roots lie clearly inside or outside: the verdict
+// agrees with the roots, computed apart.
+TEST(StabilityBoundary, RandomPolynomialsAgreeWithTheirRoots) {
+  std::mt19937 rng(20261222);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  int checked[2][2] = {};
+  for (int trial = 0; trial < 400; ++trial) {
+    const bool continuous = trial % 2 == 0;
+    const int pairs = 1 + trial % 3;
+    const int reals = (trial / 3) % 3;
+    std::vector<std::complex<double>> roots;
+    auto place = [&](double magnitude, double angle) {
+      // Continuous: real part from the magnitude's sign side; discrete: on a circle.
+      return continuous ? std::complex<double>(magnitude, angle)
+                        : std::polar(magnitude, angle);
+    };
+    for (int k = 0; k < pairs; ++k) {
+      const double m = continuous ? -(0.1 + u(rng)) : 0.1 + 0.75 * u(rng);
+      const double a = continuous ? 0.2 + 2 * u(rng) : 0.2 + 2.7 * u(rng);
+      roots.push_back(place(m, a));
+      roots.push_back(std::conj(roots.back()));
+    }
+    for (int k = 0; k < reals; ++k)
+      roots.push_back(continuous ? -(0.1 + u(rng)) : (u(rng) < 0.5 ? -1 : 1) * 0.8 * u(rng));
+    if (u(rng) < 0.5) {
+      // The first pair to the other side, clearly.
+      roots[0] = continuous ? std::complex<double>(0.1 + 0.5 * u(rng), roots[0].imag())
+                            : std::polar(1.1 + 0.5 * u(rng), std::arg(roots[0]));
+      roots[1] = std::conj(roots[0]);
+    }
+    const Poly p = FromRoots(roots);
+    const bool stable = continuous ? LargestRealPart(p) < -0.05 : LargestModulus(p) < 0.97;
+    const bool unstable = continuous ? LargestRealPart(p) > 0.05 : LargestModulus(p) > 1.03;
+    if (!stable && !unstable) continue;  // rounding moved it too close to decide here
+    const bool verdict =
+        continuous ? RouthSchurTest(p.a, p.n).Stable : JuryTest(p.a, p.n).Stable;
+    EXPECT_EQ(verdict, stable) << (continuous ? "Routh-Schur" : "Jury") << " trial " << trial;
+    ++checked[continuous][stable];
+  }
+  // Both tests met both verdicts often.
+  for (auto& c : checked)
+    for (int n : c) EXPECT_GT(n, 40);
 }
 
 TEST(StabilityTests, DegreeOutsideTheTableIsClamped) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <cmath>
+
 #include <QApplication>
 #include <QTest>
 
@@ -47,6 +50,24 @@ class Form11Test : public testing::Test {
   QString TextAtOrNone(int x, int y) const {
     const CanvasCall* c = TextAt(x, y);
     return c ? c->text : QStringLiteral("<none>");
+  }
+  // The box a text covers in its face, measured apart from the canvas.
+  static QRect Box(const CanvasCall& c) {
+    const QFontMetrics m(ToQFont(c.font));
+    return QRect(c.p1, QSize(m.horizontalAdvance(c.text), m.height()));
+  }
+  // Every pair of texts of the record that overlap.
+  std::vector<std::string> Overlaps() const {
+    std::vector<std::string> out;
+    const auto texts = record.Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        if (Box(texts[i]).intersects(Box(texts[j])))
+          out.push_back(texts[i].text.toStdString() + " @" + std::to_string(texts[i].p1.x()) +
+                        "," + std::to_string(texts[i].p1.y()) + " / " +
+                        texts[j].text.toStdString() + " @" + std::to_string(texts[j].p1.x()) +
+                        "," + std::to_string(texts[j].p1.y()));
+    return out;
   }
   std::vector<CanvasCall> TextsInRow(int y) const {
     std::vector<CanvasCall> out;
@@ -106,7 +127,8 @@ TEST_F(Form11Test, ScrollingDrawsTheDegreeBesideTheBar) {
   const CanvasCall* n = TextAt(485, 40);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->text, "3");
-  EXPECT_EQ(n->font.Size(), 8);
+  // The size the paint gives the degree, so that a repaint shows the same.
+  EXPECT_EQ(n->font.Size(), 10);
   EXPECT_FALSE(n->font.Bold);
   EXPECT_EQ(n->font.Color, clYellow);
   EXPECT_EQ(n->brush.Color, clBlack);
@@ -115,6 +137,10 @@ TEST_F(Form11Test, ScrollingDrawsTheDegreeBesideTheBar) {
   EXPECT_EQ(rects.back().p1, QPoint(485, 40));
   EXPECT_EQ(rects.back().p2, QPoint(585, 60));
   EXPECT_EQ(rects.back().brush.Color, clBlack);
+  // A repaint gives the picture the scrolling left.
+  const QImage scrolled = form.FormSurface()->Image().copy();
+  form.Repaint();
+  EXPECT_EQ(form.FormSurface()->Image(), scrolled);
 }
 
 TEST_F(Form11Test, StageZeroPaint) {
@@ -296,7 +322,9 @@ TEST_F(Form11Test, PolynomialLineOfDegreeTen) {
     EXPECT_EQ(a->text, "Charakteristický polynom a");
     EXPECT_EQ(a->font.Size(), 10);
     EXPECT_TRUE(a->font.Bold);
-    EXPECT_EQ(TextAtOrNone(237, 73), "n");
+    // The index "n" right after the "a", in our face.
+    const int headingEnd = Box(*a).right() + 1;
+    EXPECT_EQ(TextAtOrNone(headingEnd, 73), "n");
     for (int k = 0; k <= 10; ++k) {
       const int x = k == 10 ? 130 : 858 - 72 * k;
       const CanvasCall* label = TextAt(x, 108);
@@ -305,10 +333,28 @@ TEST_F(Form11Test, PolynomialLineOfDegreeTen) {
       EXPECT_EQ(label->font.Size(), 8);
       EXPECT_TRUE(label->font.Bold);
       EXPECT_EQ(label->font.Color, clYellow);
-      EXPECT_EQ(TextAtOrNone(x + 14, 108), QString::number(k));
+      // The power follows the variable directly.
+      const CanvasCall* power = TextAt(Box(*label).right() + 1, 108);
+      ASSERT_NE(power, nullptr) << k;
+      EXPECT_EQ(power->text, QString::number(k));
     }
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(TextAtOrNone(879 - 72 * k, 108), "+") << k;
-    EXPECT_EQ(TextsInRow(108).size(), 32u);
+    const auto row = TextsInRow(108);
+    EXPECT_EQ(row.size(), 32u);
+    int pluses = 0;
+    for (const CanvasCall& c : row) {
+      if (c.text != "+") continue;
+      ++pluses;
+      // Each "+" ends before the field of the next lower power starts.
+      const QRect box = Box(c);
+      bool beforeAField = false;
+      for (int k = 0; k < 10; ++k) {
+        const QRect field = form.FieldOfPower(k)->geometry();
+        beforeAField = beforeAField || (box.right() < field.left() && field.left() - box.right() < 12);
+      }
+      EXPECT_TRUE(beforeAField) << c.p1.x();
+    }
+    EXPECT_EQ(pluses, 10);
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{});
     form.Close();
   }
 }
@@ -369,16 +415,64 @@ TEST_F(Form11Test, JuryOfDegreeTenListsTenRows) {
   // still print their zeros.
   Evaluate({"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"});
   EXPECT_EQ(TextAtOrNone(100, 550), "Zadaný systém NENÍ stabilní");
+  // Ten rows from 490 up to 210, evenly apart, all below the column heads.
+  int previous = 1000;
   for (int d = 0; d <= 9; ++d) {
     SCOPED_TRACE(d);
-    const auto row = TextsInRow(490 - 40 * d);
-    // Row 170 also holds the listing heading.
-    EXPECT_EQ(row.size(), static_cast<size_t>(d + 1) + (d == 8 ? 1 : 0));
+    const int y = 490 - static_cast<int>(std::lround(d * 280.0 / 9));
+    EXPECT_LT(y, previous);
+    previous = y;
+    const auto row = TextsInRow(y);
+    EXPECT_EQ(row.size(), static_cast<size_t>(d + 1));
     for (int k = 0; k <= d; ++k) {
       const QString want = (d == 9 && k == 9) ? "-3.00" : "0.00";
-      EXPECT_EQ(TextAtOrNone(800 - 70 * k, 490 - 40 * d), want) << k;
+      EXPECT_EQ(TextAtOrNone(800 - 70 * k, y), want) << k;
     }
   }
+  EXPECT_EQ(TextAtOrNone(400, 170), "Výpis lichých řádků");
+  EXPECT_EQ(Overlaps(), std::vector<std::string>{});
+}
+
+// No text of the result stage covers another: listings of every height and
+// numbers far too long for the fixed two decimals.
+TEST_F(Form11Test, ResultTextsNeverOverlap) {
+  const struct {
+    int mode;
+    QStringList highestFirst;
+  } cases[] = {
+      {2, {"1", "0.3", "-0.2", "0.1", "0.1", "-0.1", "0.05", "0.05", "-0.03", "0.02", "0.01"}},
+      {2, {"1", "0.3", "-0.2", "0.1", "0.1", "-0.1", "0.05", "0.05", "-0.03", "0.02"}},
+      {2, {"999", "-998", "997", "-996", "995", "-994", "993", "-992", "991", "-990", "0.001"}},
+      {1, {"1", "10", "45", "120", "210", "252", "210", "120", "45", "10", "1"}},
+      {1, {"999", "0.001", "999", "999", "1"}},
+      {2, {"0.001", "1", "999"}},  // c = 999 000: a row of -998999 and -9.98E+08
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.highestFirst.join(' ').toStdString());
+    Start(c.mode);
+    Evaluate(c.highestFirst);
+    ASSERT_EQ(form.Stage, 2);
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{});
+    // And nothing runs past the window's right edge.
+    for (const CanvasCall& t : record.Texts())
+      EXPECT_LE(Box(t).right(), form.FormSurface()->ClientWidth() - 1) << t.text.toStdString();
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+}
+
+TEST_F(Form11Test, ExponentNumbersAreFittedToTheirColumn) {
+  Start(1);
+  // p^4 + ...: r = 999 / 0.001, so the reduced p^2 coefficient is about -1e9.
+  Evaluate({"999", "0.001", "999", "999", "1"});
+  const CanvasCall* big = TextAt(800 - 70 * 2, 450);
+  ASSERT_NE(big, nullptr);
+  EXPECT_TRUE(big->text.contains('E')) << big->text.toStdString();
+  EXPECT_LE(Box(*big).width(), 70 - 8);  // a clear gap before the next column
+  // The same value, to the digits shown.
+  const double shown = big->text.toDouble();
+  EXPECT_NEAR(shown, form.FRows[3][2], 0.01 * std::fabs(form.FRows[3][2]));
+  EXPECT_TRUE(big->text.startsWith('-'));
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
                   "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
                   "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
                   "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",
-                  "Koeficient přestupu tepla [W/(sec°C)] @20,105 MS Sans Serif 15 bold on K",
+                  "Koeficient přestupu tepla [W/°C] @20,105 MS Sans Serif 15 bold on K",
                   "0.20 @350,10 MS Sans Serif 15 bold on K",
                   "20.00 @350,40 MS Sans Serif 15 bold on K",
                   "600.00 @350,75 MS Sans Serif 15 bold on K",
@@ -273,20 +273,17 @@ TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
               });
 }
 
-TEST(SystemPicture, PowerLabelTakesItsHeightFromThePreviousPaint) {
-  struct Case {
-    int previousMode;  // 0: no paint before
-    int height;
-  };
-  for (Case k : {Case{0, -11}, Case{1, 12}, Case{2, 15}, Case{3, 15}, Case{4, 15}}) {
+// Whatever drew before, "P(t)" has the height every repaint of the pot
+// gives it, so that a repaint never changes its size.
+TEST(SystemPicture, PowerLabelHasTheSameHeightWhateverPaintedBefore) {
+  for (int previousMode : {0, 1, 2, 3, 4}) {
     Recorded r;  // a new canvas starts with the window's font
-    if (k.previousMode)
-      PaintSystemPicture(r.canvas, k.previousMode, ContinuousParameters{}, 900, 600);
+    if (previousMode) PaintSystemPicture(r.canvas, previousMode, ContinuousParameters{}, 900, 600);
     r.record.Clear();
     PaintSystemPicture(r.canvas, 2, ContinuousParameters{}, 900, 600);
     const CanvasCall* power = r.record.FindText("P(t)");
     ASSERT_NE(power, nullptr);
-    EXPECT_EQ(power->font.Height, k.height) << "after mode " << k.previousMode;
+    EXPECT_EQ(power->font.Height, 15) << "after mode " << previousMode;
     EXPECT_EQ(power->font.Name, "MS Sans Serif");
     EXPECT_TRUE(power->font.Bold);
   }

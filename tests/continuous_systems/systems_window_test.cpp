@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "systems_window.h"
 #include "gallery.h"
@@ -241,7 +243,9 @@ TEST_F(Form2Test, StartHidesTheBarsAndStartsTheFiftyMillisecondTick) {
   EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Impulsní charakteristika mechanického systému"));
   EXPECT_EQ(w.Graf1->PopisY(), QStringLiteral("y[m]"));
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 21.0f);
-  EXPECT_EQ(w.Graf1->YMaxChange(), static_cast<int>(100.0 * w.Model().FResponse[1]));
+  // The impulse response peaks at its first sample: the full scale is that sample.
+  EXPECT_EQ(w.Graf1->YMaxChange(), w.Graf1->Data[500 + 1]);
+  EXPECT_NEAR(w.Graf1->MeritkoY(), w.Model().FResponse[1], w.Graf1->Units.yPerSample[0]);
 }
 
 TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
@@ -254,7 +258,8 @@ TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
   EXPECT_TRUE(w.Timer1->isActive());
   w.Timer1Timer();
   EXPECT_EQ(w.Graf1->Data[2], 0);  // only samples 0 and 1 are revealed again
-  EXPECT_EQ(w.Graf1->Data[1], 3);
+  EXPECT_EQ(w.Graf1->Data[1], w.Graf1->Data[501]);
+  EXPECT_EQ(w.Model().PictureSamples()[1], 3);  // centimetres in the tank
 }
 
 TEST_F(Form2Test, TickDrawsCurveOneOverTheChart) {
@@ -276,8 +281,9 @@ TEST_F(Form2Test, LastTickEndsTheRunButKeepsItPrepared) {
   EXPECT_EQ(w.Model().FTick, 421);
   EXPECT_FALSE(w.Timer1->isActive());
   EXPECT_TRUE(w.Model().FRunning);
+  // The box still shows the excitation of the run (no selection: the step).
   EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
-  EXPECT_TRUE(w.ComboBox1->currentText().isEmpty());
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
   EXPECT_FALSE(w.ComboBox1->isEnabled());
   w.Repaint();  // a paint of mode 4 shows the box again, still disabled
   EXPECT_TRUE(w.ComboBox1->isVisible());
@@ -312,9 +318,10 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_EQ(w.Model().FSamplesShown, 1);
   EXPECT_EQ(w.Button3->text(), QStringLiteral("Zrušit"));
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf1->ShowLine2 && w.Graf1->ShowLine3);
-  EXPECT_EQ(w.Graf1->YMaxChange(), 200);
+  // A top of 1.4 m, in sample units of the chart's declaration.
+  EXPECT_NEAR(w.Graf1->YMaxChange() * w.Graf1->Units.yPerSample[0], 1.4, 1e-9);
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 42.0f);
-  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.3f);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.4f);
   EXPECT_EQ(w.Graf1->NazevGrafu(),
             QStringLiteral("Přechodová charakteristika mechanického systému 2.řádu"));
   for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar1, w.ScrollBar4, w.ComboBox1,
@@ -347,7 +354,7 @@ TEST_F(Form2Test, SamplesStayShownOverAClosing) {
   EXPECT_EQ(w.Model().FSamplesShown, 0);
 }
 
-TEST_F(Form2Test, ClosingDuringARunStopsItAndEmptiesTheExcitation) {
+TEST_F(Form2Test, ClosingDuringARunStopsItAndShowsTheStep) {
   Open(3);
   w.ComboBox1->setCurrentIndex(1);
   w.Button1Click();
@@ -356,13 +363,14 @@ TEST_F(Form2Test, ClosingDuringARunStopsItAndEmptiesTheExcitation) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(w.Timer1->isActive());
   EXPECT_FALSE(w.Model().FRunning);
+  // Never empty: no selection is the step, and the box reads so.
   EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
-  EXPECT_TRUE(w.ComboBox1->currentText().isEmpty());
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
   EXPECT_TRUE(w.ComboBox1->isEnabled());
   EXPECT_TRUE(w.ScrollBar1->isVisibleTo(&w));
   EXPECT_FALSE(w.Graf1->ShowLine1);
   EXPECT_EQ(Positions(), (std::array<int, 4>{0, 0, 0, 0}));
-  // The parameters are kept, and an empty box means the step.
+  // The parameters are kept, and the box's step is what runs.
   Open(3);
   w.Button1Click();
   EXPECT_EQ(w.Graf1->NazevGrafu(),
@@ -417,4 +425,164 @@ TEST_F(Form2Test, TickMovesThePictureWithTheRevealedSamples) {
   EXPECT_EQ(rects.front().p1, QPoint(76, 549));
   EXPECT_EQ(rects.front().p2, QPoint(274, 449));
   EXPECT_EQ(rects.front().brush.Color, clAqua);
+}
+
+TEST_F(Form2Test, ClosingWithSamplesShownOverAFinishedRunKeepsAllThree) {
+  Open(4);
+  w.Button1Click();
+  RunToEnd();
+  w.Button3Click();
+  ASSERT_EQ(w.Model().FSamplesShown, 1);
+  std::array<std::int32_t, 1500> samples;
+  std::copy(std::begin(w.Graf1->Data), std::end(w.Graf1->Data), samples.begin());
+  CloseBox();
+  Open(4);
+  EXPECT_EQ(w.Model().FSamplesShown, 1);
+  EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf1->ShowLine2 && w.Graf1->ShowLine3);
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), std::begin(w.Graf1->Data)));
+  // Every control but "Zrušit" stays disabled, the box too.
+  for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar1, w.ScrollBar2, w.ScrollBar4,
+                                                    w.ComboBox1, w.Button1, w.Button2}) {
+    EXPECT_FALSE(c->isEnabled()) << c->metaObject()->className();
+  }
+  EXPECT_FALSE(w.ComboBox1->currentText().isEmpty());
+  EXPECT_TRUE(w.Button3->isEnabled());
+  w.Button3Click();
+  EXPECT_TRUE(w.ComboBox1->isEnabled() && w.Button1->isEnabled());
+}
+
+TEST_F(Form2Test, TheBoxShowsTheExcitationTheNextStartUses) {
+  Open(3);
+  w.ComboBox1->setCurrentIndex(1);
+  w.Button1Click();
+  RunToEnd();
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Impulsem"));
+  w.Button1Click();  // the restart runs what the box shows
+  EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Impulsní charakteristika mechanického systému"));
+  RunToEnd();
+  w.Button2Click();
+  // Stopped: back to the step, and the box says so.
+  EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Skokem"));
+  w.Button1Click();
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika mechanického systému"));
+}
+
+// The chart's declaration: the top line's label is the full scale in metres
+// or degrees, the right end the last sample's time, and the true values are
+// the samples read in those units, only where the run has revealed them.
+TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
+  for (int mode = 1; mode <= 4; ++mode) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    w.Button1Click();
+    for (int i = 0; i < 100; ++i) w.Timer1Timer();
+    const graf::ChartUnits& u = w.Graf1->Units;
+    ASSERT_TRUE(u.Declared());
+    EXPECT_NEAR(w.Graf1->YMaxChange() * u.yPerSample[0], w.Graf1->MeritkoY(),
+                1e-6 * w.Graf1->MeritkoY());
+    EXPECT_NEAR(u.Abscissa(420), w.Graf1->MeritkoX(), 1e-4);
+    // One sample unit is at most one pixel of the plot's half height.
+    EXPECT_GE(w.Graf1->YMaxChange(), w.Graf1->height() / 2 - 20);
+    for (int i = 0; i <= 100; ++i) {
+      const double v = u.trueValue(0, i);
+      ASSERT_FALSE(std::isnan(v)) << i;
+      ASSERT_NEAR(w.Graf1->Data[i] * u.yPerSample[0], v, u.yPerSample[0]) << i;
+    }
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 101)));
+    EXPECT_TRUE(std::isnan(u.trueValue(2, 50)));
+    w.Button2Click();
+    EXPECT_TRUE(std::isnan(u.trueValue(0, 50)));
+    w.Close();
+  }
+  // The sample responses, in metres over 42 s.
+  Open(4);
+  w.Button3Click();
+  const graf::ChartUnits& u = w.Graf1->Units;
+  EXPECT_NEAR(u.Abscissa(420), 42.0, 1e-9);
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i <= 420; ++i)
+      ASSERT_NEAR(w.Graf1->Data[500 * c + i] * u.yPerSample[c], u.trueValue(c, i), u.yPerSample[c]);
+  // All three settle at 1 m (K = 1/D = 1).
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(u.trueValue(c, 420), 1.0, 0.01) << c;
+  w.Button3Click();
+}
+
+// A repaint in the middle of a run, after it and after a restart gives the
+// picture the run has drawn: the liquid, the column, the spring where they are.
+TEST_F(Form2Test, RepaintDuringARunKeepsThePicture) {
+  for (int mode = 1; mode <= 4; ++mode) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    if (mode == 1) w.Model().ParameterFromPosition(1, 1, 30);  // starts filled to 0.3 m
+    w.Repaint();
+    w.Button1Click();
+    const QImage started = w.FormSurface()->Image().copy();
+    for (int i = 0; i < 150; ++i) w.Timer1Timer();
+    const QImage midRun = w.FormSurface()->Image().copy();
+    EXPECT_NE(midRun, started);
+    w.Repaint();
+    EXPECT_EQ(w.FormSurface()->Image(), midRun);
+    RunToEnd();
+    const QImage finished = w.FormSurface()->Image().copy();
+    w.Repaint();
+    EXPECT_EQ(w.FormSurface()->Image(), finished);
+    // A restart begins from the picture at rest, not over the old liquid.
+    w.Button1Click();
+    EXPECT_EQ(w.FormSurface()->Image(), started);
+    w.Button2Click();
+    w.Close();
+    w.Model().ResetParameters();
+  }
+}
+
+// The chart mid-run and after the run: a full repaint draws the revealed
+// curve as the ticks drew it.
+TEST_F(Form2Test, ChartRepaintDuringARunKeepsTheCurve) {
+  for (int mode = 1; mode <= 4; ++mode) {
+    SCOPED_TRACE(mode);
+    Open(mode);
+    w.Button1Click();
+    ProcessEvents();  // the chart's new axes, before the first tick
+    w.Timer1->stop();
+    for (int i = 0; i < 150; ++i) w.Timer1Timer();
+    const QImage midRun = w.Graf1->Image().copy();
+    w.Graf1->Repaint();
+    EXPECT_EQ(w.Graf1->Image(), midRun);
+    RunToEnd();
+    const QImage finished = w.Graf1->Image().copy();
+    w.Graf1->Repaint();
+    EXPECT_EQ(w.Graf1->Image(), finished);
+    w.Button2Click();
+    w.Close();
+  }
+}
+
+// What the tank and the thermometer show at the end of a run with the
+// defaults: the level of 99 cm and the temperature of 79 °C, 2 pixels each.
+TEST_F(Form2Test, FinishedRunShowsTheLevelAndTheTemperature) {
+  struct Case {
+    int mode;
+    int x;        // a column inside the liquid or the mercury
+    int topRow;   // the first row of the colour
+    int fromRow;  // scanned upward from here
+    TColor color;
+  } cases[] = {{1, 150, 549 - 2 * 99, 548, clAqua}, {2, 225, 480 - 2 * (79 - 20), 479, clRed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Open(c.mode);
+    w.Button1Click();
+    RunToEnd();
+    for (bool repainted : {false, true}) {
+      if (repainted) w.Repaint();
+      const QImage img = w.FormSurface()->Image();
+      const QColor want = QColor::fromRgb((c.color >> 16) & 0xFF, (c.color >> 8) & 0xFF, c.color & 0xFF);
+      int top = c.fromRow;
+      while (top > 0 && img.pixelColor(c.x, top - 1) == want) --top;
+      EXPECT_EQ(img.pixelColor(c.x, c.fromRow), want);
+      EXPECT_EQ(top, c.topRow) << (repainted ? "after a repaint" : "as the ticks drew it");
+    }
+    w.Button2Click();
+    w.Close();
+  }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <random>
 #include <limits>
 #include <vector>
 
@@ -96,16 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
         SpectrumCase{"SeriesOneSample", 1, 1, Samples({2.0f}), {2.0f}, {0}},
         SpectrumCase{
             "SeriesUnitPulse", 1, 4, Samples({1.0f}), {0.25f, 0.25f, 0.25f, 0.25f}, {0, 0, 0, 0}},
-        SpectrumCase{"DftDelayedPulse", 2, 4, Samples({0, 1.0f}), {1, 1, 1, 1}, {0, 90, 180, -90}},
+        // e^(-j 2 pi m / 4): the delay turns the phase back by 90 degrees per line.
+        SpectrumCase{"DftDelayedPulse", 2, 4, Samples({0, 1.0f}), {1, 1, 1, 1}, {0, -90, 180, 90}},
+        SpectrumCase{"SeriesDelayedPulse",
+                     1,
+                     4,
+                     Samples({0, 1.0f}),
+                     {0.25f, 0.25f, 0.25f, 0.25f},
+                     {0, -90, 180, 90}},
         SpectrumCase{"SeriesNegativeSample", 1, 1, Samples({-1.0f}), {1.0f}, {180}},
         SpectrumCase{
-            "DftRamp", 2, 3, Samples({1, 2, 3}), {6.0f, 1.7320508f, 1.7320508f}, {0, -150, 150}},
+            "DftRamp", 2, 3, Samples({1, 2, 3}), {6.0f, 1.7320508f, 1.7320508f}, {0, 150, -150}},
         SpectrumCase{"SeriesRamp",
                      1,
                      3,
                      Samples({1, 2, 3}),
                      {2.0f, 0.57735027f, 0.57735027f},
-                     {0, -150, 150}},
+                     {0, 150, -150}},
         SpectrumCase{"DftTenSamples",
                      2,
                      10,
@@ -164,15 +174,16 @@ TEST(DftModel, AmplitudeScale) {
     std::int32_t yMaxChange;
   };
   const Case cases[] = {
-      {"series keeps the design scale", 1, 3, Samples({1, 2, 3}), 10, 100},
-      {"sum of the samples", 2, 3, Samples({1, 2, 3}), 6, 60},
-      {"truncated sum that holds every line", 2, 3, Samples({2, 3, -1}), 4, 40},
-      {"truncated sum 0 but a line of 1.0", 2, 2, Samples({0.5f, 0.5f}), 1, 10},
-      {"truncated sum below the highest line", 2, 2, Samples({1.5f, 1.5f}), 3, 30},
-      {"negative sum", 2, 2, Samples({-5, -5}), 10, 100},
-      {"alternating samples", 2, 2, Samples({5, -4}), 9, 90},
-      {"all zeros", 2, 4, Samples({}), 1, 10},
-      {"ten full samples", 2, 10, Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), 100, 1000},
+      // YMaxChange is the same value in hundredths, the chart's Data units.
+      {"series keeps the design scale", 1, 3, Samples({1, 2, 3}), 10, 1000},
+      {"sum of the samples", 2, 3, Samples({1, 2, 3}), 6, 600},
+      {"truncated sum that holds every line", 2, 3, Samples({2, 3, -1}), 4, 400},
+      {"truncated sum 0 but a line of 1.0", 2, 2, Samples({0.5f, 0.5f}), 1, 100},
+      {"truncated sum below the highest line", 2, 2, Samples({1.5f, 1.5f}), 3, 300},
+      {"negative sum", 2, 2, Samples({-5, -5}), 10, 1000},
+      {"alternating samples", 2, 2, Samples({5, -4}), 9, 900},
+      {"all zeros", 2, 4, Samples({}), 1, 100},
+      {"ten full samples", 2, 10, Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), 100, 10000},
   };
   for (const Case& c : cases) {
     DftSpectrum s;
@@ -184,25 +195,94 @@ TEST(DftModel, AmplitudeScale) {
   }
 }
 
-TEST(DftModel, ChartsGetTheirValuesAtEveryThirtyEighthIndex) {
+// Found by fuzzing: samples far beyond the bars' range (which saturate the
+// line heights) overflowed the label arithmetic.
+TEST(DftModel, AmplitudeScaleOfHugeSamplesStaysDefined) {
+  for (float big : {1e9f, 3e37f}) {
+    const DftArray samples = Samples({big, big, big});
+    DftSpectrum s;
+    ComputeDftSpectrum(2, 3, samples, s);
+    const DftAmplitudeScale scale = DftAmplitudeScaleFor(2, 3, samples, s);
+    EXPECT_GE(scale.MeritkoY, 1.0f) << big;
+    EXPECT_GT(scale.YMaxChange, 0) << big;
+  }
+}
+
+TEST(DftModel, LinesStandAtTheirTenthsOfThePlot) {
+  // The two chart widths of the window: plots of 330 and 375 pixels.
+  const std::pair<int, std::vector<int>> cases[] = {
+      {330, {0, 33, 66, 99, 132, 165, 198, 231, 264, 297}},
+      {375, {0, 38, 75, 113, 150, 188, 225, 263, 300, 338}},
+  };
+  for (const auto& [plot, indices] : cases) {
+    for (int m = 0; m < kDftMaxSamples; ++m) {
+      EXPECT_EQ(DftLineIndex(m, plot), indices[m]) << plot << " " << m;
+      // Line m stands within half a pixel of m on an axis of 10 over the plot.
+      EXPECT_LE(std::abs(DftLineIndex(m, plot) * 10.0 / plot - m), 0.5 * 10.0 / plot + 1e-9);
+    }
+    const DftArray values = Samples({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (int i = 0; i <= 420; ++i) {
+      const auto at = std::find(indices.begin(), indices.end(), i);
+      if (at == indices.end())
+        EXPECT_TRUE(std::isnan(DftLineValueAt(values, plot, i))) << i;
+      else
+        EXPECT_EQ(DftLineValueAt(values, plot, i), values[at - indices.begin()]) << i;
+    }
+  }
+}
+
+TEST(DftModel, ChartsGetTheirValuesAtTheLines) {
   std::array<std::int32_t, kDftChartData> samples, amplitudes, phases;
   samples.fill(-7);
   amplitudes.fill(-7);
   phases.fill(-7);
   DftSpectrum s;
-  s.Amplitudes = Samples({0.25f, 2.0f, 9.99f});
+  s.Amplitudes = Samples({0.25f, 2.0f, 9.99f, 0.006f});
   s.Phases = Samples({-90.0f, 134.99998f, 180.0f, -0.5f});
-  FillDftCharts(Samples({0.7f, -3.5f, 10.0f}), s, samples, amplitudes, phases);
-  const std::int32_t expectSamples[] = {6, -35, 100, 0, 0, 0, 0, 0, 0, 0};
-  const std::int32_t expectAmplitudes[] = {2, 20, 99, 0, 0, 0, 0, 0, 0, 0};
+  FillDftCharts(Samples({0.7f, -3.5f, 10.0f, -0.1f}), s, 330, samples, 375, amplitudes, phases);
+  // Samples and amplitudes in hundredths, rounded; phases in whole degrees, truncated.
+  const std::int32_t expectSamples[] = {70, -350, 1000, -10, 0, 0, 0, 0, 0, 0};
+  const std::int32_t expectAmplitudes[] = {25, 200, 999, 1, 0, 0, 0, 0, 0, 0};
   const std::int32_t expectPhases[] = {-90, 134, 180, 0, 0, 0, 0, 0, 0, 0};
   for (int m = 0; m < kDftMaxSamples; ++m) {
-    EXPECT_EQ(samples[38 * m], expectSamples[m]) << m;
-    EXPECT_EQ(amplitudes[38 * m], expectAmplitudes[m]) << m;
-    EXPECT_EQ(phases[38 * m], expectPhases[m]) << m;
+    EXPECT_EQ(samples[33 * m], expectSamples[m]) << m;
+    EXPECT_EQ(amplitudes[DftLineIndex(m, 375)], expectAmplitudes[m]) << m;
+    EXPECT_EQ(phases[DftLineIndex(m, 375)], expectPhases[m]) << m;
   }
   // Nothing else is written.
-  for (int i : {1, 37, 39, 380, 420, 499, 500}) EXPECT_EQ(samples[i], -7) << i;
+  for (int i : {1, 32, 34, 38, 298, 380, 420, 499, 500}) EXPECT_EQ(samples[i], -7) << i;
+  for (int i : {1, 37, 39, 76, 339, 420, 500}) EXPECT_EQ(amplitudes[i], -7) << i;
+}
+
+// Random signals against a plain complex sum: X(m) = sum f(k) e^(-j 2 pi m k / N),
+// c(m) = X(m) / N. The zero band moves each partial sum by under 0.001.
+TEST(DftModel, SpectrumAgreesWithAPlainComplexSum) {
+  std::mt19937 random(1222);
+  std::uniform_int_distribution<int> count(1, kDftMaxSamples);
+  std::uniform_int_distribution<int> position(0, 200);
+  for (int run = 0; run < 400; ++run) {
+    const int mode = 1 + run % 2;
+    const int n = count(random);
+    DftArray f{};
+    for (int k = 0; k < n; ++k) f[k] = DftSampleFromPosition(run % 7 == 0 ? 100 : position(random));
+    DftSpectrum s;
+    ComputeDftSpectrum(mode, static_cast<float>(n), f, s);
+    for (int m = 0; m < kDftMaxSamples; ++m) {
+      std::complex<double> x = 0;
+      for (int k = 0; k < n && m < n; ++k)
+        x += static_cast<double>(f[k]) * std::polar(1.0, -2 * M_PI * m * k / n);
+      if (mode == 1) x /= n;
+      const double tolerance = 2e-3 * n;
+      EXPECT_NEAR(s.CosSums[m], x.real(), tolerance) << run << " " << m;
+      EXPECT_NEAR(s.SinSums[m], x.imag(), tolerance) << run << " " << m;
+      EXPECT_NEAR(s.Amplitudes[m], std::abs(x), 2 * tolerance) << run << " " << m;
+      // Amplitude and phase together give the coefficient back.
+      const std::complex<double> back = std::polar<double>(s.Amplitudes[m], s.Phases[m] * M_PI / 180);
+      EXPECT_LT(std::abs(back - x), 3 * tolerance) << run << " " << m;
+      EXPECT_GT(s.Phases[m], -180.0f);
+      EXPECT_LE(s.Phases[m], 180.0f);
+    }
+  }
 }
 
 TEST(DftModel, ClearingZeroesTheDrawnPartOfCurveOne) {

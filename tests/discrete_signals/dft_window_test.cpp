@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 
 #include "canvas.h"
 #include "dft_window.h"
+#include "graf_geometry.h"
 #include "message_box.h"
 
 namespace orvel {
@@ -94,9 +96,10 @@ TEST_F(Form9Test, DesignValues) {
     bool decimalY;
   };
   const Chart charts[] = {
-      {form.Graf1, {0, 96, 455, 305}, "f(k)", "Diskrétní frekvenční spektrum", 100, 10, false},
-      {form.Graf2, {456, 8, 455, 233}, "|cm|", "Diskrétní amplitudové spektrum", 100, 10, false},
-      {form.Graf3, {456, 256, 455, 233}, "arg|cm|", "Diskrétní fázové spektrum", 180, 180, true},
+      // Samples and amplitudes in hundredths, phases in degrees.
+      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", 1000, 10, false},
+      {form.Graf2, {445, 8, 455, 233}, "|cm|", "Diskrétní amplitudové spektrum", 1000, 10, false},
+      {form.Graf3, {445, 256, 455, 233}, "arg|cm|", "Diskrétní fázové spektrum", 180, 180, true},
   };
   for (const Chart& c : charts) {
     EXPECT_EQ(c.g->geometry(), c.geometry) << c.nazev;
@@ -113,12 +116,18 @@ TEST_F(Form9Test, DesignValues) {
     EXPECT_EQ(c.g->MeritkoX(), 10.0f);
     EXPECT_EQ(c.g->TypOs(), 1);
     EXPECT_TRUE(c.g->isHidden());
+    // Inside the client area, and clear of the other charts.
+    EXPECT_TRUE(QRect(QPoint(0, 0), form.size()).contains(c.geometry)) << c.nazev;
+    for (const Chart& other : charts) {
+      if (other.g != c.g) {
+        EXPECT_FALSE(c.geometry.intersects(other.geometry)) << c.nazev;
+      }
+    }
   }
 }
 
-// Both menu commands open the window under its own caption; only the prompt
-// tells the two apart.
-TEST_F(Form9Test, CaptionStaysAndPromptFollowsTheMode) {
+// Each menu command opens the window under the name of what it computes.
+TEST_F(Form9Test, CaptionAndPromptFollowTheMode) {
   struct Case {
     int mode;
     const char* caption;
@@ -126,7 +135,8 @@ TEST_F(Form9Test, CaptionStaysAndPromptFollowsTheMode) {
   };
   const Case cases[] = {
       {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
-      {2, "Diskrétní Fourierova řada - DFŘ", "Zadej počet složek diskrétního signálu N:"},
+      {2, "Diskrétní Fourierova transformace - DFT", "Zadej počet složek diskrétního signálu N:"},
+      {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
   };
   for (const Case& c : cases) {
     Start(c.mode);
@@ -142,6 +152,31 @@ TEST_F(Form9Test, CaptionStaysAndPromptFollowsTheMode) {
     EXPECT_EQ(prompt->font.Name, "MS Sans Serif");
     EXPECT_EQ(prompt->brush.Color, clBlack);
     EXPECT_EQ(TextAt(400, 105), "0");
+    form.GetCanvas()->SetRecorder(nullptr);
+    form.Close();
+  }
+}
+
+// The spectra's axes name the coefficients of the mode, also after the other mode.
+TEST_F(Form9Test, SpectrumAxesNameTheCoefficients) {
+  struct Case {
+    int mode;
+    const char* amplitude;
+    const char* phase;
+  };
+  const Case cases[] = {{2, "|X(m)|", "arg X(m)"}, {1, "|cm|", "arg|cm|"}, {2, "|X(m)|", "arg X(m)"}};
+  for (const Case& c : cases) {
+    Start(c.mode);
+    CanvasRecord amplitude, phase;
+    form.Graf2->GetCanvas()->SetRecorder(&amplitude);
+    form.Graf3->GetCanvas()->SetRecorder(&phase);
+    Compute({110, 120});
+    form.Graf2->GetCanvas()->SetRecorder(nullptr);
+    form.Graf3->GetCanvas()->SetRecorder(nullptr);
+    EXPECT_EQ(form.Graf2->PopisY(), QString::fromUtf8(c.amplitude));
+    EXPECT_EQ(form.Graf3->PopisY(), QString::fromUtf8(c.phase));
+    EXPECT_NE(amplitude.FindText(QString::fromUtf8(c.amplitude)), nullptr) << c.amplitude;
+    EXPECT_NE(phase.FindText(QString::fromUtf8(c.phase)), nullptr) << c.phase;
     form.GetCanvas()->SetRecorder(nullptr);
     form.Close();
   }
@@ -236,18 +271,29 @@ TEST_F(Form9Test, ConfirmingTheValuesShowsTheThreeCharts) {
     EXPECT_TRUE(g->ShowLine1);
     EXPECT_FALSE(g->ShowLine2);
   }
-  EXPECT_EQ(form.Graf1->Data[0], 10);
-  EXPECT_EQ(form.Graf1->Data[38], 20);
-  EXPECT_EQ(form.Graf1->Data[76], 30);
-  EXPECT_EQ(form.Graf1->Data[114], 0);
+  // Lines at tenths of the plots (330 and 375 pixels), in hundredths.
+  EXPECT_EQ(form.Graf1->Data[0], 100);
+  EXPECT_EQ(form.Graf1->Data[33], 200);
+  EXPECT_EQ(form.Graf1->Data[66], 300);
+  EXPECT_EQ(form.Graf1->Data[99], 0);
   EXPECT_EQ(form.Graf1->Data[1], 0);
-  EXPECT_EQ(form.Graf2->Data[0], 60);
-  EXPECT_EQ(form.Graf2->Data[38], 17);
-  EXPECT_EQ(form.Graf2->Data[76], 17);
-  EXPECT_EQ(form.Graf3->Data[38], -150);
-  EXPECT_EQ(form.Graf3->Data[76], 150);
+  EXPECT_EQ(form.Graf2->Data[0], 600);
+  EXPECT_EQ(form.Graf2->Data[38], 173);  // sqrt(3)
+  EXPECT_EQ(form.Graf2->Data[75], 173);
+  // X(1) = 1 + 2 e^(-j 2pi/3) + 3 e^(-j 4pi/3) = -1.5 + j 0.866: 150 degrees.
+  EXPECT_EQ(form.Graf3->Data[38], 150);
+  EXPECT_EQ(form.Graf3->Data[75], -150);
   EXPECT_EQ(form.Graf2->MeritkoY(), 6.0f);
-  EXPECT_EQ(form.Graf2->YMaxChange(), 60);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 600);
+  // The X axes span the ten lines; every chart declares its lines.
+  for (TGraf* g : {form.Graf1, form.Graf2, form.Graf3}) {
+    EXPECT_EQ(g->MeritkoX(), 10.0f);
+    ASSERT_TRUE(g->Units.Declared());
+    EXPECT_NEAR(g->Units.Abscissa(graf::SnapWidth(g->width()) - 80), 10.0, 1e-9);
+  }
+  EXPECT_NEAR(form.Graf2->Units.trueValue(0, 38), std::sqrt(3.0), 1e-5);
+  EXPECT_NEAR(form.Graf3->Units.trueValue(0, 75), -150.0, 1e-3);
+  EXPECT_TRUE(std::isnan(form.Graf1->Units.trueValue(0, 34)));
   // Stage 2 paints no text of its own.
   record.Clear();
   form.Repaint();
@@ -271,8 +317,8 @@ TEST_F(Form9Test, AmplitudeChartDrawsStemsScaledToItsLabel) {
     return std::find(segments.begin(), segments.end(), std::make_pair(a, b)) != segments.end();
   };
   EXPECT_TRUE(has({40, 116}, {40, 20}));
-  EXPECT_TRUE(has({78, 116}, {78, 89}));  // 17 * 96 / 60
-  EXPECT_TRUE(has({116, 116}, {116, 89}));
+  EXPECT_TRUE(has({78, 116}, {78, 89}));  // 173 * 96 / 600
+  EXPECT_TRUE(has({115, 116}, {115, 89}));
   EXPECT_NE(chart.FindText("6.0"), nullptr);
   EXPECT_NE(chart.FindText("3.0"), nullptr);
 }
@@ -284,8 +330,8 @@ TEST_F(Form9Test, SeriesAfterATransformUsesTheDesignScaleAgain) {
   form.GetCanvas()->SetRecorder(nullptr);
   Start(1);
   Compute({200});  // c(0) = 10.0 must stay inside the chart
-  EXPECT_EQ(form.Graf2->Data[0], 100);
-  EXPECT_EQ(form.Graf2->YMaxChange(), 100);
+  EXPECT_EQ(form.Graf2->Data[0], 1000);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 1000);
   EXPECT_EQ(form.Graf2->MeritkoY(), 10.0f);
 }
 
@@ -309,8 +355,8 @@ TEST_F(Form9Test, BackFromTheChartsKeepsNAndClearsTheValues) {
   // A new computation shows only the new values.
   SetBar(0, 110);
   form.Button1Click();
-  for (int m = 0; m < 8; ++m) EXPECT_EQ(form.Graf2->Data[38 * m], 1) << m;  // 0.125
-  EXPECT_EQ(form.Graf1->Data[38], 0);
+  for (int m = 0; m < 8; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 13) << m;  // 0.125
+  EXPECT_EQ(form.Graf1->Data[33], 0);
 }
 
 TEST_F(Form9Test, ShorterRunAfterALongerOneLeavesTheHigherLinesAtZero) {
@@ -320,11 +366,11 @@ TEST_F(Form9Test, ShorterRunAfterALongerOneLeavesTheHigherLinesAtZero) {
   form.Button2Click();
   ASSERT_EQ(form.Stage, 0);
   Compute({110, 100, 100});
-  for (int m = 0; m < 3; ++m) EXPECT_EQ(form.Graf2->Data[38 * m], 10) << m;
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 100) << m;
   for (int m = 3; m < kDftMaxSamples; ++m) {
-    EXPECT_EQ(form.Graf1->Data[38 * m], 0) << m;
-    EXPECT_EQ(form.Graf2->Data[38 * m], 0) << m;
-    EXPECT_EQ(form.Graf3->Data[38 * m], 0) << m;
+    EXPECT_EQ(form.Graf1->Data[DftLineIndex(m, 330)], 0) << m;
+    EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 0) << m;
+    EXPECT_EQ(form.Graf3->Data[DftLineIndex(m, 375)], 0) << m;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "nonperiodic_sampling_window.h"
@@ -22,10 +23,10 @@ void StepUp(ScrollBar* bar, int steps = 1) {
   for (int i = 0; i < steps; ++i) bar->UserAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
-// Indices 1..420 of curve 1 that hold a non-zero sample.
+// Indices 0..420 of curve 1 that hold a non-zero sample: the stems drawn.
 std::vector<int> Stems(const TGraf* chart) {
   std::vector<int> out;
-  for (int i = 1; i <= 420; ++i)
+  for (int i = 0; i <= 420; ++i)
     if (chart->Data[i] != 0) out.push_back(i);
   return out;
 }
@@ -83,7 +84,8 @@ void ExpectOverviewCharts(const std::array<TGraf*, 4>& charts,
     ExpectChartLooks(g, popisX, popisY, meritkoY);
     EXPECT_EQ(g->MeritkoX(), meritkoX);
     EXPECT_EQ(g->YMaxChange(), 0);
-    EXPECT_TRUE(g->ZeroPoints());
+    // Zeros are values of the signal, drawn like any other.
+    EXPECT_FALSE(g->ZeroPoints());
     EXPECT_FALSE(g->CarovyGraf());
     EXPECT_EQ(g->NazevGrafu(), QString::fromUtf8(titles[k]));
   }
@@ -129,12 +131,13 @@ TEST_F(Form7Test, DesignValues) {
   ExpectOverviewCharts(
       {w.Graf1, w.Graf2, w.Graf5, w.Graf6},
       {"Sinusový signál", "Cosinusový signál", "Obdélníkový signál", "Pilový signál"}, "t [s]",
-      "C [-]", 6.3f, 1.0f);
+      "C [-]", static_cast<float>(kOverviewAxis), 1.0f);
   EXPECT_EQ(w.Graf7->geometry(), QRect(208, 40, 500, 345));
   ExpectChartLooks(w.Graf7, "t [s]", "C [-]", 1.0f);
   EXPECT_TRUE(w.Graf7->CarovyGraf());
   EXPECT_TRUE(w.Graf7->NazevGrafu().isEmpty());
   ExpectButtons(w.Button1, 152, w.Button2);
+  // T 5.0 s and Ts 0.1 s.
   const std::tuple<ScrollBar*, int, int> bars[] = {{w.ScrollBar2, 424, 49}, {w.ScrollBar3, 448, 0}};
   for (const auto& [bar, top, position] : bars) {
     EXPECT_EQ(bar->geometry(), QRect(400, top, 97, 17));
@@ -165,11 +168,26 @@ TEST_F(Form7Test, OverviewPaintWritesTheFourSignals) {
   // The heading's bold is set back.
   EXPECT_FALSE(w.GetCanvas()->Font.Bold);
   for (TGraf* g : {w.Graf1, w.Graf2, w.Graf5, w.Graf6}) EXPECT_TRUE(g->ShowLine1);
-  EXPECT_EQ(w.Graf1->Data[97], 99);
-  EXPECT_EQ(w.Graf2->Data[0], 100);
-  EXPECT_EQ(w.Graf5->Data[97], -50);
-  EXPECT_EQ(w.Graf6->Data[193], 96);
-  EXPECT_EQ(w.Graf1->Data[388], 0);
+  // Every index up to 420 holds the signal in thousandths: one sine and
+  // cosine period, two rectangle periods, four sawtooth ramps.
+  EXPECT_EQ(w.Graf1->Data[105], 1000);
+  EXPECT_EQ(w.Graf1->Data[315], -1000);
+  EXPECT_EQ(w.Graf2->Data[0], 1000);
+  EXPECT_EQ(w.Graf2->Data[420], 1000);
+  EXPECT_EQ(w.Graf5->Data[104], 1000);
+  EXPECT_EQ(w.Graf5->Data[105], -1000);
+  EXPECT_EQ(w.Graf5->Data[420], 1000);
+  EXPECT_EQ(w.Graf6->Data[104], std::lround(1000.0 * 104 / 105));
+  EXPECT_EQ(w.Graf6->Data[105], 0);
+  // The top label is the largest sample the chart holds.
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.0f);
+  EXPECT_FLOAT_EQ(w.Graf6->MeritkoY(), 0.99f);
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf5, w.Graf6}) {
+    ASSERT_TRUE(g->Units.Declared());
+    EXPECT_NEAR(g->Units.Abscissa(420), g->MeritkoX(), 1e-6);
+    for (int i = 0; i <= 420; ++i)
+      ASSERT_NEAR(g->Data[i] * g->Units.yPerSample[0], g->Units.trueValue(0, i), 0.0005) << i;
+  }
 }
 
 TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
@@ -189,19 +207,21 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   ExpectText(rec, QStringLiteral("Zadej vzorkovaci periodu T"), {200, 448}, f);
   ExpectText(rec, QStringLiteral("0.1[s]"), {510, 448}, f);
   ExpectText(rec, QStringLiteral("Vzorkovací frekvence f"), {200, 472}, f);
-  ExpectText(rec, QStringLiteral("= 10.0[Hz]"), {352, 472}, f);
+  ExpectText(rec, QStringLiteral("= "), {352, 472}, f);
+  ExpectText(rec, QStringLiteral("10.0[Hz]"), {360, 472}, f);
   std::vector<QPoint> subscripts;
   for (const CanvasCall& c : rec.Texts())
     if (c.text == QStringLiteral("vz")) subscripts.push_back(c.p1);
   EXPECT_EQ(subscripts, (std::vector<QPoint>{{362, 451}, {337, 475}}));
 
-  // c = 50, d = 8: 52 stems, the first of height 11, scaled to 100.
+  // A stem every 0.1 s from 0 to 5 s; the sine is 0 at 0, 2.5 and 5 s.
   const std::vector<int> stems = Stems(w.Graf7);
-  ASSERT_EQ(stems.size(), 52u);
+  ASSERT_EQ(stems.size(), 48u);
   EXPECT_EQ(stems.front(), 8);
-  EXPECT_EQ(stems.back(), 416);
-  EXPECT_EQ(w.Graf7->Data[8], 11);
-  EXPECT_EQ(w.Graf7->YMaxChange(), 100);
+  EXPECT_EQ(stems.back(), 412);
+  EXPECT_EQ(w.Graf7->Data[8], std::lround(1000 * std::sin(2 * M_PI / 50)));
+  EXPECT_EQ(w.Graf7->YMaxChange(), 1000);
+  EXPECT_FLOAT_EQ(w.Graf7->MeritkoY(), 1.0f);
   // The X axis spans the one signal period of 5 s.
   EXPECT_EQ(w.Graf7->MeritkoX(), 5.0f);
   EXPECT_TRUE(w.Graf7->ShowLine1);
@@ -210,7 +230,10 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
 TEST_F(Form7Test, EachChartChoosesItsSignal) {
   Open();
   const std::tuple<TGraf*, int, std::int32_t, size_t> cases[] = {
-      {w.Graf1, 1, 100, 52}, {w.Graf2, 2, 100, 52}, {w.Graf5, 5, 50, 105}, {w.Graf6, 6, 105, 210}};
+      // Stems at 0, 0.1, ... s over one, one, two and four periods of 5 s;
+      // the sine is 0 at three of them, the sawtooth at the start of each ramp.
+      {w.Graf1, 1, 1000, 48}, {w.Graf2, 2, 1000, 51}, {w.Graf5, 5, 1000, 101},
+      {w.Graf6, 6, 1000, 196}};
   for (const auto& [chart, selection, yMax, stems] : cases) {
     SCOPED_TRACE(selection);
     QTest::mouseClick(chart, Qt::LeftButton);
@@ -237,7 +260,7 @@ TEST_F(Form7Test, PeriodBarsRedrawTheirValuesAndResample) {
   EXPECT_FLOAT_EQ(w.Graf7->MeritkoX(), 20.4f);
 
   rec.Clear();
-  StepUp(w.ScrollBar3);  // Ts 0.2: c = 25.5, d = 16 div 4 = 4
+  StepUp(w.ScrollBar3);  // Ts 0.2 s over 20.4 s
   EXPECT_EQ(w.SamplingPeriod, PeriodFromPosition(1));
   EXPECT_TRUE(HasRectangle(rec, {510, 448}, {570, 468}));
   EXPECT_TRUE(HasRectangle(rec, {360, 472}, {430, 492}));
@@ -248,10 +271,11 @@ TEST_F(Form7Test, PeriodBarsRedrawTheirValuesAndResample) {
   EXPECT_EQ(texts.back().text, QStringLiteral("5.0[Hz]"));
   EXPECT_EQ(texts.back().p1, QPoint(360, 472));
   EXPECT_EQ(texts.back().font.Color, clYellow);
+  // 103 stems; the ramps start (at 0) at 0, 10.2 and 20.4 s.
   const std::vector<int> stems = Stems(w.Graf7);
   ASSERT_FALSE(stems.empty());
-  EXPECT_EQ(stems.front(), 4);
-  EXPECT_EQ(stems.size(), 105u);
+  EXPECT_EQ(stems.front(), 4);  // 0.2 s of 20.4 s over 420 indices: 4.1
+  EXPECT_EQ(stems.size(), 100u);
 }
 
 TEST_F(Form7Test, StemsAreDrawnInTheSamplingChart) {
@@ -259,15 +283,15 @@ TEST_F(Form7Test, StemsAreDrawnInTheSamplingChart) {
   w.Graf5Click();
   w.Graf7->GetCanvas()->SetRecorder(&rec);
   w.Graf7->Repaint();
-  // Rectangle: d = 4, stems of 50 at full scale 50 reach row 20 from the axis at 172.
+  // Rectangle: 101 stems of +-1 at full scale 1 reach row 20 or 324 from the axis at 172.
   int upStems = 0, downStems = 0;
   for (const auto& [from, to] : rec.Segments()) {
     if (from.x() != to.x() || from.y() != 172) continue;
     if (to.y() == 20) ++upStems;
     if (to.y() == 324) ++downStems;
   }
-  EXPECT_EQ(upStems + downStems, 105);
-  EXPECT_EQ(upStems, 52);  // indices 4..104 and 212..312
+  EXPECT_EQ(upStems + downStems, 101);
+  EXPECT_EQ(upStems, 51);  // 0 .. 2.4 s, 5.0 .. 7.4 s and 10 s
   // Two periods of 5 s: the time axis ends at 10 s.
   for (const char* label : {"2.0", "4.0", "6.0", "8.0", "10.0"})
     EXPECT_NE(rec.FindText(QString::fromLatin1(label)), nullptr) << label;
@@ -288,8 +312,10 @@ TEST_F(Form7Test, BackFromTheSamplingViewKeepsThePeriods) {
   w.Graf2Click();
   EXPECT_EQ(w.SamplingPeriod, PeriodFromPosition(4));
   EXPECT_EQ(w.ScrollBar3->Position(), 4);
-  // c = 10, d = 42.
-  EXPECT_EQ(Stems(w.Graf7).front(), 42);
+  // Ts 0.5 s: the second stem at 0.5 s of 5 s.
+  ASSERT_GE(Stems(w.Graf7).size(), 2u);
+  EXPECT_EQ(Stems(w.Graf7)[0], 0);
+  EXPECT_EQ(Stems(w.Graf7)[1], 42);
 }
 
 TEST_F(Form7Test, EveryWayOfClosingResets) {
@@ -310,11 +336,11 @@ TEST_F(Form7Test, EveryWayOfClosingResets) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Stage, 0);
     EXPECT_EQ(w.Selection, 0);
-    EXPECT_EQ(w.SignalPeriod, 1.0f);
-    EXPECT_EQ(w.SamplingPeriod, 1.0f);
-    // Each bar stands where its value lies.
-    EXPECT_EQ(PeriodFromPosition(w.ScrollBar2->Position()), 1.0f);
-    EXPECT_EQ(PeriodFromPosition(w.ScrollBar3->Position()), 1.0f);
+    // Back to the start-up periods, each bar where its value lies.
+    EXPECT_EQ(w.SignalPeriod, 5.0f);
+    EXPECT_EQ(w.SamplingPeriod, 0.1f);
+    EXPECT_EQ(w.ScrollBar2->Position(), 49);
+    EXPECT_EQ(w.ScrollBar3->Position(), 0);
     EXPECT_FALSE(w.ScrollBar2->isVisibleTo(&w));
     EXPECT_FALSE(w.ScrollBar3->isVisibleTo(&w));
     EXPECT_FALSE(w.Graf7->isVisibleTo(&w));
@@ -323,23 +349,39 @@ TEST_F(Form7Test, EveryWayOfClosingResets) {
   }
 }
 
-TEST_F(Form7Test, ReopenedWindowStartsWithEqualPeriods) {
-  Open();
-  w.Graf1Click();
-  w.Button2Click();
-  Open();
-  EXPECT_EQ(w.Stage, 0);
-  EXPECT_TRUE(w.Graf1->isVisible());
-  w.GetCanvas()->SetRecorder(&rec);
-  w.Graf1Click();
-  ExpectText(rec, QStringLiteral("1.0[s]"), {510, 424}, Font10(false));
-  ExpectText(rec, QStringLiteral("= 1.0[Hz]"), {352, 472}, Font10(false));
-  // c = 1, d = 421: no stem until a bar moves.
-  EXPECT_TRUE(Stems(w.Graf7).empty());
-  StepUp(w.ScrollBar2);
-  EXPECT_FLOAT_EQ(w.SignalPeriod, 1.1f);
-  // c = 1.1, d = 382: one stem.
-  EXPECT_EQ(Stems(w.Graf7), std::vector<int>{382});
+TEST_F(Form7Test, ReopenedWindowShowsTheStartUpStems) {
+  enum Way { CloseButton, CloseWithTheBox };
+  for (Way way : {CloseButton, CloseWithTheBox}) {
+    SCOPED_TRACE(way);
+    Open();
+    w.Graf6Click();
+    StepUp(w.ScrollBar2, 7);
+    StepUp(w.ScrollBar3, 30);
+    if (way == CloseButton)
+      w.Button2Click();
+    else
+      CloseBox(&w);
+    Open();
+    EXPECT_EQ(w.Stage, 0);
+    EXPECT_TRUE(w.Graf1->isVisible());
+    w.GetCanvas()->SetRecorder(&rec);
+    rec.Clear();
+    w.Graf2Click();
+    ExpectText(rec, QStringLiteral("5.0[s]"), {510, 424}, Font10(false));
+    ExpectText(rec, QStringLiteral("0.1[s]"), {510, 448}, Font10(false));
+    ExpectText(rec, QStringLiteral("10.0[Hz]"), {360, 472}, Font10(false));
+    // The cosine every 0.1 s over its 5 s period: 51 stems, none of them 0.
+    const std::vector<int> stems = Stems(w.Graf7);
+    ASSERT_EQ(stems.size(), 51u);
+    EXPECT_EQ(stems.front(), 0);
+    EXPECT_EQ(stems.back(), 420);
+    EXPECT_EQ(w.Graf7->Data[0], 1000);
+    // The next step of the T bar goes on from the start-up value.
+    StepUp(w.ScrollBar2);
+    EXPECT_FLOAT_EQ(w.SignalPeriod, 5.1f);
+    w.GetCanvas()->SetRecorder(nullptr);
+    w.Close();
+  }
 }
 
 // ---- TForm13: non-periodic signals ----
@@ -379,11 +421,22 @@ TEST_F(Form13Test, OverviewPaintLeavesTheFontBold) {
   w.Repaint();
   ExpectText(rec, QStringLiteral("Výběr signálu pro testování vzorkování"), {310, 20},
              Font10(true));
-  EXPECT_EQ(w.Graf1->Data[387], 387);
-  EXPECT_EQ(w.Graf2->Data[0], 387);
-  EXPECT_EQ(w.Graf3->Data[388], 47);
-  EXPECT_EQ(w.Graf4->Data[0], 47);
-  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4}) EXPECT_TRUE(g->ShowLine1);
+  // 0 .. 20 s over every index, the signals in hundredths, all reaching 10.
+  EXPECT_EQ(w.Graf1->Data[210], 500);
+  EXPECT_EQ(w.Graf1->Data[420], 1000);
+  EXPECT_EQ(w.Graf2->Data[0], 1000);
+  EXPECT_EQ(w.Graf2->Data[420], 0);
+  EXPECT_EQ(w.Graf3->Data[420], 1000);
+  EXPECT_EQ(w.Graf3->Data[419], std::lround(1000 / 1.01));
+  EXPECT_EQ(w.Graf4->Data[0], 1000);
+  EXPECT_EQ(w.Graf4->Data[1], std::lround(1000 / 1.01));
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4}) {
+    EXPECT_TRUE(g->ShowLine1);
+    EXPECT_FLOAT_EQ(g->MeritkoY(), 10.0f);
+    EXPECT_FLOAT_EQ(g->MeritkoX(), 20.0f);
+    ASSERT_TRUE(g->Units.Declared());
+    EXPECT_NEAR(g->Units.Abscissa(420), 20.0, 1e-9);
+  }
 
   rec.Clear();
   QTest::mouseClick(w.Graf3, Qt::LeftButton);
@@ -394,8 +447,12 @@ TEST_F(Form13Test, OverviewPaintLeavesTheFontBold) {
   EXPECT_FALSE(w.Graf3->isVisible());
   ExpectText(rec, QStringLiteral("Tvz="), {370, 488}, Font10(true));
   ExpectText(rec, QStringLiteral("0.1"), {505, 488}, Font10(true));
-  // No stem before the first scroll event.
-  EXPECT_TRUE(AllZero(w.Graf5));
+  // The view opens with the stems of the bar's position: every 0.1 s.
+  const std::vector<int> stems = Stems(w.Graf5);
+  ASSERT_EQ(stems.size(), 201u);
+  EXPECT_EQ(stems[1], 2);  // 0.1 s is index 2.1
+  EXPECT_EQ(w.Graf5->Data[420], 1000);
+  EXPECT_EQ(w.Graf5->YMaxChange(), 1000);
 }
 
 TEST_F(Form13Test, ScrollEventsSampleTheChosenSignal) {
@@ -409,26 +466,29 @@ TEST_F(Form13Test, ScrollEventsSampleTheChosenSignal) {
   ASSERT_FALSE(rec.Texts().empty());
   EXPECT_EQ(rec.Texts().back().text, QStringLiteral("0.2"));
   EXPECT_EQ(rec.Texts().back().p1, QPoint(505, 488));
-  // Ts 0.2: d = 4, stems 4, 8, ..., 420 of their own index in height.
+  // Ts 0.2 s: stems at 0.2, 0.4, ... 20 s of half their time in height.
   const std::vector<int> stems = Stems(w.Graf5);
-  ASSERT_EQ(stems.size(), 105u);
-  EXPECT_EQ(w.Graf5->Data[4], 4);
-  EXPECT_EQ(w.Graf5->Data[420], 420);
+  ASSERT_EQ(stems.size(), 100u);
+  EXPECT_EQ(stems.front(), 4);
+  EXPECT_EQ(w.Graf5->Data[4], 10);
+  EXPECT_EQ(w.Graf5->Data[420], 1000);
   EXPECT_EQ(w.Graf5->YMaxChange(), 0);
+  EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), 10.0f);
   EXPECT_TRUE(w.Graf5->ShowLine1);
 }
 
 TEST_F(Form13Test, LinearAfterExponentialScalesAutomaticallyAgain) {
   Open();
   w.Graf4Click();
-  StepUp(w.ScrollBar1, 9);  // Ts 1.0, d = 21
-  EXPECT_EQ(w.Graf5->YMaxChange(), 66);
-  EXPECT_EQ(w.Graf5->Data[21], 54);
-  EXPECT_EQ(w.Graf5->Data[420], 1);
+  StepUp(w.ScrollBar1, 9);  // Ts 1.0 s
+  EXPECT_EQ(w.Graf5->YMaxChange(), 1000);
+  EXPECT_EQ(w.Graf5->Data[21], std::lround(1000 / std::pow(1.01, 21)));
+  EXPECT_EQ(w.Graf5->Data[420], std::lround(1000 / std::pow(1.01, 420)));
   w.Button1Click();
   w.Graf1Click();
-  StepUp(w.ScrollBar1);
+  StepUp(w.ScrollBar1, 65);  // Ts 6.6 s: the last stem at 19.8 s
   EXPECT_EQ(w.Graf5->YMaxChange(), 0);
+  EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), 9.9f);
 }
 
 TEST_F(Form13Test, BackAndCloseButtonsResetTheSamplingView) {
@@ -470,5 +530,5 @@ TEST_F(Form13Test, CloseBoxKeepsTheSamplingView) {
   EXPECT_TRUE(w.Graf5->isVisible());
   EXPECT_TRUE(w.ScrollBar1->isVisible());
   EXPECT_EQ(w.ScrollBar1->Position(), 9);
-  EXPECT_EQ(Stems(w.Graf5).size(), 20u);
+  EXPECT_EQ(Stems(w.Graf5).size(), 21u);
 }

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <cmath>
+
 #include "canvas.h"
 #include "difference_window.h"
 #include "gallery.h"
+#include "graf_geometry.h"
+#include "window_pictures.h"
 
 namespace orvel {
 namespace {
@@ -251,25 +255,35 @@ TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   EXPECT_EQ(value->font.Size(), 10);
   EXPECT_EQ(value->font.Color, clYellow);
   EXPECT_EQ(value->brush.Color, clBlack);
+  // The value cell is cleared up to the buttons, not only to x = 560.
   const auto rects = record.Of(CanvasCall::Op::Rectangle);
   ASSERT_GE(rects.size(), 2u);
   EXPECT_EQ(rects[rects.size() - 2].p1, QPoint(500, 430));
-  EXPECT_EQ(rects[rects.size() - 2].p2, QPoint(560, 452));
+  EXPECT_EQ(rects[rects.size() - 2].p2, QPoint(745, 452));
+  EXPECT_LT(rects[rects.size() - 2].p2.x(), form.Button1->x());
   EXPECT_EQ(rects[rects.size() - 2].pen.Color, clBlack);
   EXPECT_EQ(rects[rects.size() - 2].brush.Color, clBlack);
 
   EXPECT_EQ(TextOrNone(50, 300),
             QStringLiteral("V 1. roce je výsledný stav našeho účtu: 1010 [Kč]"));
-  EXPECT_EQ(form.Graf1->Data[0], 2);  // 0.002 * y(1)
-  EXPECT_EQ(form.Graf1->Data[7], 2);  // 0.002 * 1020.1
-  EXPECT_EQ(form.Graf1->Data[1], 0);
-  EXPECT_TRUE(form.Graf1->ShowLine1);
-  EXPECT_EQ(form.Graf1->MeritkoY(), static_cast<float>(DifferenceStateAfter(1, form.Params, 51)));
+  // The chart starts at y(0) = 1000; y(1) = 1010 at index 7, y(2) = 1020.1 at 14.
+  const TGraf& g = *form.Graf1;
+  const double unit = g.Units.yPerSample[0];
+  EXPECT_NEAR(g.Data[0] * unit, 1000.0, unit);
+  EXPECT_NEAR(g.Data[7] * unit, 1010.0, unit);
+  EXPECT_NEAR(g.Data[14] * unit, 1020.1, unit);
+  EXPECT_EQ(g.Data[1], 0);
+  EXPECT_TRUE(g.ShowLine1);
+  // The top label is the value of the full scale the stems are drawn with.
+  const double fullScale = static_cast<double>(graf::FullScale(g.Data, true, false, false, 0));
+  EXPECT_FLOAT_EQ(g.MeritkoY(), static_cast<float>(fullScale * unit));
+  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), unit);
 
-  // The paint does not draw the result line: a repaint removes it until the next scroll.
+  // The result line belongs to the state: a repaint draws it again.
   record.Clear();
   form.Repaint();
-  EXPECT_EQ(TextOrNone(50, 300), QStringLiteral("<none>"));
+  EXPECT_EQ(TextOrNone(50, 300),
+            QStringLiteral("V 1. roce je výsledný stav našeho účtu: 1010 [Kč]"));
   EXPECT_EQ(TextOrNone(500, 430), QStringLiteral("1000 [Kč]"));
 }
 
@@ -306,28 +320,120 @@ TEST_F(Form4Test, FallingStockIsLabelledWithItsLargestStem) {
   Scroll(4, 4);   // K = 5
   EXPECT_EQ(TextOrNone(50, 300),
             QStringLiteral("V 5. týdnu je výsledný stav výrobků na skladě: 0 [ks]"));
-  EXPECT_EQ(form.Graf1->Data[0], 70);
-  EXPECT_EQ(form.Graf1->Data[14], 10);
-  EXPECT_EQ(form.Graf1->Data[21], 0);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 70.0f);
+  const TGraf& g = *form.Graf1;
+  const double stock[] = {100, 70, 40, 10, 0};
+  for (int n = 0; n < 5; ++n)
+    EXPECT_NEAR(g.Data[7 * n] * g.Units.yPerSample[0], stock[n], 1e-9) << n;
+  EXPECT_FLOAT_EQ(g.MeritkoY(), 100.0f);
 
   CanvasRecord chart;
   form.Graf1->GetCanvas()->SetRecorder(&chart);
   form.Graf1->Repaint();
   form.Graf1->GetCanvas()->SetRecorder(nullptr);
-  EXPECT_NE(chart.FindText(QStringLiteral("70")), nullptr);
-  EXPECT_NE(chart.FindText(QStringLiteral("-70")), nullptr);
-  // Three stems, at x = 40 + 7 n, the first up to the top of the plot.
+  EXPECT_NE(chart.FindText(QStringLiteral("100")), nullptr);
+  EXPECT_NE(chart.FindText(QStringLiteral("-100")), nullptr);
+  // Four stems, at x = 40 + 7 n, the first (y(0)) up to the top of the plot
+  // and each at its share of it.
   int stems = 0;
   for (const auto& [from, to] : chart.Segments()) {
     if (from.x() != to.x() || from.y() != 136) continue;
     ++stems;
-    EXPECT_EQ((from.x() - 40) % 7, 0) << from.x();
-    if (from.x() == 40) {
-      EXPECT_EQ(to.y(), 136 - 116);
-    }
+    ASSERT_EQ((from.x() - 40) % 7, 0) << from.x();
+    const int n = (from.x() - 40) / 7;
+    ASSERT_LT(n, 4);
+    EXPECT_NEAR(136 - to.y(), 116 * stock[n] / 100.0, 1.0) << n;
   }
-  EXPECT_EQ(stems, 3);
+  EXPECT_EQ(stems, 4);
+}
+
+struct AxisCase {
+  int mode;
+  const char* caption;
+};
+
+class Form4Axis : public Form4Test, public testing::WithParamInterface<AxisCase> {};
+
+TEST_P(Form4Axis, TimeAxisCountsTheStepsOfTheModel) {
+  Start(GetParam().mode);
+  form.Button1Click();
+  const TGraf& g = *form.Graf1;
+  EXPECT_EQ(g.PopisX(), QString::fromUtf8(GetParam().caption));
+  Scroll(1, 3);
+  // The stems stand at x = 40 + 7 n, so the right end of the axis (x = W - 40)
+  // is step (W - 80) / 7.
+  const int width = graf::SnapWidth(g.width());
+  EXPECT_NEAR(g.MeritkoX(), (width - 80) / 7.0, 1e-4);
+  EXPECT_NEAR(g.Units.Abscissa(7 * 30), 30.0, 1e-9);
+  EXPECT_FLOAT_EQ(g.MeritkoX(), static_cast<float>(g.Units.Abscissa(width - 80)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Form4Axis,
+                         testing::Values(AxisCase{1, "roky"}, AxisCase{2, "roky"},
+                                         AxisCase{3, "týdny"}));
+
+TEST_F(Form4Test, WarehouseChartShowsTheDelay) {
+  Start(3);
+  form.Button1Click();
+  Scroll(1, 10);  // y(0) = 100
+  Scroll(2, 5);   // u = 50
+  Scroll(3, 3);   // v = 30
+  Scroll(4, 2);   // K = 3
+  EXPECT_EQ(TextOrNone(50, 300),
+            QStringLiteral("V 3. týdnu je výsledný stav výrobků na skladě: 60 [ks]"));
+  const TGraf& g = *form.Graf1;
+  const double stock[] = {100, 70, 40, 60, 80};
+  for (int n = 0; n < 5; ++n) {
+    EXPECT_NEAR(g.Data[7 * n] * g.Units.yPerSample[0], stock[n], 1e-6) << n;
+    EXPECT_DOUBLE_EQ(g.Units.trueValue(0, 7 * n), stock[n]) << n;
+  }
+}
+
+TEST_F(Form4Test, ShorterValueLeavesNoDigitsOfTheLongerOne) {
+  Start(1);
+  form.Button1Click();
+  Scroll(1, 100);  // 10000 [Kč]
+  Scroll(1, -1);   // 9900 [Kč]
+  const QString value = QStringLiteral("9900 [Kč]");
+  ASSERT_EQ(TextOrNone(500, 430), value);
+  Canvas& c = *form.GetCanvas();
+  const int end = 500 + c.TextWidth(value);
+  for (int y = 430; y < 452; ++y)
+    for (int x = end + 1; x < form.Button1->x(); ++x)
+      ASSERT_EQ(c.Pixel(x, y), clBlack) << x << "," << y;
+}
+
+TEST_F(Form4Test, LongestResultLineEndsBeforeTheChart) {
+  // Every bar at its maximum gives the most digits each mode can print.
+  for (int mode = 1; mode <= 3; ++mode) {
+    SCOPED_TRACE(mode);
+    Start(mode);
+    form.Button1Click();
+    // Each bar set just below its end, then one step as a click gives it.
+    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar) {
+      if (mode == 3 && bar == 3) continue;
+      form.Bar(bar)->SetPosition(DifferenceBarMaximum(mode, bar) - 1);
+      Scroll(bar, 1);
+    }
+    ASSERT_EQ(form.Params.StepCount, 50);
+    const int end = 50 + form.GetCanvas()->TextWidth(form.ResultLine);
+    EXPECT_LT(end, 430) << form.ResultLine.toStdString();
+    form.Close();
+  }
+}
+
+TEST_F(Form4Test, RepaintsKeepEverythingTheStageShows) {
+  for (int mode = 1; mode <= 3; ++mode) {
+    SCOPED_TRACE(mode);
+    Start(mode);
+    form.Button1Click();
+    Scroll(1, 37);
+    Scroll(2, 4);
+    Scroll(4, 11);
+    ASSERT_FALSE(form.ResultLine.isEmpty());
+    ASSERT_GT(Ink(Picture(form), QRect(50, 300, 380, 20)), 100) << "the picture holds the result line";
+    ExpectRepaintsKeep(form, *form.Graf1, "computed");
+    form.Close();
+  }
 }
 
 TEST_F(Form4Test, BackFromSettingsResetsAndKeepsTheChartScale) {

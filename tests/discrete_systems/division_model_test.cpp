@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "division_model.h"
@@ -136,44 +139,245 @@ TEST(DivisionModel, BeginStartsFromTheCoefficientsAlone) {
   EXPECT_EQ(d.Impulse(), first);
 }
 
-struct PlotCase {
+// The series of N(z)/D(z) in powers of z^-1 by hand: with N = a_n z^n + ...
+// and D = b_m z^m + ..., N/D = z^(n-m) (sum_k c_k z^-k), where
+// c_k b_m = a_(n-k) - sum_(j=1..k) b_(m-j) c_(k-j); then g(k) = c_(k-(m-n)).
+// Leading coefficients must be nonzero. In double.
+std::vector<double> SeriesByHand(const std::vector<float>& numerator,
+                                 const std::vector<float>& denominator) {
+  const int n = static_cast<int>(numerator.size()) - 1;
+  const int m = static_cast<int>(denominator.size()) - 1;
+  auto a = [&](int i) { return i >= 0 && i <= n ? static_cast<double>(numerator[i]) : 0.0; };
+  auto b = [&](int i) { return i >= 0 && i <= m ? static_cast<double>(denominator[i]) : 0.0; };
+  std::vector<double> c;
+  for (int k = 0; k < kDivisionTerms; ++k) {
+    double v = a(n - k);
+    for (int j = 1; j <= k; ++j) v -= b(m - j) * c[k - j];
+    c.push_back(v / b(m));
+  }
+  std::vector<double> g(kDivisionTerms, 0.0);
+  for (int k = m - n; k < kDivisionTerms; ++k) g[k] = c[k - (m - n)];
+  return g;
+}
+
+// Divides and compares with the series by hand: Ok exactly when every term
+// fits a float, and then each term to single precision.
+void ExpectSeriesByHand(const std::vector<float>& numerator, const std::vector<float>& denominator) {
+  const std::vector<double> want = SeriesByHand(numerator, denominator);
+  double largest = 0.0;
+  for (double v : want) largest = std::max(largest, std::fabs(v));
+  PolynomialDivision d = Loaded(numerator, denominator);
+  const DivisionStatus status = d.Divide(static_cast<int>(numerator.size()) - 1,
+                                         static_cast<int>(denominator.size()) - 1);
+  if (largest > FLT_MAX) {
+    EXPECT_EQ(status, DivisionStatus::Overflow) << "largest term " << largest;
+    return;
+  }
+  ASSERT_EQ(status, DivisionStatus::Ok) << "largest term " << largest;
+  double scale = 0.0;
+  for (int k = 0; k < kDivisionTerms; ++k) {
+    scale = std::max(scale, std::fabs(want[k]));
+    // Float inputs, double work: each term within a float's rounding of the
+    // largest term so far.
+    EXPECT_NEAR(d.Impulse()[k], want[k], 2e-7 * scale + 1e-30) << "g(" << k << ")";
+  }
+}
+
+TEST(DivisionModel, RandomTransfersAgreeWithTheSeriesByHand) {
+  std::mt19937 rng(1222);
+  std::uniform_int_distribution<int> degree(0, kDivisionMaxDegree);
+  std::uniform_real_distribution<float> coefficient(-10.0f, 10.0f);
+  int overflows = 0;
+  for (int trial = 0; trial < 500; ++trial) {
+    int n = degree(rng), m = degree(rng);
+    if (n > m) std::swap(n, m);
+    std::vector<float> numerator(n + 1), denominator(m + 1);
+    for (float& v : numerator) v = coefficient(rng);
+    for (float& v : denominator) v = coefficient(rng);
+    // Now and then a small leading coefficient, so that some series outgrow the floats.
+    if (trial % 5 == 0) denominator[m] *= 1e-3f;
+    if (numerator[n] == 0.0f || denominator[m] == 0.0f) continue;
+    const std::vector<double> want = SeriesByHand(numerator, denominator);
+    double largest = 0.0;
+    for (double v : want) largest = std::max(largest, std::fabs(v));
+    if (std::fabs(largest / FLT_MAX - 1.0) < 1e-3) continue;  // too close to call
+    overflows += largest > FLT_MAX;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", n " << n << ", m " << m);
+    ExpectSeriesByHand(numerator, denominator);
+  }
+  EXPECT_GT(overflows, 0) << "the table holds series beyond the float range too";
+}
+
+struct RangeCase {
   const char* name;
-  DivisionArray g;
-  int t;
-  std::array<std::int32_t, kDivisionTerms> stems;
-  float meritkoY;
+  std::vector<float> numerator, denominator;  // from the lowest power up
+  bool fits;
 };
 
-class PlotTest : public testing::TestWithParam<PlotCase> {};
+class SeriesRange : public testing::TestWithParam<RangeCase> {};
 
-TEST_P(PlotTest, StemsAndScale) {
-  const PlotCase& c = GetParam();
-  const ImpulsePlot plot = PlotImpulse(c.g, c.t);
-  EXPECT_EQ(plot.Stems, c.stems);
-  EXPECT_FLOAT_EQ(plot.MeritkoY, c.meritkoY);
+TEST_P(SeriesRange, RefusedOnlyWhenAShownTermDoesNotFit) {
+  const RangeCase& c = GetParam();
+  PolynomialDivision d = Loaded(c.numerator, c.denominator);
+  const DivisionStatus status = d.Divide(static_cast<int>(c.numerator.size()) - 1,
+                                         static_cast<int>(c.denominator.size()) - 1);
+  EXPECT_EQ(status, c.fits ? DivisionStatus::Ok : DivisionStatus::Overflow);
+  ExpectSeriesByHand(c.numerator, c.denominator);
+  if (c.fits) {
+    for (float v : d.Impulse()) EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeriesRange,
+    testing::Values(
+        // 6 / (-0.08z + 370.4) = -75 z^-1 (1 + 4630 z^-1 + ...): g(10) is
+        // about -7e34; only the dropped twelfth term and its remainder overflow.
+        RangeCase{"TwelfthTermIsNeverShown", {6}, {370.4f, -0.08f}, true},
+        // z / (z - r): g(k) = r^k; 7000^10 fits a float, 7200^10 does not.
+        RangeCase{"LastTermJustFits", {0, 1}, {-7000, 1}, true},
+        RangeCase{"LastTermJustBeyond", {0, 1}, {-7200, 1}, false},
+        // 1 / (z - 15000): g(10) = 15000^9 fits; the quotient term after it,
+        // 15000^10, does not, but the shift drops it.
+        RangeCase{"DroppedTermBeyond", {1}, {-15000, 1}, true},
+        // Every term about a million times the one before.
+        RangeCase{"EarlyTermsBeyond", {1}, {-999, 0.001f}, false}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST(DivisionModel, TheSeriesOfTheGrowingExample) {
+  // 6 / (-0.08z + 370.4): g(k) = -75 (370.4 / 0.08)^(k-1), by the geometric series.
+  PolynomialDivision d = Loaded({6}, {370.4f, -0.08f});
+  ASSERT_EQ(d.Divide(0, 1), DivisionStatus::Ok);
+  EXPECT_EQ(d.Impulse()[0], 0.0f);
+  const double ratio = static_cast<double>(370.4f) / static_cast<double>(0.08f);
+  const double first = 6.0 / static_cast<double>(-0.08f);
+  for (int k = 1; k < kDivisionTerms; ++k) {
+    const double want = first * std::pow(ratio, k - 1);
+    EXPECT_NEAR(d.Impulse()[k] / want, 1.0, 1e-6) << "g(" << k << ")";
+  }
+}
+
+// g(0)..g(t) drawn finer than a pixel: each stem within half a unit of its
+// term, the largest between 10 000 and 100 000 units, 0 beyond t, the top
+// label the full scale times the unit.
+void ExpectTruthfulPlot(const DivisionArray& g, int t) {
+  const ImpulsePlot plot = PlotImpulse(g, t);
+  const int last = std::clamp(t, 0, kDivisionTerms - 1);
+  EXPECT_EQ(plot.LastTerm, last);
+  double largest = 0.0;
+  std::int64_t fullScale = 0;
+  for (int k = 0; k < kDivisionTerms; ++k) {
+    if (k > last) {
+      EXPECT_EQ(plot.Stems[k], 0) << k;
+      continue;
+    }
+    EXPECT_NEAR(plot.Stems[k] * plot.SampleUnit, g[k], 0.5 * plot.SampleUnit) << k;
+    largest = std::max(largest, std::fabs(static_cast<double>(g[k])));
+    fullScale = std::max<std::int64_t>(fullScale, std::abs(std::int64_t{plot.Stems[k]}));
+  }
+  if (largest > 0.0) {
+    EXPECT_GE(fullScale, 10000);
+    EXPECT_LE(fullScale, 100000);
+    EXPECT_NEAR(plot.MeritkoY, largest, 5e-5 * largest);
+  } else {
+    fullScale = 1;
+  }
+  EXPECT_FLOAT_EQ(plot.MeritkoY, static_cast<float>(fullScale * plot.SampleUnit));
 }
 
 const DivisionArray kExample = {0,        2,         1.8f,       0.12f,       -0.492f,    -0.2328f,
                                 0.05448f, 0.091632f, 0.0203088f, -0.0193661f, -0.0138391f};
 
+struct PlotCase {
+  const char* name;
+  DivisionArray g;
+  int t;
+};
+
+class PlotTest : public testing::TestWithParam<PlotCase> {};
+
+TEST_P(PlotTest, StemsFinerThanAPixel) {
+  ExpectTruthfulPlot(GetParam().g, GetParam().t);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlotTest,
-    testing::Values(
-        PlotCase{"OnlyTheFirstTerm", kExample, 0, {}, 0.0f},
-        // 1.8f is 1.79999995: 10·g(2) truncates to 17.
-        PlotCase{"FirstThree", kExample, 2, {0, 20, 17}, 2.0f},
-        // Truncation toward zero: -4.92 is -4, 0.9 is 0.
-        PlotCase{"AllEleven", kExample, 10, {0, 20, 17, 1, -4, -2, 0, 0, 0, 0, 0}, 2.0f},
-        PlotCase{"LargestIsNegative", {1, -3, 2}, 2, {10, -30, 20}, 3.0f},
-        PlotCase{"IndexBeyondTenIsTen",
-                 {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5},
-                 99,
-                 {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50},
-                 5.0f},
-        // Far beyond 32 bits: scaled alike, the proportions stay.
-        PlotCase{
-            "HugeTermsScaledAlike", {1e20f, -5e19f, 0}, 2, {1000000000, -500000000, 0}, 1e20f}),
+    testing::Values(PlotCase{"OnlyTheFirstTerm", kExample, 0}, PlotCase{"FirstThree", kExample, 2},
+                    PlotCase{"AllEleven", kExample, 10},
+                    PlotCase{"LargestIsNegative", {1, -3, 2}, 2},
+                    PlotCase{"IndexBeyondTenIsTen", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}, 99},
+                    PlotCase{"SmallGain", {0.01f, 0.005f}, 1},
+                    PlotCase{"TinyTerms", {1e-30f, -3e-31f, 2e-32f}, 2},
+                    PlotCase{"HugeTerms", {1e20f, -5e19f, 0}, 2},
+                    PlotCase{"LargestFloat", {FLT_MAX, -FLT_MAX}, 1},
+                    PlotCase{"NegativeIndexIsZero", {4, 7}, -3}),
     [](const testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
+
+TEST(ImpulsePlot, RandomTermsFinerThanAPixel) {
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<double> exponent(-30.0, 30.0);
+  std::uniform_int_distribution<int> last(0, kDivisionTerms - 1);
+  for (int trial = 0; trial < 300; ++trial) {
+    DivisionArray g{};
+    const double scale = std::pow(10.0, exponent(rng));
+    std::uniform_real_distribution<double> term(-1.0, 1.0);
+    for (float& v : g) v = static_cast<float>(scale * term(rng));
+    SCOPED_TRACE(trial);
+    ExpectTruthfulPlot(g, last(rng));
+  }
+}
+
+TEST(ImpulsePlot, WorkedExamples) {
+  // Largest 3: a unit of 1e-4, so -3 is 30 000 units.
+  const ImpulsePlot plot = PlotImpulse({1, -3, 2}, 2);
+  EXPECT_DOUBLE_EQ(plot.SampleUnit, 1e-4);
+  EXPECT_EQ(plot.Stems[0], 10000);
+  EXPECT_EQ(plot.Stems[1], -30000);
+  EXPECT_EQ(plot.Stems[2], 20000);
+  EXPECT_FLOAT_EQ(plot.MeritkoY, 3.0f);
+  // 0.7 beside 1: drawn at seven tenths, no longer at six.
+  const ImpulsePlot tenths = PlotImpulse({1, 0.7f}, 1);
+  EXPECT_EQ(tenths.Stems[1] * 10, tenths.Stems[0] * 7);
+  // A gain of 0.01 draws a full stem.
+  const ImpulsePlot gain = PlotImpulse({0.01f}, 0);
+  EXPECT_GE(gain.Stems[0], 10000);
+  EXPECT_FLOAT_EQ(gain.MeritkoY, 0.01f);
+}
+
+// Where the stems of g(0)..g(10) stand: 36.1 k to the nearest index.
+constexpr int kStemAt[kDivisionTerms] = {0, 36, 72, 108, 144, 181, 217, 253, 289, 325, 361};
+
+TEST(ImpulsePlot, UnitsDeclareTheTermsAtTheirStems) {
+  for (int k = 0; k < kDivisionTerms; ++k) EXPECT_EQ(ImpulseStemIndex(k), kStemAt[k]) << k;
+  const ImpulsePlot plot = PlotImpulse(kExample, 6);
+  const graf::ChartUnits units = ImpulseChartUnits(&plot);
+  ASSERT_TRUE(units.Declared());
+  EXPECT_EQ(units.yPerSample[0], plot.SampleUnit);
+  for (int i = 0; i <= 420; ++i) {
+    const int* at = std::find(kStemAt, kStemAt + 7, i);
+    if (at != kStemAt + 7) {
+      const int k = static_cast<int>(at - kStemAt);
+      EXPECT_EQ(units.trueValue(0, i), static_cast<double>(kExample[k])) << i;
+      EXPECT_NEAR(units.Abscissa(i), k, 0.02) << "index " << i << " stands for term " << k;
+    } else {
+      EXPECT_TRUE(std::isnan(units.trueValue(0, i))) << i;
+    }
+  }
+  EXPECT_DOUBLE_EQ(units.Abscissa(361), 10.0);
+  EXPECT_TRUE(std::isnan(units.trueValue(1, 0)));
+  EXPECT_FALSE(ImpulseChartUnits(nullptr).Declared()) << "an empty chart declares nothing";
+}
+
+TEST(ImpulsePlot, EveryStemStandsInsideTheFrame) {
+  // Stems stand at x = 40 + index, two pixels wide (x - 1 and x); the
+  // window's chart (455 wide) ends its frame at x = 415, and its axis
+  // caption's box starts at x = 405.
+  EXPECT_LT(40 + kStemAt[kDivisionTerms - 1], 455 - 50);
+  const ImpulsePlot plot = PlotImpulse(kExample, 10);
+  const graf::ChartUnits units = ImpulseChartUnits(&plot);
+  for (int width : {275, 350, 410, 455, 500})
+    EXPECT_NEAR(ImpulseMeritkoX(width), units.Abscissa(width - 80), 1e-5);
+}
 
 }  // namespace
 }  // namespace orvel

@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
+
 #include "canvas.h"
 #include "division_window.h"
+#include "gallery.h"
+#include "graf_geometry.h"
+#include "window_pictures.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -121,7 +126,8 @@ TEST_F(Form3Test, ControlsStandAtTheirPlaces) {
   EXPECT_EQ(g->BarvaCary1(), clRed);
   EXPECT_EQ(g->PopisX(), "k");
   EXPECT_EQ(g->PopisY(), "g(k)");
-  EXPECT_EQ(g->MeritkoX(), 10.0f);
+  // g(10) stands at index 361 (x = 401): the axis end (x = W - 40) is term 10 (W - 80) / 361.
+  EXPECT_NEAR(g->MeritkoX(), (graf::SnapWidth(g->width()) - 80) * 10.0 / 361.0, 1e-5);
   EXPECT_EQ(g->TypOs(), 1);
   EXPECT_EQ(g->YMaxChange(), 0);
   EXPECT_EQ(form.StepTimer->interval(), 1);
@@ -158,7 +164,8 @@ TEST_F(Form3Test, DegreeBarsRedrawTheirValue) {
   EXPECT_EQ(form.NumeratorDegree, 2);
   EXPECT_EQ(form.DenominatorDegree, 4);
   EXPECT_EQ(TextAtOrNone(445, 30), "2");
-  const CanvasCall* m = TextAt(445, 60);
+  // m stands where the paint puts it, two pixels right of n.
+  const CanvasCall* m = TextAt(447, 60);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->text, "4");
   EXPECT_EQ(m->font.Color, clYellow);
@@ -166,7 +173,7 @@ TEST_F(Form3Test, DegreeBarsRedrawTheirValue) {
   EXPECT_EQ(m->brush.Color, clBlack);
   const auto rects = record.Of(CanvasCall::Op::Rectangle);
   ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.back().p1, QPoint(445, 60));
+  EXPECT_EQ(rects.back().p1, QPoint(447, 60));
   EXPECT_EQ(rects.back().p2, QPoint(480, 80));
   EXPECT_EQ(rects.back().brush.Color, clBlack);
   EXPECT_EQ(rects.back().pen.Color, clBlack);
@@ -215,9 +222,17 @@ TEST_F(Form3Test, DegreeCheckRefusesMBelowN) {
   EXPECT_EQ(TextAtOrNone(445, 30), "0") << "drawn after the repaint with degree 0";
   EXPECT_EQ(form.GetCanvas()->Font.Color, clYellow);
   EXPECT_EQ(form.GetCanvas()->Font.Size(), 8);
+  // The refusal belongs to the state: it stays through a repaint ...
   record.Clear();
   form.Repaint();
-  EXPECT_EQ(TextAt(125, 120), nullptr) << "the message lasts until the next repaint";
+  ASSERT_NE(TextAt(125, 120), nullptr) << "a repaint keeps the message";
+  EXPECT_EQ(TextAt(125, 120)->text, msg->text);
+  // ... until the student chooses again.
+  Step(form.ScrollBar2, 1);
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(TextAt(125, 120), nullptr);
+  EXPECT_EQ(TextAtOrNone(447, 60), "1");
 }
 
 TEST_F(Form3Test, StageOneShowsThePolynomials) {
@@ -250,7 +265,7 @@ TEST_F(Form3Test, StageOneShowsThePolynomials) {
   EXPECT_EQ(lines[0].pen.Width, 2);
 }
 
-TEST_F(Form3Test, ExampleSeriesIsPrintedOnce) {
+TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   Degrees(1, 2);
   form.Button1Click();
   Enter({"2", "1"}, {"1", "-0.4", "0.3"});
@@ -286,39 +301,72 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedOnce) {
   EXPECT_EQ(TextAtOrNone(650, 513), "0");
   EXPECT_EQ(TextAt(350, 80), nullptr) << "the coefficient prompt belongs to stage 1";
 
+  // Every later paint prints the series, its title, the prompt and t again.
   record.Clear();
   form.Repaint();
-  EXPECT_EQ(TextAt(30, 200), nullptr) << "a later repaint shows the stage texts only";
-  EXPECT_EQ(TextAt(190, 513), nullptr);
+  for (int k = 0; k <= 10; ++k) EXPECT_EQ(TextAtOrNone(30 + 10 * k, 200 + 25 * k), series[k]) << k;
+  EXPECT_EQ(TextAtOrNone(10, 160), "Výsledný polynom F(z)=");
+  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek Impulsní charakteristiky:");
+  EXPECT_EQ(TextAtOrNone(650, 513), "0");
   EXPECT_EQ(TextAtOrNone(868, 165), "z^");
+}
+
+// Where the stems of g(0)..g(10) stand: 36.1 k to the nearest index.
+constexpr int kStemAt[11] = {0, 36, 72, 108, 144, 181, 217, 253, 289, 325, 361};
+
+// Curve 1 as the chart's declaration reads it: the value of each stem.
+double StemValue(const TGraf& g, int index) {
+  return g.Data[index] * g.Units.yPerSample[0];
 }
 
 TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
   ComputeExample();
+  const DivisionArray& series = form.Division.Impulse();
   Step(form.ScrollBar3, 2);
   EXPECT_EQ(form.TermCount, 2);
   EXPECT_EQ(TextAtOrNone(650, 513), "2");
   TGraf* g = form.Graf1;
   EXPECT_TRUE(g->ShowLine1);
+  const double unit = g->Units.yPerSample[0];
   EXPECT_EQ(g->Data[0], 0);
-  EXPECT_EQ(g->Data[38], 20);
-  EXPECT_EQ(g->Data[76], 17) << "10 · 1.79999995 truncated";
-  EXPECT_EQ(g->Data[114], 0);
-  EXPECT_FLOAT_EQ(g->MeritkoY(), 2.0f);
+  EXPECT_NEAR(StemValue(*g, kStemAt[1]), 2.0, unit);
+  EXPECT_NEAR(StemValue(*g, kStemAt[2]), 1.8, unit) << "1.8 drawn as 1.8, not 1.7";
+  EXPECT_EQ(g->Data[kStemAt[3]], 0);
+  EXPECT_FLOAT_EQ(g->MeritkoY(),
+                  static_cast<float>(graf::FullScale(g->Data, true, false, false, 0) * unit));
+  EXPECT_NEAR(g->MeritkoY(), 2.0, unit);
   for (int i = 0; i < 421; ++i) {
-    if (i % 38 == 0) continue;
+    if (i == kStemAt[1] || i == kStemAt[2]) continue;
     ASSERT_EQ(g->Data[i], 0) << i;
   }
 
   Step(form.ScrollBar3, 8);
   EXPECT_EQ(form.TermCount, 10);
-  EXPECT_EQ(g->Data[38 * 4], -4);
-  EXPECT_EQ(g->Data[38 * 10], 0);
+  for (int k = 0; k <= 10; ++k) {
+    EXPECT_NEAR(StemValue(*g, kStemAt[k]), series[k], g->Units.yPerSample[0]) << k;
+    EXPECT_EQ(g->Units.trueValue(0, kStemAt[k]), static_cast<double>(series[k])) << k;
+  }
+  EXPECT_NE(g->Data[kStemAt[10]], 0) << "g(10) = -0.0138 is drawn, though below 0.1";
+
+  // Every stem inside the frame, g(10) too.
+  CanvasRecord chart;
+  g->GetCanvas()->SetRecorder(&chart);
+  g->Repaint();
+  g->GetCanvas()->SetRecorder(nullptr);
+  const int m = (g->height() - 1) / 2;
+  int stems = 0;
+  for (const auto& [from, to] : chart.Segments()) {
+    if (from.x() != to.x() || from.y() != m) continue;
+    ++stems;
+    EXPECT_LT(from.x(), g->width() - 40) << "inside the frame";
+    EXPECT_LT(from.x() + 1, g->width() - 50) << "left of the axis caption, which would hide it";
+  }
+  EXPECT_EQ(stems, 10) << "g(0) = 0 draws no stem, g(10) one shorter than a pixel";
 
   Step(form.ScrollBar3, -10);
   EXPECT_EQ(form.TermCount, 0);
-  EXPECT_EQ(g->Data[38], 0) << "terms beyond t are cleared";
-  EXPECT_EQ(g->MeritkoY(), 0.0f) << "g(0) alone is 0";
+  EXPECT_EQ(g->Data[kStemAt[1]], 0) << "terms beyond t are cleared";
+  EXPECT_TRUE(std::isnan(g->Units.trueValue(0, kStemAt[1])));
 }
 
 TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
@@ -327,8 +375,45 @@ TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
   form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepAdd);
   form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(form.TermCount, 0);
-  EXPECT_EQ(form.Graf1->Data[0], -30);
+  EXPECT_NEAR(StemValue(*form.Graf1, 0), -3.0, 1e-9);
   EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 3.0f);
+}
+
+TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
+  // The bar stands at 0 when the series appears: g(0) is drawn without touching it.
+  Compute({"0.7", "0.3"}, {"1", "0.5"});
+  ASSERT_EQ(form.Stage, 2);
+  EXPECT_EQ(form.ScrollBar3->Position(), 0);
+  EXPECT_TRUE(form.Graf1->ShowLine1);
+  EXPECT_NEAR(StemValue(*form.Graf1, 0), 0.7, 1e-6);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 0.7f);
+  for (int i = 1; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
+}
+
+TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
+  // 6 / (-0.08z + 370.4): every shown term fits a float; g(10) is about -7.3e34.
+  Compute({"6"}, {"-0.08", "370.4"});
+  EXPECT_TRUE(boxes.boxes.empty());
+  ASSERT_EQ(form.Stage, 2);
+  EXPECT_FALSE(form.ScrollBar3->isHidden());
+  const double ratio = static_cast<double>(370.4f) / static_cast<double>(0.08f);
+  EXPECT_NEAR(form.Division.Impulse()[10] / (-75.0 * std::pow(ratio, 9)), 1.0, 1e-6);
+  Step(form.ScrollBar3, 10);
+  EXPECT_NEAR(StemValue(*form.Graf1, kStemAt[10]) / form.Division.Impulse()[10], 1.0, 1e-5);
+  EXPECT_NEAR(form.Graf1->MeritkoY(), std::fabs(form.Division.Impulse()[10]), 1e30);
+}
+
+TEST_F(Form3Test, RepaintsKeepEverythingTheStageShows) {
+  Degrees(1, 3);
+  ExpectRepaintsKeep(form, *form.Graf1, "degrees chosen");
+  Degrees(2, 1);
+  form.Button1Click();
+  ExpectRepaintsKeep(form, *form.Graf1, "refused degrees");
+  ComputeExample();
+  ExpectRepaintsKeep(form, *form.Graf1, "series, bar at 0");
+  Step(form.ScrollBar3, 7);
+  ASSERT_GT(Ink(Picture(form), QRect(30, 200, 370, 270)), 500) << "the picture holds the series";
+  ExpectRepaintsKeep(form, *form.Graf1, "series, bar at 7");
 }
 
 TEST_F(Form3Test, StepBackFromTheResultKeepsTheCoefficients) {
@@ -401,26 +486,44 @@ TEST_F(Form3Test, ClosingDuringTheDivisionStopsIt) {
   ExpectChartCleared();
 }
 
+// After a refusal: the coefficients again, "Potvrdit" shown, nothing
+// computed, and the focus in the field to correct.
+void ExpectBackAtTheCoefficients(TForm3& form, EntryField* bad) {
+  EXPECT_EQ(form.Stage, 1);
+  EXPECT_FALSE(form.Dividing());
+  EXPECT_FALSE(form.Button1->isHidden());
+  EXPECT_TRUE(form.ScrollBar3->isHidden()) << "no result to plot";
+  EXPECT_FALSE(form.ResultPending);
+  EXPECT_FALSE(form.ResultShown);
+  for (int i = 0; i <= form.NumeratorDegree; ++i) EXPECT_TRUE(form.NumeratorField(i)->isEnabled());
+  for (int j = 0; j <= form.DenominatorDegree; ++j)
+    EXPECT_TRUE(form.DenominatorField(j)->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), bad);
+  for (int i = 0; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
+}
+
 TEST_F(Form3Test, TextThatIsNoNumberStopsBeforeTheDivision) {
   Degrees(1, 1);
   form.Button1Click();
   Enter({"2", "1"}, {"1.2.3", "0.5"});
+  record.Clear();
   form.Button1Click();
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
   EXPECT_TRUE(boxes.boxes[0].text.contains("z^1 ve jmenovateli"));
   EXPECT_TRUE(boxes.boxes[0].text.contains("„1.2.3“"));
+  EXPECT_TRUE(boxes.boxes[0].text.contains("Potvrdit"));
+  EXPECT_FALSE(boxes.boxes[0].text.contains("Zpět"));
+  ExpectBackAtTheCoefficients(form, form.Edit21);
+  EXPECT_EQ(form.Edit21->text(), "1.2.3") << "the text stays to be corrected";
+  EXPECT_EQ(TextAtOrNone(350, 80), "Zadej hodnoty jednotlivých koeficientů:");
+  // Corrected and confirmed, it computes.
+  form.Edit21->setText(QStringLiteral("1"));
+  form.Button1Click();
+  form.FinishDivision();
   EXPECT_EQ(form.Stage, 2);
-  EXPECT_FALSE(form.Dividing());
-  EXPECT_TRUE(form.Button1->isHidden());
-  EXPECT_TRUE(form.ScrollBar3->isHidden());
-  EXPECT_FALSE(form.Edit10->isEnabled()) << "read before the bad field";
-  EXPECT_FALSE(form.Edit22->isEnabled());
-  EXPECT_TRUE(form.Edit21->isEnabled()) << "the bad field is not read";
-  form.Button2Click();
-  EXPECT_EQ(form.Stage, 1);
-  EXPECT_TRUE(form.Edit22->isEnabled());
-  EXPECT_EQ(form.Edit21->text(), "1.2.3");
+  EXPECT_FLOAT_EQ(form.Division.Impulse()[0], 2.0f);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
@@ -439,10 +542,8 @@ TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Error);
     EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.says)));
-    EXPECT_EQ(form.Stage, 2);
-    EXPECT_TRUE(form.ScrollBar3->isHidden()) << "no result to plot";
-    EXPECT_FALSE(form.ResultPending);
-    form.Button2Click();
+    // The denominator's leading coefficient is what to correct in each case.
+    ExpectBackAtTheCoefficients(form, form.DenominatorField(form.DenominatorDegree));
     form.Button2Click();
     ASSERT_EQ(form.Stage, 0);
   }

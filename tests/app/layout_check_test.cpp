@@ -1,0 +1,397 @@
+// No text hides another, and nothing runs out of its place, in every gallery
+// state and at mid-run ticks of the animated windows.
+//
+// Every visible surface (the window's own, every chart's) is repainted with
+// a recorder, and every recorded call is drawn again alone with our canvas
+// to learn its pixels: ink (pen and glyphs) or brush (fills, text boxes).
+// Keeping which call's ink shows on each pixel, the check reports:
+//  1. an opaque text box (TextOut fills Canvas::TextWidth x TextHeight with
+//     the brush) that covers ink still showing from an earlier text or line
+//     of the same surface. Not reported: covering an earlier text with the
+//     same origin (the text is being replaced or drawn again), and a text of
+//     spaces only (it is there to erase);
+//  2. a text whose glyphs run past its surface (the window's client area or
+//     the chart), and a chart that runs past its window's client area;
+//  3. a text of the window's surface whose glyphs run into a visible
+//     control (button, field, scroll bar, chart, ...; a see-through layer
+//     that takes no input is none), and a chart that overlaps another
+//     visible control.
+// Texts are measured and drawn in our own faces. What a handler draws outside the
+// paint is not in the record; the repaint check reports its loss.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "chart_record.h"
+#include "exercise_window.h"
+#include "fonts.h"
+#include "gallery.h"
+#include "state_checks.h"
+#include "surface.h"
+#include "tgraf.h"
+
+namespace orvel::checks {
+namespace {
+
+constexpr int kMaxPerSurface = 12;
+
+std::string Quote(const QString& s) { return "\"" + Str(s) + "\""; }
+std::string At(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
+std::string RectText(const QRect& r) {
+  return At(r.topLeft()) + "-" + At(r.bottomRight());
+}
+
+// Draws recorded calls again, one at a time, with our own canvas on a
+// scratch picture (with a margin, so that what runs past the surface shows),
+// and tells which pixels each call painted: ink (pen, glyphs) or the brush
+// (fills, text boxes, the gaps of dashed lines).
+class Replay {
+ public:
+  static constexpr int kMargin = 40;
+  Replay(int w, int h) : image_(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32) {}
+
+  struct Painted {
+    std::vector<QPoint> ink;    // surface coordinates
+    std::vector<QPoint> brush;  // surface coordinates
+  };
+
+  Painted Draw(const CanvasCall& c) {
+    Painted out;
+    const QPoint m(kMargin, kMargin);
+    const int pad = std::max(1, c.pen.Width) + 2;
+    QRect area;
+    switch (c.op) {
+      case CanvasCall::Op::LineTo:
+        area = QRect(c.p2, c.p1).normalized().adjusted(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::Polyline:
+        for (const QPoint& p : c.points) area |= QRect(p, QSize(1, 1));
+        area.adjust(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::Rectangle:
+      case CanvasCall::Op::Ellipse:
+        area = QRect(c.p1, c.p2).normalized().adjusted(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::FillRect:
+        area = QRect(c.p1, QSize(c.p2.x() - c.p1.x(), c.p2.y() - c.p1.y()));
+        break;
+      case CanvasCall::Op::TextOut:
+        area = TextBox(c).adjusted(-8, -8, 8, 8);
+        break;
+      default:
+        return out;
+    }
+    area = area.translated(m) & image_.rect();
+    if (area.isEmpty()) return out;
+    // A colour no part of this call paints.
+    QRgb blank = 0x010203;
+    while (blank == (c.pen.Color & 0xFFFFFF) || blank == (c.brush.Color & 0xFFFFFF) ||
+           blank == (c.font.Color & 0xFFFFFF))
+      blank += 0x010101;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x) line[x] = 0xFF000000u | blank;
+    }
+    {
+      Canvas k;
+      k.SetTarget(&image_);
+      k.Pen = c.pen;
+      k.Brush = c.brush;
+      k.Font = c.font;
+      switch (c.op) {
+        case CanvasCall::Op::LineTo:
+          k.MoveTo(c.p2.x() + m.x(), c.p2.y() + m.y());
+          k.LineTo(c.p1.x() + m.x(), c.p1.y() + m.y());
+          break;
+        case CanvasCall::Op::Polyline: {
+          QVector<QPoint> pts = c.points;
+          for (QPoint& p : pts) p += m;
+          k.Polyline(pts);
+          break;
+        }
+        case CanvasCall::Op::Rectangle:
+          k.Rectangle(c.p1.x() + m.x(), c.p1.y() + m.y(), c.p2.x() + m.x(), c.p2.y() + m.y());
+          break;
+        case CanvasCall::Op::Ellipse:
+          k.Ellipse(c.p1.x() + m.x(), c.p1.y() + m.y(), c.p2.x() + m.x(), c.p2.y() + m.y());
+          break;
+        case CanvasCall::Op::FillRect:
+          k.FillRect(QRect(c.p1 + m, QSize(c.p2.x() - c.p1.x(), c.p2.y() - c.p1.y())));
+          break;
+        case CanvasCall::Op::TextOut:
+          k.TextOut(c.p1.x() + m.x(), c.p1.y() + m.y(), c.text);
+          break;
+        default:
+          break;
+      }
+      k.Flush();
+    }
+    const QRgb brush = c.brush.Color & 0xFFFFFF;
+    // Letters are smoothed: their ink is where they cover at least half a
+    // pixel, not the faint fringe.
+    auto distance = [](QRgb a, QRgb b) {
+      return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    const bool text = c.op == CanvasCall::Op::TextOut;
+    const int half = std::max(1, distance(c.font.Color & 0xFFFFFF, brush) / 2);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb v = line[x] & 0xFFFFFF;
+        if (v == blank) continue;
+        const bool inked = text ? distance(v, brush) >= half : v != brush;
+        (inked ? out.ink : out.brush).push_back(QPoint(x, y) - m);
+      }
+    }
+    return out;
+  }
+
+ private:
+  QImage image_;
+};
+
+QRect Bounds(const std::vector<QPoint>& pixels) {
+  QRect r;
+  for (const QPoint& p : pixels) r |= QRect(p, QSize(1, 1));
+  return r;
+}
+
+// Which recorded call's ink shows on each pixel of one surface.
+class InkMap {
+ public:
+  InkMap(int w, int h) : w_(w), h_(h), owner_(static_cast<size_t>(w) * h, -1) {}
+  // Paints the pixels with `owner`'s ink (-1: none, the brush) and returns
+  // how many pixels of each earlier owner they covered.
+  std::map<int, int> Paint(const std::vector<QPoint>& pixels, int owner) {
+    std::map<int, int> covered;
+    for (const QPoint& p : pixels) {
+      if (p.x() < 0 || p.y() < 0 || p.x() >= w_ || p.y() >= h_) continue;
+      int& o = owner_[static_cast<size_t>(p.y()) * w_ + p.x()];
+      if (o >= 0 && o != owner) ++covered[o];
+      o = owner;
+    }
+    return covered;
+  }
+
+ private:
+  int w_, h_;
+  std::vector<int> owner_;
+};
+
+struct SurfaceFindings {
+  std::string prefix;
+  StateReport& report;
+  int count = 0;
+  ~SurfaceFindings() {
+    if (count > kMaxPerSurface)
+      report.failures.push_back(prefix + ": ... and " + std::to_string(count - kMaxPerSurface) + " more");
+  }
+  void Add(const std::string& what) {
+    if (++count <= kMaxPerSurface) report.failures.push_back(prefix + ": " + what);
+  }
+};
+
+std::string Describe(const CanvasCall& c) {
+  switch (c.op) {
+    case CanvasCall::Op::TextOut:
+      return "text " + Quote(c.text) + " at " + At(c.p1);
+    case CanvasCall::Op::LineTo:
+      return "line " + At(c.p2) + "-" + At(c.p1);
+    case CanvasCall::Op::Polyline:
+      return "polyline from " + At(c.p1) + " to " + At(c.p2);
+    case CanvasCall::Op::Rectangle:
+      return "rectangle outline " + At(c.p1) + "-" + At(c.p2);
+    case CanvasCall::Op::Ellipse:
+      return "ellipse outline " + At(c.p1) + "-" + At(c.p2);
+    default:
+      return "drawing";
+  }
+}
+
+QString ControlName(QWidget* window, QWidget* w) {
+  if (auto* chart = qobject_cast<TGraf*>(w)) return QString::fromStdString(ChartName(window, chart));
+  QString name = QString::fromLatin1(w->metaObject()->className());
+  if (!w->objectName().isEmpty()) name += QLatin1Char(' ') + w->objectName();
+  if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) name += " \"" + b->text() + "\"";
+  const QRect g = w->geometry();
+  return name + QStringLiteral(" (%1x%2 at %3,%4)").arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y());
+}
+
+// The controls a text of `surface` must keep out of, in window coordinates.
+std::vector<std::pair<QWidget*, QRect>> Neighbours(QWidget* window, QWidget* surface) {
+  std::vector<std::pair<QWidget*, QRect>> out;
+  auto* exercise = qobject_cast<ExerciseWindow*>(window);
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w == surface || !w->isVisible() || w->window() != window) continue;
+    if (exercise && w == exercise->FormSurface()) continue;  // the client area itself
+    // A layer that takes no input and lets what lies under it show (an
+    // animation drawn over the picture) is no control.
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->testAttribute(Qt::WA_NoSystemBackground)) continue;
+    QWidget* parent = w->parentWidget();
+    if (parent != window && parent != surface) continue;
+    if (w->isAncestorOf(surface)) continue;
+    out.emplace_back(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+  }
+  return out;
+}
+
+void CheckSurface(QWidget* window, Surface* surface, const std::string& state, StateReport& report) {
+  CanvasRecord record;
+  surface->GetCanvas()->SetRecorder(&record);
+  surface->Repaint();
+  surface->GetCanvas()->SetRecorder(nullptr);
+
+  const bool own = qobject_cast<TGraf*>(surface) == nullptr;
+  const std::string name =
+      own ? std::string("window surface") : ChartName(window, static_cast<TGraf*>(surface));
+  SurfaceFindings found{state + ", " + name, report};
+  const int W = surface->width(), H = surface->height();
+  const QPoint offset = surface->mapTo(window, QPoint(0, 0));
+  const auto neighbours = own ? Neighbours(window, surface) : std::vector<std::pair<QWidget*, QRect>>{};
+
+  InkMap ink(W, H);
+  Replay replay(W, H);
+  const auto& calls = record.calls;
+  for (int id = 0; id < static_cast<int>(calls.size()); ++id) {
+    const CanvasCall& c = calls[id];
+    const Replay::Painted painted = replay.Draw(c);
+    const std::map<int, int> underBox = ink.Paint(painted.brush, -1);
+    std::map<int, int> covered = ink.Paint(painted.ink, id);
+    if (c.op != CanvasCall::Op::TextOut || c.text.trimmed().isEmpty()) continue;
+    for (const auto& [other, pixels] : underBox) covered[other] += pixels;
+    for (const auto& [other, pixels] : covered) {
+      const CanvasCall& o = calls[other];
+      if (o.op == CanvasCall::Op::TextOut && o.p1 == c.p1) continue;  // replaced
+      found.Add("the box of " + Describe(c) + " " + RectText(TextBox(c)) + " covers " +
+                std::to_string(pixels) + " pixels of " + Describe(o));
+    }
+    if (painted.ink.empty()) continue;
+    const QRect inkBox = Bounds(painted.ink);
+    if (!QRect(0, 0, W, H).contains(inkBox))
+      found.Add(Describe(c) + ": its letters " + RectText(inkBox) + " run past the " +
+                (own ? std::string("client area") : std::string("chart")) + " 0..W-1 = " + std::to_string(W - 1) +
+                ", 0..H-1 = " + std::to_string(H - 1));
+    const QRect inWindow = inkBox.translated(offset);
+    for (const auto& [w, r] : neighbours)
+      if (r.intersects(inWindow))
+        found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
+  }
+}
+
+void CheckLayout(QWidget* widget, const std::string& state, StateReport& report) {
+  std::vector<Surface*> surfaces;
+  if (auto* s = qobject_cast<Surface*>(widget); s && s->isVisible()) surfaces.push_back(s);
+  for (Surface* s : widget->findChildren<Surface*>())
+    if (s->isVisible() && s->window() == widget) surfaces.push_back(s);
+  const QRect client = widget->rect();
+  for (Surface* s : surfaces) {
+    const QRect r(s->mapTo(widget, QPoint(0, 0)), s->size());
+    if (auto* chart = qobject_cast<TGraf*>(s)) {
+      const std::string name = ChartName(widget, chart);
+      if (!client.contains(r))
+        report.failures.push_back(state + ": " + name + " runs past the client area " +
+                                  std::to_string(client.width()) + "x" + std::to_string(client.height()));
+      for (const auto& [w, wr] : Neighbours(widget, s->parentWidget() == widget ? nullptr : s->parentWidget()))
+        if (w != s && !w->isAncestorOf(s) && !s->isAncestorOf(w) && wr.intersects(r))
+          report.failures.push_back(state + ": " + name + " overlaps " + Str(ControlName(widget, w)));
+    }
+  }
+  // Repainting a surface may repaint the charts over it: the window's own first.
+  if (auto* window = qobject_cast<ExerciseWindow*>(widget)) {
+    auto it = std::find(surfaces.begin(), surfaces.end(), window->FormSurface());
+    if (it != surfaces.end()) std::rotate(surfaces.begin(), it, it + 1);
+  }
+  for (Surface* s : surfaces) CheckSurface(widget, s, state, report);
+  if (surfaces.empty()) report.nothingToCheck = "no surface on screen";
+}
+
+// The check itself, on a window whose faults are known: a surface filling
+// the client area and a button at (300, 10) 80 x 30.
+struct Case {
+  const char* name;
+  std::function<void(Canvas&)> paint;
+  const char* expected;  // "" : nothing to report
+};
+
+class LayoutCheckOf : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LayoutCheckOf, ReportsExactlyWhatIsWrong) {
+  const Case& c = GetParam();
+  QWidget window;
+  window.resize(400, 200);
+  auto* surface = new Surface(&window);
+  surface->setGeometry(0, 0, 400, 200);
+  auto* button = new QPushButton(QStringLiteral("Potvrdit"), &window);
+  button->setGeometry(300, 10, 80, 30);
+  surface->OnPaint = [surface, &c] { c.paint(*surface->GetCanvas()); };
+  window.show();
+  ProcessEvents();
+  StateReport report;
+  CheckLayout(&window, "self-test", report);
+  ExpectReport(report, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutCheckOf,
+    ::testing::Values(
+        Case{"TextsApart",
+             [](Canvas& k) {
+               k.TextOut(10, 10, QStringLiteral("Amplituda:"));
+               k.TextOut(10, 10 + k.TextHeight(QStringLiteral("A")), QStringLiteral("Fáze:"));
+               k.MoveTo(10, 60);
+               k.LineTo(200, 60);
+             },
+             ""},
+        Case{"ValueReplaced",
+             [](Canvas& k) {
+               k.TextOut(10, 10, QStringLiteral("9900 [Kč]"));
+               k.TextOut(10, 10, QStringLiteral("12 [Kč]"));
+             },
+             ""},
+        Case{"EraserOverText",
+             [](Canvas& k) {
+               k.TextOut(10, 10, QStringLiteral("9900 [Kč]"));
+               k.TextOut(14, 10, QStringLiteral("          "));
+             },
+             ""},
+        Case{"BoxOverText",
+             [](Canvas& k) {
+               k.TextOut(10, 10, QStringLiteral("Výpis lichých řádků"));
+               k.TextOut(10 + k.TextWidth(QStringLiteral("Výpis")), 12, QStringLiteral("0.10"));
+             },
+             "covers"},
+        Case{"BoxOverLine",
+             [](Canvas& k) {
+               k.MoveTo(50, 0);
+               k.LineTo(50, 100);
+               k.TextOut(40, 40, QStringLiteral("ω[rad/s]"));
+             },
+             "pixels of line (50, 0)-(50, 100)"},
+        Case{"LineOverText", [](Canvas& k) {
+               k.TextOut(40, 40, QStringLiteral("t[s]"));
+               k.MoveTo(50, 0);
+               k.LineTo(50, 100);
+             },
+             ""},
+        Case{"PastTheRightEdge", [](Canvas& k) { k.TextOut(380, 150, QStringLiteral("2.57260E+7")); },
+             "run past the client area"},
+        Case{"PastTheBottom", [](Canvas& k) { k.TextOut(10, 195, QStringLiteral("ORVEL")); },
+             "run past the client area"},
+        Case{"IntoTheButton", [](Canvas& k) { k.TextOut(260, 20, QStringLiteral("Hodnota 5")); },
+             "run into QPushButton \"Potvrdit\""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvel::checks
+
+int main(int argc, char** argv) {
+  return orvel::checks::RunStateChecks(argc, argv, "Layout", &orvel::checks::CheckLayout);
+}
