@@ -112,22 +112,6 @@ bool ClipSegment(const Frame& fr, GrafPoint a, GrafPoint b, GrafPoint& ca, GrafP
   return true;
 }
 
-// Whether the segment a -> b passes within a pixel of `row` in pixel column x:
-// a slanted segment covers the rows its centre line crosses within the
-// column's width, a vertical one every row between its ends.
-bool ReachesRow(GrafPoint a, GrafPoint b, int x, int row) {
-  const int x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x);
-  if (x < x1 || x > x2) return false;
-  double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-  if (x1 != x2) {
-    auto yAt = [&](double at) { return a.y + (b.y - a.y) * (at - a.x) / static_cast<double>(b.x - a.x); };
-    const double u = yAt(std::max<double>(x1, x - 0.5)), v = yAt(std::min<double>(x2, x + 0.5));
-    lo = std::min(u, v);
-    hi = std::max(u, v);
-  }
-  return row >= lo - 1.0 && row <= hi + 1.0;
-}
-
 // Collects runs of points; a run that ends with one point is dropped.
 struct RunWriter {
   CurveTrace& out;
@@ -170,12 +154,6 @@ void TraceCurve(const std::int32_t* data, int base, const TraceSettings& s, Curv
   std::array<GrafPoint, kLastIndex + 2> run{};
   RunWriter writer{out};
   auto emit = [&](int n) {
-    if (n == 1) {
-      // A lone sample: a dot, one pixel down (or up) in its own column.
-      const GrafPoint p = run[0];
-      run[1] = p.y + 1 <= frame.bottom ? GrafPoint{p.x, p.y + 1} : GrafPoint{p.x, p.y - 1};
-      n = 2;
-    }
     for (int k = 1; k < n; ++k) {
       GrafPoint a, b;
       if (!ClipSegment(frame, run[k - 1], run[k], a, b) || a == b) {
@@ -200,20 +178,10 @@ void TraceCurve(const std::int32_t* data, int base, const TraceSettings& s, Curv
     int n = 0;
     for (int k = i; k <= end; ++k) {
       const GrafPoint p{IndexColumn(width, k), row(k)};
-      bool keep = drawn(k);
-      if (!keep) {
-        int next = k + 1;
-        while (next <= end && !drawn(next)) ++next;
-        if (n > 0 && next <= end) {
-          const GrafPoint b{IndexColumn(width, next), row(next)};
-          keep = !ReachesRow(run[n - 1], b, p.x, p.y) && !ReachesRow(run[n - 1], b, run[n - 1].x, p.y) &&
-                 !ReachesRow(run[n - 1], b, b.x, p.y);
-        } else if (n > 0 || next <= end) {
-          keep = std::abs(p.y - (n > 0 ? run[n - 1].y : row(next))) > 1;
-        } else {
-          keep = true;
-        }
-      }
+      // A left-out index joins where the line has moved on by more than a
+      // pixel since its last point. Decided from the indices before it only,
+      // so a curve revealed sample by sample draws the same line.
+      const bool keep = drawn(k) || n == 0 || std::abs(p.y - run[n - 1].y) > 1;
       if (keep && (n == 0 || !(run[n - 1] == p))) run[n++] = p;
     }
     if (n > 0) emit(n);
@@ -238,15 +206,20 @@ void CurveStems(const std::int32_t* data, int snappedWidth, int height, std::int
 
 int EffectiveLayout(std::int32_t typOs) { return typOs == 2 ? 2 : 1; }
 
-LayoutLines AxisLines(int layout, int W, int H) {
+int SecondLayoutTick(int W, int k, bool polylineColumns) {
+  if (polylineColumns) return IndexColumn(SnapWidth(W), 210 + 105 * k);
+  return W / 2 + ((W / 2 - 40) / 2) * k;
+}
+
+LayoutLines AxisLines(int layout, int W, int H, bool polylineColumns) {
   LayoutLines l;
   const int g = H / 2 - 20;
   auto tick = [&](GrafPoint a, GrafPoint b) { l.ticks[l.tickCount++] = Line{a, b}; };
   auto grid = [&](GrafPoint a, GrafPoint b) { l.grid[l.gridCount++] = Line{a, b}; };
   if (layout == 2) {
-    const int f = W / 2 - 40;
     for (int k = 1; k <= 2; ++k) {
-      for (int x : {W / 2 + (f / 2) * k, W / 2 - (f / 2) * k}) tick({x, H / 2 - 3}, {x, H / 2 + 3});
+      for (int x : {SecondLayoutTick(W, k, polylineColumns), SecondLayoutTick(W, -k, polylineColumns)})
+        tick({x, H / 2 - 3}, {x, H / 2 + 3});
     }
     for (int k = 1; k <= 2; ++k) {
       for (int y : {H / 2 + (g / 2) * k, H / 2 - (g / 2) * k}) tick({W / 2 - 3, y}, {W / 2 + 3, y});
@@ -254,7 +227,8 @@ LayoutLines AxisLines(int layout, int W, int H) {
     l.yAxis = Line{{W / 2, 15}, {W / 2, H - 15}};
     l.frame = {GrafPoint{40, 20}, {W - 40, 20}, {W - 40, H - 20}, {40, H - 20}, {40, 20}};
     l.frameCount = 5;
-    for (int x : {W / 2 + f / 2, W / 2 - f / 2}) grid({x, 20}, {x, H - 20});
+    for (int x : {SecondLayoutTick(W, 1, polylineColumns), SecondLayoutTick(W, -1, polylineColumns)})
+      grid({x, 20}, {x, H - 20});
     for (int y : {H / 2 + g / 2, H / 2 - g / 2}) grid({40, y}, {W - 40, y});
   } else {
     const int f = W - 80;
@@ -312,7 +286,7 @@ std::string CompactExponentText(double value, int digits) {
 }
 
 TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, bool decimalX,
-                      bool decimalY) {
+                      bool decimalY, bool polylineColumns) {
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
@@ -331,8 +305,8 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
       add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY, dY);
     }
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, dX, W / 2 - (f / 2) * k);
-      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, dX, W / 2 + (f / 2) * k);
+      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, dX, SecondLayoutTick(W, -k, polylineColumns));
+      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, dX, SecondLayoutTick(W, k, polylineColumns));
     }
   } else {
     const int f = W - 80;

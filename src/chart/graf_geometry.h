@@ -86,9 +86,9 @@ struct CurveTrace {
 // Traces the curve at `base` (0, 500 or 1000): index i at (IndexColumn(i),
 // SampleRow(Data[i])) for index 0, index 420 and every index the width class
 // draws; an index the class leaves out joins the line too where its row lies
-// more than a pixel beyond the rows of its drawn neighbours, so no peak is
-// lost. With zeroPoints a zero sample (other than index 0) is no point: the
-// line breaks there, and a sample alone between gaps is a dot in its column.
+// more than a pixel from the line's last point, so no peak is lost. With
+// zeroPoints a zero sample (other than index 0) is no point: the line breaks
+// there, and a sample alone between two such gaps draws nothing.
 void TraceCurve(const std::int32_t* data, int base, const TraceSettings& settings,
                 CurveTrace& out);
 
@@ -128,7 +128,11 @@ struct LayoutLines {
   std::array<Line, 6> grid{};
   int gridCount = 0;
 };
-LayoutLines AxisLines(int layout, int width, int height);
+// With polylineColumns the second layout's X ticks and vertical grid lines
+// stand where the polyline draws the indices they are labelled with (210
+// +- 105 k, in the columns of the snapped width), not half a pixel off in
+// the widths whose half plot is odd; stems keep the columns above.
+LayoutLines AxisLines(int layout, int width, int height, bool polylineColumns = false);
 
 // The X axis from (35, H div 2) to (W - 35, H div 2).
 Line XAxis(int width, int height);
@@ -161,6 +165,8 @@ struct TickLabels {
   int count = 0;
 };
 TickLabels AxisLabels(int layout, int width, int height, float meritkoX, float meritkoY,
-                      bool decimalX, bool decimalY);
+                      bool decimalX, bool decimalY, bool polylineColumns = false);
+// The column of the second layout's X tick k (-2..2, not 0).
+int SecondLayoutTick(int width, int k, bool polylineColumns);
 
 }  // namespace orvel::graf

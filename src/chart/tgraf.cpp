@@ -92,6 +92,7 @@ void TGraf::KresliData() {
   const std::int64_t f = graf::FullScale(Data, true, false, false, FYMaxChange);
   SnapWidth();
   TraceCurve(0, f);
+  animated_ = true;
   // Drawn from outside a paint: show it now.
   update();
 }
@@ -108,7 +109,7 @@ void TGraf::Paint() {
   if (FTypOs != 1 && FTypOs != 2) NastavTypOs(1);
   const int layout = graf::EffectiveLayout(FTypOs);
 
-  const graf::LayoutLines axes = graf::AxisLines(layout, width(), height());
+  const graf::LayoutLines axes = graf::AxisLines(layout, width(), height(), !FCarovyGraf);
   for (int k = 0; k < axes.tickCount; ++k) Line(c, axes.ticks[k]);
   Line(c, axes.yAxis);
   c.Pen.Width = 1;
@@ -159,13 +160,21 @@ void TGraf::Paint() {
   // Never set back: from the second paint on every text is 10-point.
   c.Font.SetSize(10);
   const graf::TickLabels labels =
-      graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY);
+      graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
   PaintLabels(layout, labels);
 
   c.Font.Bold = true;
   c.Font.SetSize(10);
   c.TextOut(50, 2, FNazevGrafu);
   c.Font.Bold = false;
+
+  // An animation draws curve 1 over the texts; while it goes on (curve 1
+  // shown), the full paint gives the very same picture.
+  if (!ShowLine1) animated_ = false;
+  if (animated_ && !FCarovyGraf) {
+    c.Pen.Width = 2;
+    TraceCurve(0, graf::FullScale(Data, true, false, false, FYMaxChange));
+  }
   --paintDepth_;
 }
 
@@ -380,9 +389,10 @@ QString TGraf::AxisToolTip(QPoint pos) const {
   const int g = H / 2 - 20;
   double x = 0.0, xPerPixel = 0.0;
   if (graf::EffectiveLayout(FTypOs) == 2) {
-    const int half = (W / 2 - 40) / 2;
-    xPerPixel = half > 0 ? static_cast<double>(FMeritkoX) * 0.5 / half : 0.0;
-    x = (pos.x() - W / 2) * xPerPixel;
+    // Between the ticks labelled -MeritkoX / 2 and +MeritkoX / 2.
+    const int left = graf::SecondLayoutTick(W, -1, !FCarovyGraf), right = graf::SecondLayoutTick(W, 1, !FCarovyGraf);
+    xPerPixel = right > left ? static_cast<double>(FMeritkoX) / (right - left) : 0.0;
+    x = (pos.x() - (left + right) / 2.0) * xPerPixel;
   } else {
     const int fifth = (W - 80) / 5;
     xPerPixel = fifth > 0 ? static_cast<double>(FMeritkoX) * 0.2 / fifth : 0.0;

@@ -124,6 +124,8 @@ class TGraf : public Surface {
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
   int paintDepth_ = 0;
+  // KresliData has drawn curve 1 since curve 1 was last hidden.
+  bool animated_ = false;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;

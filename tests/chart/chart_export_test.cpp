@@ -285,8 +285,9 @@ TEST_F(ExportFixture, TheTooltipReadsTheAxesUnderTheCursor) {
       {1, {500, 345}, 20.0f, 10.0f, {166, 248}, QStringLiteral("t [s] = 6.00\ny(t) = -5.00")},
       // On the origin.
       {1, {455, 281}, 4.2f, 2.0f, {40, 140}, QStringLiteral("t [s] = 0.00\ny(t) = 0.00")},
-      // Layout 2, 350 x 225: the centre is 0, tick 1 right at x 242, tick 2 up at row 20.
-      {2, {350, 225}, 10.0f, 2.0f, {242, 20}, QStringLiteral("t [s] = 5.00\ny(t) = 2.00")},
+      // Layout 2, 350 x 225: ticks 1 left and right at the columns of indices
+      // 105 and 315 (x 108 and 243), tick 2 up at row 20.
+      {2, {350, 225}, 10.0f, 2.0f, {243, 20}, QStringLiteral("t [s] = 5.00\ny(t) = 2.00")},
       {2, {350, 225}, 10.0f, 2.0f, {108, 158}, QStringLiteral("t [s] = -5.00\ny(t) = -1.00")},
   };
   for (const Case& c : cases) {
@@ -303,11 +304,15 @@ TEST_F(ExportFixture, TheTooltipReadsTheAxesUnderTheCursor) {
   // A spectrum names its axes by their Greek letters.
   chart->NastavSpecOsaX(true);
   chart->NastavSpecOsaY(true);
+  EXPECT_EQ(chart->AxisToolTip(QPoint(243, 20)), QStringLiteral("ω [rad/s] = 5.00\nφ [°] = 2.00"));
+  // Stems stand at x = 40 + i: their ticks are 67 pixels from the axis at 175.
+  chart->NastavCarovyGraf(true);
   EXPECT_EQ(chart->AxisToolTip(QPoint(242, 20)), QStringLiteral("ω [rad/s] = 5.00\nφ [°] = 2.00"));
+  chart->NastavCarovyGraf(false);
 
   // The tooltip event shows it, after a tip the window gave the chart.
   chart->setToolTip(QStringLiteral("Klepnutím zvolíte tento signál"));
-  QHelpEvent help(QEvent::ToolTip, QPoint(242, 20), chart->mapToGlobal(QPoint(242, 20)));
+  QHelpEvent help(QEvent::ToolTip, QPoint(243, 20), chart->mapToGlobal(QPoint(243, 20)));
   QCoreApplication::sendEvent(chart, &help);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Klepnutím zvolíte tento signál\nω [rad/s] = 5.00\nφ [°] = 2.00"));
   QToolTip::hideText();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -304,19 +305,48 @@ TEST(Trace, ZeroPointsBreakTheLineAndPushNothing) {
   EXPECT_EQ(segs[1], (Line{{41, 20}, {42, 20}}));
 }
 
-TEST(Trace, ALoneSampleBetweenGapsIsADotInItsColumn) {
+TEST(Trace, ALoneSampleBetweenGapsDrawsNothing) {
   Curves c;
-  c.data[0] = 0;
   c.data[100] = 30;   // alone
-  c.data[420] = -30;  // alone on the bottom line: the dot goes up
+  c.data[200] = 30;   // two together
+  c.data[201] = -30;
+  c.data[420] = -30;  // alone
   CurveTrace t;
   TraceCurve(c.data, 0, TraceSettings{5, true, 176, 30}, t);
   const auto segs = Segments(t);
-  // Index 0 alone on the axis, index 100 and index 420.
-  ASSERT_EQ(segs.size(), 3u);
-  EXPECT_EQ(segs[0], (Line{{40, 88}, {40, 89}}));
-  EXPECT_EQ(segs[1], (Line{{140, 20}, {140, 21}}));
-  EXPECT_EQ(segs[2], (Line{{460, 156}, {460, 155}}));
+  // Index 0 is alone too: only the pair is drawn.
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(segs[0], (Line{{240, 20}, {241, 156}}));
+}
+
+// A curve revealed one sample at a time and traced at each step draws, all
+// steps together, exactly the line traced once at the end.
+TEST(Trace, RevealedSampleBySampleItDrawsTheFinalLine) {
+  for (int cls = 1; cls <= 5; ++cls) {
+    Curves full;
+    for (int i = 0; i <= 420; ++i) {
+      const double v = 300 * std::exp(-i / 90.0) * std::sin(i / 11.0);
+      full.data[i] = static_cast<std::int32_t>(std::lround(v));
+    }
+    full.data[57] = 0;  // a gap the revealing reaches
+    std::set<std::array<int, 4>> steps, final;
+    auto key = [](const Line& l) {
+      const bool forward = l.from.x < l.to.x || (l.from.x == l.to.x && l.from.y <= l.to.y);
+      const GrafPoint a = forward ? l.from : l.to, b = forward ? l.to : l.from;
+      return std::array<int, 4>{a.x, a.y, b.x, b.y};
+    };
+    Curves shown;
+    CurveTrace t;
+    for (int n = 1; n <= 420; ++n) {
+      shown.data[n] = full.data[n];
+      TraceCurve(shown.data, 0, TraceSettings{cls, true, 369, 300}, t);
+      for (const Line& l : Segments(t)) steps.insert(key(l));
+    }
+    TraceCurve(full.data, 0, TraceSettings{cls, true, 369, 300}, t);
+    for (const Line& l : Segments(t)) final.insert(key(l));
+    EXPECT_TRUE(steps == final) << "class " << cls << ": " << steps.size() << " segments drawn, " << final.size()
+                                << " in the final line";
+  }
 }
 
 TEST(Trace, SamplesBeyondTheFullScaleAreClippedToTheFrame) {
@@ -428,6 +458,28 @@ TEST(Layout, SecondLayoutLinesAndLabels) {
   EXPECT_EQ(t.labels[1].at, (GrafPoint{135, 142}));
   EXPECT_EQ(t.labels[4].at, (GrafPoint{93, 122}));
   EXPECT_EQ(t.labels[5].at, (GrafPoint{227, 122}));
+}
+
+TEST(Layout, SecondLayoutPolylineTicksStandAtTheirIndices) {
+  orvel::SetDecimalSeparator(".");
+  for (int w : kClassWidth) {
+    const LayoutLines l = AxisLines(2, w, 225, true);
+    const TickLabels t = AxisLabels(2, w, 225, 21.0f, 1.0f, false, false, true);
+    // Ticks in drawing order: +1, -1, +2, -2; labels -1, +1, -2, +2 after the Y ones.
+    const int index[4] = {315, 105, 420, 0};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(l.ticks[k].from.x, IndexColumn(w, index[k])) << w << " " << k;
+    EXPECT_EQ(l.grid[0].from.x, IndexColumn(w, 315)) << w;
+    EXPECT_EQ(l.grid[1].from.x, IndexColumn(w, 105)) << w;
+    EXPECT_EQ(t.labels[4].tickX, IndexColumn(w, 105));
+    EXPECT_EQ(t.labels[5].tickX, IndexColumn(w, 315));
+    EXPECT_EQ(t.labels[7].tickX, w - 40);
+    EXPECT_EQ(t.labels[5].text, "10.5");
+    // Stems keep the half-plot ticks; in the widest class both agree.
+    const LayoutLines stems = AxisLines(2, w, 225, false);
+    EXPECT_EQ(stems.ticks[0].from.x, w / 2 + (w / 2 - 40) / 2) << w;
+    if (w == 500)
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(stems.ticks[k], l.ticks[k]);
+  }
 }
 
 TEST(Layout, LabelsOfTheWidenedSingleScale) {
