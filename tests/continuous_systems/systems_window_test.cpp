@@ -262,16 +262,20 @@ TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
   EXPECT_EQ(w.Model().PictureSamples()[1], 3);  // centimetres in the tank
 }
 
-TEST_F(Form2Test, TickDrawsCurveOneOverTheChart) {
+// Each tick paints the chart whole with the part revealed so far, in red.
+TEST_F(Form2Test, TickPaintsTheChartWithTheRevealedCurve) {
   Open(2);
   w.Button1Click();
   CanvasRecord rec;
   w.Graf1->GetCanvas()->SetRecorder(&rec);
   w.Timer1Timer();
   w.Graf1->GetCanvas()->SetRecorder(nullptr);
-  EXPECT_FALSE(rec.Segments().empty());
-  EXPECT_TRUE(rec.Texts().empty());  // no axes or labels
-  EXPECT_EQ(rec.calls.back().pen.Color, clRed);
+  EXPECT_FALSE(rec.Texts().empty());  // axes and labels too
+  const auto segments = rec.Of(CanvasCall::Op::Polyline);
+  bool red = false;
+  for (const CanvasCall& c : rec.calls) red = red || c.pen.Color == clRed;
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(w.Graf1->ShowLine1);
 }
 
 TEST_F(Form2Test, LastTickEndsTheRunButKeepsItPrepared) {
@@ -486,8 +490,15 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
     EXPECT_GE(w.Graf1->YMaxChange(), w.Graf1->height() / 2 - 20);
     for (int i = 0; i <= 100; ++i) {
       const double v = u.trueValue(0, i);
+      // A zero sample after the first two is left out by the chart: no value.
+      if (i > 1 && w.Graf1->Data[i] == 0) {
+        ASSERT_TRUE(std::isnan(v)) << i;
+        continue;
+      }
       ASSERT_FALSE(std::isnan(v)) << i;
-      ASSERT_NEAR(w.Graf1->Data[i] * u.yPerSample[0], v, u.yPerSample[0]) << i;
+      // The sample is the value rounded down to its unit.
+      ASSERT_LE(w.Graf1->Data[i] * u.yPerSample[0], v + 1e-9) << i;
+      ASSERT_GT((w.Graf1->Data[i] + 1) * u.yPerSample[0], v) << i;
     }
     EXPECT_TRUE(std::isnan(u.trueValue(0, 101)));
     EXPECT_TRUE(std::isnan(u.trueValue(2, 50)));
@@ -501,8 +512,10 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
   const graf::ChartUnits& u = w.Graf1->Units;
   EXPECT_NEAR(u.Abscissa(420), 42.0, 1e-9);
   for (int c = 0; c < 3; ++c)
-    for (int i = 0; i <= 420; ++i)
+    for (int i = 0; i <= 420; ++i) {
+      if (i > 1 && w.Graf1->Data[500 * c + i] == 0) continue;
       ASSERT_NEAR(w.Graf1->Data[500 * c + i] * u.yPerSample[c], u.trueValue(c, i), u.yPerSample[c]);
+    }
   // All three settle at 1 m (K = 1/D = 1).
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(u.trueValue(c, 420), 1.0, 0.01) << c;
   w.Button3Click();
@@ -585,4 +598,29 @@ TEST_F(Form2Test, FinishedRunShowsTheLevelAndTheTemperature) {
     w.Button2Click();
     w.Close();
   }
+}
+
+// The thermal time ticks are whole seconds and print without decimals; the
+// sample responses after it tick every 8.4 s and keep theirs.
+TEST_F(Form2Test, TimeLabelsKeepTheDecimalsTheirTicksNeed) {
+  const struct {
+    int mode;
+    bool whole;
+  } cases[] = {{2, true}, {1, false}, {3, false}, {4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Open(c.mode);
+    w.Button1Click();
+    EXPECT_EQ(w.Graf1->DecimalX(), c.whole);
+    const double tick = w.Graf1->MeritkoX() * 0.2;
+    EXPECT_EQ(c.whole, std::fabs(tick - std::round(tick)) < 1e-6);
+    w.Button2Click();
+    w.Close();
+  }
+  Open(2);
+  w.Button1Click();
+  RunToEnd();
+  w.Button3Click();
+  EXPECT_FALSE(w.Graf1->DecimalX());
+  w.Button3Click();
 }
