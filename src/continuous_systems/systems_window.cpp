@@ -99,6 +99,8 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   InstallKeyFilter(ComboBox1->lineEdit(), KeyFilter::None);
   // Backspace and Delete edit nothing either: no typing changes the text.
   ComboBox1->lineEdit()->setReadOnly(true);
+  // Disabled during a run and under the samples, and still read.
+  KeepDisabledTextReadable(ComboBox1);
   ComboBox1->hide();
 
   Timer1 = new QTimer(this);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 #include "systems_window.h"
@@ -271,7 +272,6 @@ TEST_F(Form2Test, TickPaintsTheChartWithTheRevealedCurve) {
   w.Timer1Timer();
   w.Graf1->GetCanvas()->SetRecorder(nullptr);
   EXPECT_FALSE(rec.Texts().empty());  // axes and labels too
-  const auto segments = rec.Of(CanvasCall::Op::Polyline);
   bool red = false;
   for (const CanvasCall& c : rec.calls) red = red || c.pen.Color == clRed;
   EXPECT_TRUE(red);
@@ -624,3 +624,40 @@ TEST_F(Form2Test, TimeLabelsKeepTheDecimalsTheirTicksNeed) {
   EXPECT_FALSE(w.Graf1->DecimalX());
   w.Button3Click();
 }
+
+// The disabled excitation box still reads: its text against its background
+// at a contrast of 4.5 : 1 at least (relative luminance of sRGB).
+TEST_F(Form2Test, DisabledExcitationBoxIsReadable) {
+  auto luminance = [](QColor c) {
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    const int channels[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+      const double v = channels[i] / 255.0;
+      sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  Open(3);
+  w.Button1Click();
+  ASSERT_FALSE(w.ComboBox1->isEnabled());
+  const QImage img = w.ComboBox1->grab().toImage();
+  // Background: the colour of most pixels of the edit part; text: the pixel
+  // that stands out most from it.
+  std::map<QRgb, int> counts;
+  const QRect edit = w.ComboBox1->lineEdit()->geometry();
+  for (int y = edit.top(); y <= edit.bottom(); ++y)
+    for (int x = edit.left(); x <= edit.right(); ++x) ++counts[img.pixel(x, y)];
+  const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  const double lb = luminance(QColor::fromRgb(background));
+  double best = 1;
+  for (const auto& [rgb, n] : counts) {
+    const double lt = luminance(QColor::fromRgb(rgb));
+    best = std::max(best, (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05));
+  }
+  EXPECT_GE(best, 4.5);
+  w.Button2Click();
+}
+
