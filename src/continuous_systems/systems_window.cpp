@@ -195,7 +195,7 @@ void TForm2::SetUnits(double valuePerSample, double timeStep) {
   for (double& y : Graf1->Units.yPerSample) y = valuePerSample;
   Graf1->Units.x0 = 0.0;
   Graf1->Units.dx = timeStep;
-  // Time ticks on whole tens of seconds (the thermal 126 s, 252 s, ...) print
+  // Time ticks of whole seconds, 10 s apart or more (the thermal 126 s, ...), print
   // without the decimal, which would run into the grid.
   const double tick = (kRunSamples - 1) * timeStep / 5;
   Graf1->NastavDecimalX(tick >= 10 && std::fabs(tick - std::round(tick)) < 1e-9);
