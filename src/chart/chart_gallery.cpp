@@ -155,7 +155,7 @@ void LayoutTwo(Gallery& gallery) {
 }
 
 void WidthClasses(Gallery& gallery) {
-  Host host(1040, 640);
+  Host host(1075, 640);
   const int widths[5] = {275, 350, 410, 455, 500};
   const QPoint at[5] = {{10, 10}, {295, 10}, {655, 10}, {10, 260}, {530, 260}};
   for (int k = 0; k < 5; ++k) {
