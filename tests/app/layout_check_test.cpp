@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -32,7 +31,6 @@
 
 #include "chart_record.h"
 #include "exercise_window.h"
-#include "fonts.h"
 #include "gallery.h"
 #include "state_checks.h"
 #include "surface.h"
