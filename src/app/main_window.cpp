@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +42,26 @@ QImage BackgroundPicture() {
   return image;
 }
 
-TBackground::TBackground(QWidget* parent) : QWidget(parent), picture_(BackgroundPicture()) {
+namespace {
+
+std::future<QImage> StartDecoding() {
+  try {
+    return std::async(std::launch::async, BackgroundPicture);
+  } catch (const std::system_error&) {
+    // No thread to spare: decoded at the first use instead.
+    return std::async(std::launch::deferred, BackgroundPicture);
+  }
+}
+
+}  // namespace
+
+TBackground::TBackground(QWidget* parent) : QWidget(parent), decoding_(StartDecoding()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QImage& TBackground::Picture() const {
+  if (decoding_.valid()) picture_ = decoding_.get();
+  return picture_;
 }
 
 QRect TBackground::PictureTarget() const {
@@ -58,7 +77,7 @@ void TBackground::paintEvent(QPaintEvent*) {
   const QRect target = PictureTarget();
   if (target.size() != kPictureShown.size())
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(target, picture_, kPictureShown);
+  p.drawImage(target, Picture(), kPictureShown);
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
@@ -232,6 +251,7 @@ void TForm1::ShowMaximisedAtStart() {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(kMainOuterSize.width() / 2, kMainOuterSize.height() / 2));
   }
+  Image1->Picture();
   showMaximized();
 }
 

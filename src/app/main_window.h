@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
+#include <future>
 
 #include "exercise_windows.h"
 #include "help_window.h"
@@ -24,10 +25,12 @@ inline constexpr QRect kPictureShown{0, 22, 1280, 1002};
 // The main window's client area: a black field with the picture centred on it,
 // scaled down (never up) when the area is smaller, so the whole picture, title
 // and emblem, is always in view and no other colour shows around it.
+// The picture is decoded on a worker thread while the rest of the program
+// starts; the first use waits for it, so nothing ever sees it missing.
 class TBackground : public QWidget {
  public:
   explicit TBackground(QWidget* parent = nullptr);
-  const QImage& Picture() const { return picture_; }
+  const QImage& Picture() const;
   // Where the shown part of the picture lands in the widget.
   QRect PictureTarget() const;
 
@@ -35,7 +38,8 @@ class TBackground : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage picture_;
+  mutable std::future<QImage> decoding_;
+  mutable QImage picture_;
 };
 
 class TForm1 : public QMainWindow {
@@ -48,7 +52,8 @@ class TForm1 : public QMainWindow {
   void SetExerciseWindows(ExerciseWindows* windows);
   ExerciseWindows* Windows = nullptr;
 
-  // Restored geometry centred on the screen, then maximised.
+  // Restored geometry centred on the screen, then maximised; the window maps
+  // with its picture decoded.
   void ShowMaximisedAtStart();
 
   TBackground* Image1;

@@ -107,16 +107,25 @@ FourierPicture::FourierPicture(QWidget* parent) : QWidget(parent) {
   setToolTip(QStringLiteral("Dvojklikem zvolíte tento průběh"));
 }
 
-void FourierPicture::SetPicture(const QImage& picture) {
-  picture_ = picture;
+void FourierPicture::SetPicture(std::function<QImage()> draw) {
+  draw_ = std::move(draw);
+  picture_ = QImage();
   update();
+}
+
+const QImage& FourierPicture::Picture() const {
+  if (draw_) {
+    picture_ = draw_();
+    draw_ = nullptr;
+  }
+  return picture_;
 }
 
 void FourierPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // Beyond the picture the control shows the window's black.
   p.fillRect(rect(), Qt::black);
-  p.drawImage(0, 0, picture_);
+  p.drawImage(0, 0, Picture());
 }
 
 void FourierPicture::mouseDoubleClickEvent(QMouseEvent* e) {

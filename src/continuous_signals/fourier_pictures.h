@@ -18,8 +18,10 @@ class FourierPicture : public QWidget {
  public:
   explicit FourierPicture(QWidget* parent = nullptr);
 
-  void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  // The picture is drawn by `draw` when it is first needed (shown or asked
+  // for), so a window that is never opened does not draw it.
+  void SetPicture(std::function<QImage()> draw);
+  const QImage& Picture() const;
   std::function<void()> OnDblClick;
 
  protected:
@@ -27,7 +29,8 @@ class FourierPicture : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  QImage picture_;
+  mutable std::function<QImage()> draw_;
+  mutable QImage picture_;
 };
 
 }  // namespace orvel

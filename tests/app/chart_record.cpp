@@ -1,10 +1,8 @@
 #include "chart_record.h"
 
-#include <QFontMetrics>
 #include <QLocale>
 #include <cmath>
 
-#include "fonts.h"
 #include "tgraf.h"
 
 namespace orvel::checks {
@@ -53,15 +51,9 @@ std::string LabelProblem(const PrintedNumber& printed, double value, double zero
 }
 
 QRect TextBox(const CanvasCall& t) {
-  const QFontMetrics fm(ToQFont(t.font));
-  return QRect(t.p1, QSize(fm.horizontalAdvance(MapText(t.font, t.text)), fm.height()));
-}
-
-QRect InkBox(const CanvasCall& t) {
-  const QFontMetrics fm(ToQFont(t.font));
-  const QString shown = MapText(t.font, t.text);
-  if (shown.trimmed().isEmpty()) return {};
-  return fm.tightBoundingRect(shown).translated(t.p1 + QPoint(0, fm.ascent()));
+  Canvas measure;
+  measure.Font = t.font;
+  return QRect(t.p1, QSize(measure.TextWidth(t.text), measure.TextHeight(t.text)));
 }
 
 std::vector<Segment> Segments(const CanvasRecord& record) {

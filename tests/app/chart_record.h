@@ -31,10 +31,8 @@ std::optional<PrintedNumber> ParseNumber(const QString& text);
 // away from it, and is not 0 for a nonzero value; otherwise what is wrong.
 std::string LabelProblem(const PrintedNumber& printed, double value, double zeroBelow);
 
-// The box a TextOut fills (measured with the font it was drawn in) and the
-// box of its ink (the glyphs' tight bounds).
+// The box a TextOut fills, measured by the canvas in the font it was drawn in.
 QRect TextBox(const CanvasCall& text);
-QRect InkBox(const CanvasCall& text);
 
 struct Segment {
   QPoint from, to;

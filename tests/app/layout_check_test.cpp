@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -32,7 +31,6 @@
 
 #include "chart_record.h"
 #include "exercise_window.h"
-#include "fonts.h"
 #include "gallery.h"
 #include "state_checks.h"
 #include "surface.h"
@@ -56,7 +54,10 @@ std::string RectText(const QRect& r) {
 class Replay {
  public:
   static constexpr int kMargin = 40;
-  Replay(int w, int h) : image_(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32) {}
+  // `background`: the surface's own colour; what is painted in it is no ink
+  // (a line in the background colour erases).
+  Replay(int w, int h, TColor background)
+      : image_(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32), background_(background & 0xFFFFFF) {}
 
   struct Painted {
     std::vector<QPoint> ink;    // surface coordinates
@@ -147,7 +148,7 @@ class Replay {
       for (int x = area.left(); x <= area.right(); ++x) {
         const QRgb v = line[x] & 0xFFFFFF;
         if (v == blank) continue;
-        const bool inked = text ? distance(v, brush) >= half : v != brush;
+        const bool inked = v != background_ && (text ? distance(v, brush) >= half : v != brush);
         (inked ? out.ink : out.brush).push_back(QPoint(x, y) - m);
       }
     }
@@ -156,6 +157,7 @@ class Replay {
 
  private:
   QImage image_;
+  QRgb background_;
 };
 
 QRect Bounds(const std::vector<QPoint>& pixels) {
@@ -258,7 +260,8 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
   const auto neighbours = own ? Neighbours(window, surface) : std::vector<std::pair<QWidget*, QRect>>{};
 
   InkMap ink(W, H);
-  Replay replay(W, H);
+  auto* chart = qobject_cast<TGraf*>(surface);
+  Replay replay(W, H, chart ? chart->BarvaPozadi() : surface->Color);
   const auto& calls = record.calls;
   for (int id = 0; id < static_cast<int>(calls.size()); ++id) {
     const CanvasCall& c = calls[id];
@@ -375,6 +378,14 @@ INSTANTIATE_TEST_SUITE_P(
                k.TextOut(40, 40, QStringLiteral("ω[rad/s]"));
              },
              "pixels of line (50, 0)-(50, 100)"},
+        Case{"BoxOverALineInTheWindowColour",
+             [](Canvas& k) {
+               k.Pen.Color = clBtnFace;  // rubs out an old picture
+               k.MoveTo(50, 0);
+               k.LineTo(50, 100);
+               k.TextOut(40, 40, QStringLiteral("ω[rad/s]"));
+             },
+             ""},
         Case{"LineOverText", [](Canvas& k) {
                k.TextOut(40, 40, QStringLiteral("t[s]"));
                k.MoveTo(50, 0);

@@ -71,6 +71,17 @@ TEST_F(AppTest, BackgroundPictureIsDecodedWithItsEmblemOnBlack) {
   EXPECT_EQ(form->Image1->Picture(), image);
 }
 
+// The picture is decoded beside the rest of start-up; the first paint still
+// shows all of it, whether or not anything asked for the picture before.
+TEST_F(AppTest, TheFirstPaintShowsTheWholeDecodedPicture) {
+  const QImage expected = BackgroundPicture().copy(kPictureShown).convertToFormat(QImage::Format_RGB32);
+  TBackground background;
+  background.resize(kPictureShown.size());
+  const QImage shot = background.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shot, expected);
+  EXPECT_EQ(background.Picture().size(), QSize(1280, 1024));
+}
+
 // The bounding box of the title's white letters (the only pure white in the picture).
 QRect TitleBox(const QImage& image) {
   QRect box;

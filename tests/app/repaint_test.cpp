@@ -9,10 +9,10 @@
 //  3. a window that is not maximised is minimised and restored (as far as
 //     the platform shows it), and the pixels must again equal the first grab.
 // A chart draws its axis captions in 8 points at its very first paint and in
-// 10 points from then on; a chart that has painted only once is painted once
-// more before the first grab, so that difference never shows (what a handler
-// drew over such a chart after its only paint goes unseen; every gallery
-// state paints its charts more than once). Nothing else is excused. With ORVEL_CHECK_PICTURES set to a folder, both pictures of
+// 10 points from then on. So that this one allowed difference never shows,
+// every chart of this program starts with its canvas font at 10 points, as
+// after its first paint; nothing is painted again before the first grab
+// (that would hide what a handler drew). Nothing else is excused. With ORVEL_CHECK_PICTURES set to a folder, both pictures of
 // every failing comparison are written there.
 #include <gtest/gtest.h>
 
@@ -106,11 +106,26 @@ bool Resizable(QWidget* widget) {
          !widget->isFullScreen();
 }
 
-void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report) {
+// Gives every chart, before it is first shown, the canvas font its first
+// paint leaves behind.
+class ChartsPaintedOnce : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Polish)
+      if (auto* chart = qobject_cast<TGraf*>(object); chart && chart->PaintCount() == 0)
+        chart->GetCanvas()->Font.SetSize(10);
+    return false;
+  }
+};
+
+void Prepare() {
+  static ChartsPaintedOnce filter;
+  QApplication::instance()->installEventFilter(&filter);
   // A blinking caret would make two grabs of a focused field differ.
   QApplication::setCursorFlashTime(0);
-  for (TGraf* chart : VisibleCharts(widget))
-    if (chart->PaintCount() < 2) chart->Repaint();
+}
+
+void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report) {
   const QImage before = Grab(widget);
 
   for (Surface* s : VisibleSurfaces(widget)) s->Repaint();
@@ -209,5 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace orvel::checks
 
 int main(int argc, char** argv) {
-  return orvel::checks::RunStateChecks(argc, argv, "Repaint", &orvel::checks::CheckRepaint);
+  return orvel::checks::RunStateChecks(argc, argv, "Repaint", &orvel::checks::CheckRepaint,
+                                       &orvel::checks::Prepare);
 }

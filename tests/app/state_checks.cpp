@@ -217,12 +217,14 @@ std::string ChartName(QWidget* window, TGraf* chart) {
                  .arg(g.y()));
 }
 
-int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check) {
+int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
+                   const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
+  if (prepare) prepare();
 
   const bool listing = GTEST_FLAG_GET(list_tests);
   const std::string filter = GTEST_FLAG_GET(filter);

@@ -27,8 +27,10 @@ struct StateReport {
 
 using StateCheck = std::function<void(QWidget* widget, const std::string& state, StateReport& report)>;
 
-// The whole main() of a check executable.
-int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check);
+// The whole main() of a check executable; `prepare` runs once the
+// application exists, before any window is made.
+int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
+                   const std::function<void()>& prepare = {});
 
 // Whether a gtest filter ("A*:B*-C*") selects a full test name.
 bool FilterSelects(const std::string& filter, const std::string& name);

@@ -121,6 +121,23 @@ TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
   }
 }
 
+// Each control shows its waveform's picture unscaled from its top-left
+// corner, the window's black beyond it, from its very first paint on.
+TEST_F(Form10Test, EachPictureControlShowsItsWaveformOnBlack) {
+  for (int k = 1; k <= 6; ++k) {
+    const QImage shot = form.Image(k)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = DrawFourierPicture(k).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), form.Image(k)->size()) << k;
+    EXPECT_EQ(shot.copy(QRect(QPoint(0, 0), drawn.size())), drawn) << k;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = drawn.width(); x < shot.width(); ++x)
+        ASSERT_EQ(shot.pixel(x, y), qRgb(0, 0, 0)) << k << " " << x << " " << y;
+    for (int y = drawn.height(); y < shot.height(); ++y)
+      ASSERT_EQ(shot.pixel(0, y), qRgb(0, 0, 0)) << k << " " << y;
+    EXPECT_EQ(form.Image(k)->Picture(), DrawFourierPicture(k)) << k;
+  }
+}
+
 TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
   record.Clear();
   form.Repaint();
