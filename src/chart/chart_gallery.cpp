@@ -203,6 +203,8 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   anim->NastavMeritkoY(2);
   host.Show();
   auto step = [](int i) { return 200 * (1 - std::exp(-i / 50.0)); };
+  // Shown, as a window shows a curve it animates, so a repaint keeps it.
+  anim->ShowLine1 = true;
   for (int p = 0; p < 260; ++p) {
     anim->Data[p + 1] = static_cast<std::int32_t>(std::lround(step(p + 1)));
     anim->KresliData();
