@@ -36,8 +36,13 @@ constexpr double kWaveShadowWidth = 30;
 constexpr const char* kWaveShadowColour = "#1d2026";
 
 QString SvgRect(const Square& s) {
-  return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" rx=\"%4\" fill=\"%5\"/>\n")
-      .arg(s.x).arg(s.y).arg(s.side).arg(s.radius).arg(QString::fromLatin1(s.colour));
+  return QStringLiteral(
+             "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" rx=\"%4\" fill=\"%5\"/>\n")
+      .arg(s.x)
+      .arg(s.y)
+      .arg(s.side)
+      .arg(s.radius)
+      .arg(QString::fromLatin1(s.colour));
 }
 
 QString SvgWave(double width, const char* colour) {
@@ -45,9 +50,22 @@ QString SvgWave(double width, const char* colour) {
   return QStringLiteral(
              "  <path d=\"M%1 %2 C%3 %4 %5 %6 %7 %8 C%9 %10 %11 %12 %13 %14\" fill=\"none\" "
              "stroke=\"%15\" stroke-width=\"%16\" stroke-linecap=\"round\"/>\n")
-      .arg(w[0]).arg(w[1]).arg(w[2]).arg(w[3]).arg(w[4]).arg(w[5]).arg(w[6]).arg(w[7])
-      .arg(w[8]).arg(w[9]).arg(w[10]).arg(w[11]).arg(w[12]).arg(w[13])
-      .arg(QString::fromLatin1(colour)).arg(width);
+      .arg(w[0])
+      .arg(w[1])
+      .arg(w[2])
+      .arg(w[3])
+      .arg(w[4])
+      .arg(w[5])
+      .arg(w[6])
+      .arg(w[7])
+      .arg(w[8])
+      .arg(w[9])
+      .arg(w[10])
+      .arg(w[11])
+      .arg(w[12])
+      .arg(w[13])
+      .arg(QString::fromLatin1(colour))
+      .arg(width);
 }
 
 QString Svg() {

@@ -1,10 +1,12 @@
 #include "chart_gallery.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "numeric.h"
+#include "graf_geometry.h"
 #include "surface.h"
 #include "tgraf.h"
 
@@ -33,11 +35,45 @@ struct Host {
   }
 };
 
-void Curve(TGraf* g, int base, double amplitude, double periods, double phase, double decay = 0) {
-  for (int i = 0; i <= 420; ++i) {
-    const double t = i / 420.0;
-    g->Data[base + i] = Trunc(amplitude * std::exp(-decay * t) * std::sin(2 * kPi * periods * t + phase));
+// A curve's exact value in samples at index i; NaN where it has none.
+using SampleValue = std::function<double(int index)>;
+
+// Writes each curve's samples, rounded, and declares what they stand for:
+// the Y labels' scale MeritkoY is the value of the full scale, the abscissa
+// of index i is x0 + i * dx.
+void Fill(TGraf* g, const std::vector<std::pair<int, SampleValue>>& curves, double x0, double dx) {
+  std::array<SampleValue, 3> exact;
+  for (const auto& [curve, value] : curves) {
+    exact[curve] = value;
+    for (int i = 0; i <= 420; ++i) {
+      const double v = value(i);
+      g->Data[graf::kCurveBase[curve] + i] = std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 0;
+    }
   }
+  const std::int64_t f = graf::FullScale(g->Data, g->ShowLine1, g->ShowLine2, g->ShowLine3, g->YMaxChange());
+  const double perSample = static_cast<double>(g->MeritkoY()) / static_cast<double>(f);
+  for (double& y : g->Units.yPerSample) y = perSample;
+  g->Units.x0 = x0;
+  g->Units.dx = dx;
+  g->Units.trueValue = [exact, perSample](int curve, int i) {
+    if (curve < 0 || curve > 2 || !exact[curve]) return std::nan("");
+    return exact[curve](i) * perSample;
+  };
+}
+
+SampleValue Wave(double amplitude, double periods, double phase, double decay = 0) {
+  return [=](int i) {
+    const double t = i / 420.0;
+    return amplitude * std::exp(-decay * t) * std::sin(2 * kPi * periods * t + phase);
+  };
+}
+
+// Layout 1 polylines: index 420 at MeritkoX.
+double PolylineStep(const TGraf* g) { return static_cast<double>(g->MeritkoX()) / 420; }
+// Layout 2 stems at x = 40 + i: the first X tick, half of MeritkoX, stands
+// (W div 2 - 40) div 2 pixels right of the axis.
+double CentredStemStep(const TGraf* g) {
+  return static_cast<double>(g->MeritkoX()) * 0.5 / ((g->width() / 2 - 40) / 2);
 }
 
 void LayoutOne(Gallery& gallery) {
@@ -49,10 +85,12 @@ void LayoutOne(Gallery& gallery) {
   g->NastavMeritkoX(20);
   g->NastavMeritkoY(10);
   g->NastavBarvuCary3(clFuchsia);
-  Curve(g, 0, 200, 1, 0);
-  Curve(g, 500, 150, 2, kPi / 2);
-  for (int i = 0; i <= 420; ++i) g->Data[1000 + i] = Trunc(200 * (1 - std::exp(-i / 60.0)));
   g->ShowLine1 = g->ShowLine2 = g->ShowLine3 = true;
+  Fill(g,
+       {{0, Wave(200, 1, 0)},
+        {1, Wave(150, 2, kPi / 2)},
+        {2, [](int i) { return 200 * (1 - std::exp(-i / 60.0)); }}},
+       0, PolylineStep(g));
   host.Show();
   gallery.Save(&host.window, QStringLiteral("chart-layout1-first-paint"));
   // From the second paint on, the captions are 10-point too.
@@ -69,9 +107,11 @@ void LayoutTwo(Gallery& gallery) {
   poly->NastavNazevGrafu(QStringLiteral("Obdélníkový impuls"));
   poly->NastavMeritkoX(4);
   poly->NastavMeritkoY(2);
-  for (int i = 0; i <= 420; ++i) poly->Data[i] = (i >= 160 && i <= 260) ? 100 : 0;
   poly->ShowLine1 = true;
   poly->NastavYMaxChange(200);
+  // Index 210 on the Y axis, index 420 at MeritkoX.
+  const double pulseStep = static_cast<double>(poly->MeritkoX()) / 210;
+  Fill(poly, {{0, [](int i) { return (i >= 160 && i <= 260) ? 100.0 : 0.0; }}}, -210 * pulseStep, pulseStep);
 
   // Two-sided spectra: stems around index 135, the vertical axis of a 350 chart.
   TGraf* amp = host.Add(10, 245, 350, 225);
@@ -82,8 +122,13 @@ void LayoutTwo(Gallery& gallery) {
   amp->NastavNazevGrafu(QStringLiteral("Amplitudové frekvenční spektrum"));
   amp->NastavMeritkoX(10);
   amp->NastavMeritkoY(2);
-  for (int k = -4; k <= 4; ++k) amp->Data[135 + 25 * k] = 100 / (1 + k * k);
   amp->ShowLine1 = true;
+  Fill(amp,
+       {{0, [](int i) {
+          const int k = (i - 135) / 25;
+          return (i - 135) % 25 == 0 && std::abs(k) <= 4 ? 100.0 / (1 + k * k) : 0.0;
+        }}},
+       -135 * CentredStemStep(amp), CentredStemStep(amp));
   host.Show();
   gallery.Save(&host.window, QStringLiteral("chart-layout2-polyline-and-stems"));
 
@@ -98,10 +143,12 @@ void LayoutTwo(Gallery& gallery) {
   ph->NastavMeritkoX(10);
   ph->NastavMeritkoY(180);
   ph->NastavYMaxChange(180);
-  for (int k = 1; k <= 4; ++k) {
-    ph->Data[135 + 25 * k] = -45 * k;
-    ph->Data[135 - 25 * k] = 45 * k;
-  }
+  Fill(ph,
+       {{0, [](int i) {
+          const int k = (i - 135) / 25;
+          return (i - 135) % 25 == 0 && std::abs(k) <= 4 ? -45.0 * k : 0.0;
+        }}},
+       -135 * CentredStemStep(ph), CentredStemStep(ph));
   phase.Show();
   ph->Repaint();
   gallery.Save(&phase.window, QStringLiteral("chart-layout2-phase-greek"));
@@ -117,9 +164,8 @@ void WidthClasses(Gallery& gallery) {
     g->NastavPopisX("t [s]");
     g->NastavMeritkoX(6.3f);
     g->NastavMeritkoY(1);
-    Curve(g, 0, 100, 2, 0);
-    Curve(g, 500, 60, 5, 0, 2.5);
     g->ShowLine1 = g->ShowLine2 = true;
+    Fill(g, {{0, Wave(100, 2, 0)}, {1, Wave(60, 5, 0, 2.5)}}, 0, PolylineStep(g));
   }
   host.Show();
   for (TGraf* g : host.charts) g->Repaint();
@@ -133,9 +179,10 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   z->NastavNazevGrafu(QStringLiteral("Sinusový signál"));
   z->NastavMeritkoX(6.3f);
   z->NastavMeritkoY(1);
-  for (int i = 0; i <= 420; ++i) z->Data[i] = Trunc(100 * std::sin(2 * kPi * i / 420.0));
-  for (int i = 120; i < 150; ++i) z->Data[i] = 0;  // a gap that leaves no line
   z->ShowLine1 = true;
+  // A stretch with no value leaves no line.
+  Fill(z, {{0, [](int i) { return i >= 120 && i < 150 ? std::nan("") : 100 * std::sin(2 * kPi * i / 420.0); }}}, 0,
+       PolylineStep(z));
 
   TGraf* steps = host.Add(10, 200, 275, 177);
   steps->NastavZeroPoints(true);
@@ -143,8 +190,8 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   steps->NastavMeritkoX(6.3f);
   steps->NastavMeritkoY(48);
   steps->NastavDecimalY(true);
-  for (int i = 0; i <= 420; ++i) steps->Data[i] = (i % 97) - 48;
   steps->ShowLine1 = true;
+  Fill(steps, {{0, [](int i) { return (i % 97) == 48 ? std::nan("") : (i % 97) - 48.0; }}}, 0, PolylineStep(steps));
 
   // The continuous-systems animation: curve 1 revealed sample by sample.
   TGraf* anim = host.Add(295, 10, 455, 369);
@@ -155,10 +202,16 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   anim->NastavMeritkoX(10);
   anim->NastavMeritkoY(2);
   host.Show();
+  auto step = [](int i) { return 200 * (1 - std::exp(-i / 50.0)); };
   for (int p = 0; p < 260; ++p) {
-    anim->Data[p + 1] = Trunc(200 * (1 - std::exp(-(p + 1) / 50.0)));
+    anim->Data[p + 1] = static_cast<std::int32_t>(std::lround(step(p + 1)));
     anim->KresliData();
   }
+  anim->Units.yPerSample[0] = static_cast<double>(anim->MeritkoY()) / anim->YMaxChange();
+  anim->Units.dx = PolylineStep(anim);
+  anim->Units.trueValue = [step, per = anim->Units.yPerSample[0]](int curve, int i) {
+    return curve == 0 && i <= 260 ? step(i) * per : std::nan("");
+  };
   gallery.Save(&host.window, QStringLiteral("chart-zero-gaps-and-kreslidata"));
 }
 

@@ -171,10 +171,9 @@ void TraceCurve(const std::int32_t* data, int base, const TraceSettings& s, Curv
   RunWriter writer{out};
   auto emit = [&](int n) {
     if (n == 1) {
-      // A lone sample: a one-pixel step in its row.
+      // A lone sample: a dot, one pixel down (or up) in its own column.
       const GrafPoint p = run[0];
-      run[1] = p.x + 1 <= frame.right ? GrafPoint{p.x + 1, p.y} : p;
-      if (run[1] == p) run[0] = GrafPoint{p.x - 1, p.y};
+      run[1] = p.y + 1 <= frame.bottom ? GrafPoint{p.x, p.y + 1} : GrafPoint{p.x, p.y - 1};
       n = 2;
     }
     for (int k = 1; k < n; ++k) {
@@ -317,8 +316,8 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
-  auto add = [&](int x, int y, double value, int digits) {
-    out.labels[out.count] = TickLabel{{x, y}, LabelText(value, digits), value, out.count < 4};
+  auto add = [&](int x, int y, double value, int digits, int tickX = 0) {
+    out.labels[out.count] = TickLabel{{x, y}, LabelText(value, digits), value, out.count < 4, tickX};
     ++out.count;
   };
   // The single-precision scales widen before the factor is applied.
@@ -332,8 +331,8 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
       add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY, dY);
     }
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, dX);
-      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, dX);
+      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, dX, W / 2 - (f / 2) * k);
+      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, dX, W / 2 + (f / 2) * k);
     }
   } else {
     const int f = W - 80;
@@ -342,7 +341,7 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
       add(3, H / 2 - (g / 2) * k - 5, k * halfY, dY);
       add(3, H / 2 + (g / 2) * k - 5, -k * halfY, dY);
     }
-    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, dX);
+    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, dX, 40 + (f / 5) * k);
   }
   return out;
 }

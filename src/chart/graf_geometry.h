@@ -88,7 +88,7 @@ struct CurveTrace {
 // draws; an index the class leaves out joins the line too where its row lies
 // more than a pixel beyond the rows of its drawn neighbours, so no peak is
 // lost. With zeroPoints a zero sample (other than index 0) is no point: the
-// line breaks there, and a sample alone between gaps is a one-pixel step.
+// line breaks there, and a sample alone between gaps is a dot in its column.
 void TraceCurve(const std::int32_t* data, int base, const TraceSettings& settings,
                 CurveTrace& out);
 
@@ -154,6 +154,7 @@ struct TickLabel {
   std::string text;
   double value = 0.0;
   bool yAxis = false;
+  int tickX = 0;  // X labels: the column of their tick
 };
 struct TickLabels {
   std::array<TickLabel, 10> labels{};

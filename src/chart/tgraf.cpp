@@ -1,15 +1,23 @@
 #include "tgraf.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+#include <cmath>
 #include <QRect>
 #include <QtMath>
 #include <algorithm>
 #include <vector>
 #include <QResizeEvent>
 
+#include "chart_export.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "line_stamps.h"
+#include "number_format.h"
 
 namespace orvel {
 
@@ -160,7 +168,11 @@ void TGraf::Paint() {
 
 int TGraf::InkUnder(const QRect& box) {
   if (!rect().contains(box)) return box.width() * box.height() + 1;
-  const QImage& image = Image();
+  // The image being drawn: the shown one, or a picture being rendered.
+  Canvas& c = *GetCanvas();
+  c.Flush();
+  if (!c.Target()) return 0;
+  const QImage& image = *c.Target();
   const qreal dpr = image.devicePixelRatio();
   const QRect device = QRect(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
                              QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
@@ -172,6 +184,20 @@ int TGraf::InkUnder(const QRect& box) {
     for (int x = device.left(); x <= device.right(); ++x) ink += (row[x] & 0xFFFFFFu) != background;
   }
   return ink;
+}
+
+QPoint TGraf::LeastInkPlace(const std::vector<QPoint>& places, QSize box) {
+  QPoint best = places.front();
+  int least = -1;
+  for (const QPoint& p : places) {
+    const int ink = InkUnder(QRect(p, box));
+    if (least < 0 || ink < least) {
+      least = ink;
+      best = p;
+    }
+    if (ink == 0) break;
+  }
+  return best;
 }
 
 void TGraf::PaintXCaption() {
@@ -206,18 +232,11 @@ void TGraf::PaintXCaption() {
   if (extent > 0 && !FNeprekreslovat) {
     const int inside = std::min(originX, W - 42 - extent + 1);
     std::vector<QPoint> places = {{originX, originY}};
-    for (int y = originY; y >= 22; y -= 2) places.emplace_back(inside, y);
-    for (int y = H / 2 + 28; y + tall <= H - 22; y += 2) places.emplace_back(inside, y);
-    int least = -1;
-    for (const QPoint& p : places) {
-      if (p.x() < 42) continue;
-      const int ink = InkUnder(QRect(p, QSize(extent, tall)));
-      if (least < 0 || ink < least) {
-        least = ink;
-        at = p;
-      }
-      if (ink == 0) break;
+    if (inside >= 42) {
+      for (int y = originY; y >= 22; y -= 2) places.emplace_back(inside, y);
+      for (int y = H / 2 + 28; y + tall <= H - 22; y += 2) places.emplace_back(inside, y);
     }
+    at = LeastInkPlace(places, QSize(extent, tall));
   }
   for (const Piece& p : pieces) {
     c.Font.Name = *p.face;
@@ -266,15 +285,133 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     const graf::TickLabel& l = labels.labels[k];
     if (!l.yAxis) {
       c.Font.SetSize(10);
-      c.TextOut(l.at.x, l.at.y, QString::fromStdString(l.text));
+      const QString text = QString::fromStdString(l.text);
+      // Just left of its tick and of the grid line there, so that in a
+      // narrow chart no label stands nearer to the tick before; off a curve
+      // that runs there, a little lower or further left, still by its tick.
+      const QSize box(c.TextWidth(text), fullHeight);
+      const int x = l.tickX - 3 - box.width();
+      std::vector<QPoint> places;
+      for (int dy : {0, 2, 4})
+        for (int dx : {0, -2, -4}) places.emplace_back(x + dx, l.at.y + dy);
+      const QPoint at = FNeprekreslovat ? places.front() : LeastInkPlace(places, box);
+      c.TextOut(at.x(), at.y(), text);
       continue;
     }
     c.Font.SetSize(chosen.points);
     const QString text = textOf(l, chosen);
     const int x = std::max(0, placeOf(l, c.TextWidth(text)).first);
-    c.TextOut(x, l.at.y + (fullHeight - c.TextHeight(text)) / 2, text);
+    const int y = l.at.y + (fullHeight - c.TextHeight(text)) / 2;
+    QPoint at(x, y);
+    if (layout == 2 && !FNeprekreslovat) {
+      // Inside the plot: off a curve or stem by the axis, a little further left.
+      const QSize box(c.TextWidth(text), c.TextHeight(text));
+      std::vector<QPoint> places;
+      for (int left = x; left >= 42 && left >= x - 12; left -= 2) places.emplace_back(left, y);
+      if (!places.empty()) at = LeastInkPlace(places, box);
+    }
+    c.TextOut(at.x(), at.y(), text);
   }
   c.Font.SetSize(10);
+}
+
+QImage TGraf::RenderImage(qreal devicePixelRatio) {
+  Canvas& c = *GetCanvas();
+  c.Flush();
+  QImage* shown = c.Target();
+  CanvasRecord* recorder = c.Recorder();
+  const TPen pen = c.Pen;
+  const TBrush brush = c.Brush;
+  const TFont font = c.Font;
+  const QPoint penPos = c.PenPos();
+  const std::int32_t typOs = FTypOs;
+  // The width class first, so that the drawing below resizes nothing.
+  SnapWidth();
+  QImage picture((QSizeF(size()) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(devicePixelRatio);
+  picture.fill(QColor((FBarvaPozadi >> 16) & 0xFF, (FBarvaPozadi >> 8) & 0xFF, FBarvaPozadi & 0xFF));
+  c.SetRecorder(nullptr);
+  c.SetTarget(&picture);
+  // Texts at the size the chart shows them now (10 points after its first paint).
+  Paint();
+  c.SetTarget(shown);
+  c.SetRecorder(recorder);
+  c.Pen = pen;
+  c.Brush = brush;
+  c.Font = font;
+  c.SetPenPos(penPos);
+  FTypOs = typOs;
+  return picture;
+}
+
+QString TGraf::XAxisName() const {
+  if (FSpecOsaX) return QStringLiteral("ω [rad/s]");
+  return FPopisX.trimmed().isEmpty() ? QStringLiteral("x") : FPopisX.trimmed();
+}
+
+QString TGraf::YAxisName() const {
+  if (FSpecOsaY && graf::EffectiveLayout(FTypOs) == 2) return QStringLiteral("φ [°]");
+  return FPopisY.trimmed().isEmpty() ? QStringLiteral("y") : FPopisY.trimmed();
+}
+
+QString TGraf::AxisToolTip(QPoint pos) const {
+  const int W = width(), H = height();
+  const graf::Frame frame = graf::PlotFrame(W, H);
+  if (!frame.Contains(pos.x(), pos.y())) return {};
+  // The labels' scale: the value of one pixel along each axis.
+  const int g = H / 2 - 20;
+  double x = 0.0, xPerPixel = 0.0;
+  if (graf::EffectiveLayout(FTypOs) == 2) {
+    const int half = (W / 2 - 40) / 2;
+    xPerPixel = half > 0 ? static_cast<double>(FMeritkoX) * 0.5 / half : 0.0;
+    x = (pos.x() - W / 2) * xPerPixel;
+  } else {
+    const int fifth = (W - 80) / 5;
+    xPerPixel = fifth > 0 ? static_cast<double>(FMeritkoX) * 0.2 / fifth : 0.0;
+    x = (pos.x() - 40) * xPerPixel;
+  }
+  const double yPerPixel = g / 2 > 0 ? static_cast<double>(FMeritkoY) * 0.5 / (g / 2) : 0.0;
+  const double y = (H / 2 - pos.y()) * yPerPixel;
+  // Decimals down to about a pixel's worth.
+  auto text = [](double v, double perPixel) {
+    const double step = std::abs(perPixel);
+    const int decimals = step > 0 && std::isfinite(step) ? std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 6) : 1;
+    return QString::fromStdString(FloatToStrF(v, 6, decimals));
+  };
+  return QStringLiteral("%1 = %2\n%3 = %4").arg(XAxisName(), text(x, xPerPixel), YAxisName(), text(y, yPerPixel));
+}
+
+QMenu* TGraf::CreateContextMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  connect(menu->addAction(kSavePictureText), &QAction::triggered, this, [this] { SaveChartPicture(*this); });
+  connect(menu->addAction(kCopyPictureText), &QAction::triggered, this, [this] { CopyChartPicture(*this); });
+  connect(menu->addAction(kSaveCsvText), &QAction::triggered, this, [this] { SaveChartCsv(*this); });
+  return menu;
+}
+
+void TGraf::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = CreateContextMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+  e->accept();
+}
+
+bool TGraf::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString values = AxisToolTip(help->pos());
+    // A tip the window gave the chart comes first.
+    QString tip = toolTip();
+    if (!values.isEmpty()) tip = tip.isEmpty() ? values : tip + QLatin1Char('\n') + values;
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return Surface::event(e);
 }
 
 void TGraf::resizeEvent(QResizeEvent* e) {

@@ -4,15 +4,20 @@
 // frame, dotted grid, captions, tick labels and a bold title; curve 1 may be
 // drawn as stems instead. Exercises write Data and the ShowLine flags directly
 // and call Repaint; every property setter stores its value and invalidates.
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "chart_units.h"
 #include "colors.h"
 #include "graf_geometry.h"
 #include "surface.h"
 
+class QContextMenuEvent;
 class QEvent;
+class QMenu;
 class QRect;
 class QResizeEvent;
 
@@ -79,11 +84,24 @@ class TGraf : public Surface {
   // Repaint() paints now, Invalidate() schedules a paint; OnClick reports a
   // click. All three come from Surface.
 
+  // The full drawing into a fresh image at the given device-pixel ratio (the
+  // logical size unchanged), leaving the chart and its canvas as they were.
+  QImage RenderImage(qreal devicePixelRatio);
+  // The axes' names as the captions show them.
+  QString XAxisName() const;
+  QString YAxisName() const;
+  // The axis values under a point, in the labels' units; empty outside the frame.
+  QString AxisToolTip(QPoint pos) const;
+  // The menu of the right mouse button: save or copy the picture, save the data.
+  QMenu* CreateContextMenu(QWidget* parent);
+
  protected:
   // The full drawing.
   void Paint() override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   // Resizes the control to its width class.
@@ -96,6 +114,9 @@ class TGraf : public Surface {
   void PaintLabels(int layout, const graf::TickLabels& labels);
   // How many pixels inside the box show something other than the background.
   int InkUnder(const QRect& box);
+  // The first of the places where a box would hide no ink, else the one
+  // where it would hide the least.
+  QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
   int paintDepth_ = 0;
   graf::CurveTrace trace_;

@@ -124,7 +124,9 @@ void TForm10::FormPaint() {
   Canvas& c = *GetCanvas();
   c.Brush.Color = clBlack;
   c.Pen.Color = clBlack;
-  c.Rectangle(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+  // The pixels of a black rectangle with a black outline, as a plain fill:
+  // the heading at the top edge stands on background, not on a frame.
+  c.FillRect(QRect(0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1));
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.Height = 18;
@@ -161,6 +163,8 @@ void TForm10::ChooseWaveform(int selection) {
   Graf1->NastavNazevGrafu(QString::fromUtf8(fourier::WaveformTitle(selection)));
   if (const std::optional<float> scale = fourier::MeritkoYWhenChosen(selection))
     Graf1->NastavMeritkoY(*scale);
+  // Curves of another waveform are not this one's.
+  if (model_.KeptSelection() != selection) chartTerms_ = 0;
   model_.Prepare(selection);
   Repaint();
   // The chart shows the bar's position once the series is summed.
@@ -183,9 +187,9 @@ void TForm10::ShowPosition() {
   model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
   SumTimer->stop();  // whatever was left is summed now
   chartTerms_ = n;
-  // The top grid line is labelled with the value the chart's full scale stands for.
   Graf1->ShowLine1 = true;
   Graf1->ShowLine2 = true;
+  // The top grid line is labelled with the value the chart's full scale stands for.
   const std::int64_t fullScale =
       graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
                       Graf1->YMaxChange());

@@ -22,6 +22,9 @@ const char* const kHeaderAfter[] = {
     "ZADEJ HODNOTY ČTVRTÉ SLOŽKY",       "ZADEJ HODNOTY PÁTÉ SLOŽKY",
 };
 const QString kAmplitudeLabel = QStringLiteral("Amplituda:");
+constexpr int kTimeLabelRow = 366;
+// The value axes' ticks start at x = 497.
+constexpr int kScaleLabelsEnd = 495;
 
 // |v| as the square root of v squared, of the value as a float holds it.
 double Magnitude(double v) {
@@ -136,7 +139,9 @@ TForm14::TForm14(QWidget* parent)
   Edit3->hide();
 
   Chain = new PhasorChainLayer(this, FormSurface());
-  Chain->setGeometry(QRect(QPoint(0, 152), QPoint(448, 599)));
+  // Just the disc the chain can reach: 200 pixels round the origin, with its
+  // pen and joints; the plane's axis names stay outside it.
+  Chain->setGeometry(QRect(QPoint(21, 172), QPoint(428, 578)));
 
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
@@ -300,15 +305,20 @@ void TForm14::DrawChain() {
 void TForm14::DrawScaleLabels() {
   Canvas* c = GetCanvas();
   for (const PhasorLabel& label : Signal.ScaleLabels()) {
-    c->TextOut(467, label.y, Str(label.number));
-    if (!label.suffix.empty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), Str(label.suffix));
+    // A longer number moves left so that it ends before the value axis' ticks.
+    const QString number = Str(label.number), suffix = Str(label.suffix);
+    const int width = c->TextWidth(number) + (suffix.isEmpty() ? 0 : c->TextWidth(suffix));
+    c->TextOut(std::min(467, kScaleLabelsEnd - width), label.y, number);
+    if (!suffix.isEmpty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), suffix);
   }
+  // One row of times in the gap between the two plots, where no bar reaches
+  // (under the real-part bars, which end above row 360, and over the
+  // imaginary-part bars, which start below row 390): both plots share the
+  // columns, and under their axes the bars would hide the times.
   const std::array<std::string, 5> times = TPhasorSignal::TimeLabels();
   for (int p = 0; p < 5; ++p) {
-    for (int y : {265, 495}) {
-      c->TextOut(550 + 50 * p, y, Str(times[p]));
-      c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
-    }
+    c->TextOut(550 + 50 * p, kTimeLabelRow, Str(times[p]));
+    c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
   }
 }
 
@@ -435,6 +445,7 @@ void TForm14::FormPaint() {
 void TForm14::ResetExercise() {
   Stage = 0;
   Periods = 0;
+  Chain->update();
   Button1->setText(kOk);
   Button1->show();
   Signal.Reset();
@@ -467,7 +478,6 @@ void TForm14::Button2Click() {
 
 void TForm14::FormClose() {
   ResetExercise();
-  Chain->update();
   Tick = 0;
   TraceBlack = false;
   PlotBlack = false;

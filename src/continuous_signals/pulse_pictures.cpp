@@ -1,6 +1,7 @@
 #include "pulse_pictures.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -31,14 +32,25 @@ Panel RightPanel(int width, int height, double yLow) {
 
 double Sinc(double x) { return x == 0 ? 1.0 : std::sin(x) / x; }
 
+// A picture is drawn twice over: first its labels, then its lines, so that
+// no label's opaque box covers a line (a line may cross a label instead).
+enum class Pass { Labels, Lines };
+Pass gPass = Pass::Lines;
+
 void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+  if (gPass != Pass::Lines) return;
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
+}
+
+void Polyline(Canvas& c, const QPoint* points, int count) {
+  if (gPass == Pass::Lines) c.Polyline(points, count);
 }
 
 // A label in the sans face; letters in braces are written in the Symbol face
 // (Greek), and the character after "_" is a subscript.
 void Label(Canvas& c, int x, int y, const char* text, TColor color) {
+  if (gPass != Pass::Labels) return;
   c.Font.Color = color;
   c.Font.Bold = false;
   c.Brush.Color = kPictureGrey;
@@ -100,7 +112,7 @@ void Curve(Canvas& c, const Panel& p, F f) {
     points[i] = QPoint(p.X(u), p.Y(f(u)));
   }
   c.Pen = TPen{clRed, 2, TPenStyle::psSolid};
-  c.Polyline(points.data(), kCurvePoints);
+  Polyline(c, points.data(), kCurvePoints);
 }
 
 // A rectangle of height h from -w to w, with vertical edges.
@@ -108,18 +120,25 @@ void Box(Canvas& c, const Panel& p, double w, double h) {
   const QPoint points[] = {{p.X(-1), p.Y(0)},  {p.X(-w), p.Y(0)}, {p.X(-w), p.Y(h)},
                            {p.X(w), p.Y(h)},   {p.X(w), p.Y(0)},  {p.X(1), p.Y(0)}};
   c.Pen = TPen{clRed, 2, TPenStyle::psSolid};
-  c.Polyline(points, 6);
+  Polyline(c, points, 6);
 }
 
-// A green dimension line from u1 to u2 at row y, with end ticks and a label.
+enum class Place { Above, Below, Right };
+
+// A green dimension line from u1 to u2 at row y, with end ticks and a label
+// above or below its middle or, near the picture's bottom, beyond its right end.
 void Dimension(Canvas& c, const Panel& p, double u1, double u2, int y, const char* text,
-               bool labelAbove) {
+               Place place) {
   c.Pen = TPen{kMarkColor, 1, TPenStyle::psSolid};
   const int x1 = p.X(u1), x2 = p.X(u2);
   Line(c, x1, y, x2 + 1, y);
   Line(c, x1, y - 4, x1, y + 5);
   Line(c, x2, y - 4, x2, y + 5);
-  CentredLabel(c, (x1 + x2) / 2, labelAbove ? y - 17 : y + 3, text, kMarkColor);
+  switch (place) {
+    case Place::Above: CentredLabel(c, (x1 + x2) / 2, y - 17, text, kMarkColor); break;
+    case Place::Below: CentredLabel(c, (x1 + x2) / 2, y + 6, text, kMarkColor); break;
+    case Place::Right: Label(c, x2 + 5, y - 7, text, kMarkColor); break;
+  }
 }
 
 // A green dashed level line at value v from u1 left to u2, labelled beyond its left end.
@@ -129,11 +148,12 @@ void Level(Canvas& c, const Panel& p, double u1, double u2, double v, const char
   Label(c, p.X(u2) - LabelWidth(c, text) - 4, p.Y(v) - 8, text, kMarkColor);
 }
 
-// A green tick across the horizontal axis at u, labelled below it.
-void AxisMark(Canvas& c, const Panel& p, double u, const char* text) {
+// A green tick across the horizontal axis at u, labelled below it, under
+// the curve's lowest dip `low` (a value below 0) when it has one.
+void AxisMark(Canvas& c, const Panel& p, double u, const char* text, double low = 0) {
   c.Pen = TPen{kMarkColor, 2, TPenStyle::psSolid};
   Line(c, p.X(u), p.Y(0) - 5, p.X(u), p.Y(0) + 6);
-  CentredLabel(c, p.X(u), p.Y(0) + 7, text, kMarkColor);
+  CentredLabel(c, p.X(u), std::max(p.Y(0) + 7, p.Y(low) + 2), text, kMarkColor);
 }
 
 void RectangularPulse(Canvas& c, int w, int h) {
@@ -141,14 +161,15 @@ void RectangularPulse(Canvas& c, int w, int h) {
   Axes(c, t, "t", "f(t)");
   Box(c, t, 0.4, 0.8);
   Level(c, t, -0.4, -0.6, 0.8, "U");
-  Dimension(c, t, -0.4, 0.4, t.Y(0) + 12, "{t}", false);
+  Dimension(c, t, -0.4, 0.4, t.Y(0) + 12, "{t}", Place::Right);
 
   const Panel s = RightPanel(w, h, -0.3);
   Axes(c, s, "{w}", "F(j{w})");
   Curve(c, s, [](double u) { return 0.85 * Sinc(u * 3.5 * kPi); });
   Level(c, s, 0, -0.3, 0.85, "U{t}");
-  AxisMark(c, s, 1 / 3.5, "2{p}/{t}");
-  AxisMark(c, s, -1 / 3.5, "-2{p}/{t}");
+  // The sinc's side lobes dip to about -0.22 of its peak.
+  AxisMark(c, s, 1 / 3.5, "2{p}/{t}", -0.2);
+  AxisMark(c, s, -1 / 3.5, "-2{p}/{t}", -0.2);
 }
 
 void RectangularSpectrum(Canvas& c, int w, int h) {
@@ -156,13 +177,13 @@ void RectangularSpectrum(Canvas& c, int w, int h) {
   Axes(c, t, "t", "f(t)");
   Curve(c, t, [](double u) { return 0.85 * Sinc(u * 3.5 * kPi); });
   Level(c, t, 0, -0.3, 0.85, "{w}_m/2{p}");
-  AxisMark(c, t, 1 / 3.5, "2{p}/{w}_m");
+  AxisMark(c, t, 1 / 3.5, "2{p}/{w}_m", -0.2);
 
   const Panel s = RightPanel(w, h, -0.3);
   Axes(c, s, "{w}", "F(j{w})");
   Box(c, s, 0.45, 0.75);
   Level(c, s, -0.45, -0.65, 0.75, "1");
-  Dimension(c, s, -0.45, 0.45, s.Y(0) + 12, "{w}_m", false);
+  Dimension(c, s, -0.45, 0.45, s.Y(0) + 12, "{w}_m", Place::Right);
 }
 
 void HfPulse(Canvas& c, int w, int h) {
@@ -174,7 +195,7 @@ void HfPulse(Canvas& c, int w, int h) {
   c.Pen = TPen{kMarkColor, 1, TPenStyle::psDash};
   Line(c, t.X(-kHalf), t.Y(-0.95), t.X(-kHalf), t.Y(0.95));
   Line(c, t.X(kHalf), t.Y(-0.95), t.X(kHalf), t.Y(0.95));
-  Dimension(c, t, -kHalf, kHalf, t.Y(-0.95), "{t}", true);
+  Dimension(c, t, -kHalf, kHalf, t.Y(-0.95), "{t}", Place::Below);
 
   const Panel s = RightPanel(w, h, -0.3);
   Axes(c, s, "{w}", "F(j{w})");
@@ -190,13 +211,13 @@ void GaussPulse(Canvas& c, int w, int h) {
   Curve(c, t, [](double u) { return 0.85 * std::exp(-u * u / (2 * 0.06)); });
   Level(c, t, 0, -0.4, 0.85, "U");
   // a: from the centre to where the pulse has fallen to e^(-1/2) of its peak.
-  Dimension(c, t, 0, 0.245, t.Y(0.85 * std::exp(-0.5)), "a", true);
+  Dimension(c, t, 0, 0.245, t.Y(0.85 * std::exp(-0.5)), "a", Place::Above);
 
   const Panel s = RightPanel(w, h, 0);
   Axes(c, s, "{w}", "F(j{w})");
   Curve(c, s, [](double u) { return 0.85 * std::exp(-u * u / (2 * 0.12)); });
   Level(c, s, 0, -0.5, 0.85, "Ua√2{p}");
-  Dimension(c, s, 0, 0.35, s.Y(0.85 * std::exp(-0.5)), "1/a", true);
+  Dimension(c, s, 0, 0.35, s.Y(0.85 * std::exp(-0.5)), "1/a", Place::Above);
 }
 
 }  // namespace
@@ -205,12 +226,15 @@ void DrawPulsePicture(Canvas& c, int pulse, int width, int height) {
   c.Brush.Color = kPictureGrey;
   c.Pen = TPen{kPictureGrey, 1, TPenStyle::psSolid};
   c.Rectangle(0, 0, width, height);
-  switch (pulse) {
-    case 1: RectangularPulse(c, width, height); break;
-    case 2: RectangularSpectrum(c, width, height); break;
-    case 3: HfPulse(c, width, height); break;
-    case 4: GaussPulse(c, width, height); break;
-    default: break;
+  for (const Pass pass : {Pass::Labels, Pass::Lines}) {
+    gPass = pass;
+    switch (pulse) {
+      case 1: RectangularPulse(c, width, height); break;
+      case 2: RectangularSpectrum(c, width, height); break;
+      case 3: HfPulse(c, width, height); break;
+      case 4: GaussPulse(c, width, height); break;
+      default: break;
+    }
   }
   // A thin frame keeps the two halves one picture on the black window.
   c.Brush.Color = kPictureGrey;

@@ -91,9 +91,11 @@ DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArr
   const auto units = static_cast<std::int32_t>(kDftUnits);
   std::int32_t highest = 0;
   for (float a : spectrum.Amplitudes) highest = std::max(highest, Hundredths(a));
-  if (top <= 0 || static_cast<std::int64_t>(top) * units < highest)
-    top = std::max<std::int32_t>(1, (highest + units - 1) / units);
-  return {static_cast<float>(top), top * units};
+  // 64 bits: samples far beyond the bars' range must not overflow the label.
+  std::int64_t label = top;
+  if (label <= 0 || label * units < highest)
+    label = std::max<std::int64_t>(1, (static_cast<std::int64_t>(highest) + units - 1) / units);
+  return {static_cast<float>(label), ClampToInt32(label * units)};
 }
 
 int DftLineIndex(int m, int plotWidth) {

@@ -160,12 +160,14 @@ void WriteDifferenceCurve(const DifferenceRun& run, DifferenceChartData data) {
 
 graf::ChartUnits DifferenceChartUnits(const DifferenceRun* run) {
   if (!run) return {};
-  return StemChartUnits(kDifferenceChartStride, run->SampleUnit,
+  std::vector<int> indices;
+  for (int n = 0; n < kDifferenceChartSteps; ++n) indices.push_back(kDifferenceChartStride * n);
+  return StemChartUnits(1.0 / kDifferenceChartStride, run->SampleUnit, std::move(indices),
                         {run->Values.begin(), run->Values.end()});
 }
 
 float DifferenceMeritkoX(int snappedWidth) {
-  return StemMeritkoX(snappedWidth, kDifferenceChartStride);
+  return StemMeritkoX(snappedWidth, 1.0 / kDifferenceChartStride);
 }
 
 void ClearDifferenceCurve(DifferenceChartData data) {

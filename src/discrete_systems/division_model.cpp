@@ -131,12 +131,14 @@ ImpulsePlot PlotImpulse(const DivisionArray& g, int t) {
 
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot) {
   if (!plot) return {};
-  return StemChartUnits(kImpulseStemSpacing, plot->SampleUnit,
+  std::vector<int> indices;
+  for (int k = 0; k <= plot->LastTerm; ++k) indices.push_back(ImpulseStemIndex(k));
+  return StemChartUnits(kImpulseIndexStep, plot->SampleUnit, std::move(indices),
                         {plot->Terms.begin(), plot->Terms.begin() + plot->LastTerm + 1});
 }
 
 float ImpulseMeritkoX(int snappedWidth) {
-  return StemMeritkoX(snappedWidth, kImpulseStemSpacing);
+  return StemMeritkoX(snappedWidth, kImpulseIndexStep);
 }
 
 }  // namespace orvel

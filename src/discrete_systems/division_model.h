@@ -12,9 +12,15 @@ namespace orvel {
 inline constexpr int kDivisionMaxDegree = 5;
 // Quotient terms computed, and so g(0)..g(10).
 inline constexpr int kDivisionTerms = 11;
-// Chart index of term k: the stems stand 37 pixels apart, so that g(10)
-// stands inside the frame of the window's chart (its last index is 375).
-inline constexpr int kImpulseStemSpacing = 37;
+// Chart index of term k: 36.1·k rounded (0, 36, 72, ..., 325, 361). So g(10)
+// stands at x = 401 in the window's chart: inside the frame (whose last
+// index is 375), left of the axis caption (from x = 405), and every stem
+// clear of the tick labels under the axis that a negative stem crosses.
+inline constexpr int ImpulseStemIndex(int k) {
+  return (361 * k + 5) / 10;
+}
+// The abscissa of one index: terms per index.
+inline constexpr double kImpulseIndexStep = 10.0 / 361.0;
 
 // Index = power of z (polynomials) or k (series).
 using DivisionArray = std::array<float, kDivisionTerms>;
@@ -72,7 +78,7 @@ class PolynomialDivision {
 struct ImpulsePlot {
   int LastTerm = 0;  // t
   DivisionArray Terms{};  // g(0)..g(t); 0 beyond t
-  // Stem k (chart index 37·k): g(k) in whole numbers of SampleUnit; 0 beyond t.
+  // Stem k (chart index ImpulseStemIndex(k)): g(k) in whole numbers of SampleUnit; 0 beyond t.
   std::array<std::int32_t, kDivisionTerms> Stems{};
   double SampleUnit = 1.0;
   // The value of the chart's top line: its full scale (the largest stem, 1
@@ -83,8 +89,8 @@ struct ImpulsePlot {
 // The plotted terms for the last plotted index t (0..10, clamped).
 ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
 
-// What the chart's samples of a plot stand for: g(k) at index 37 k for
-// k <= t, the abscissa of index i is i / 37. No plot: nothing declared (an
+// What the chart's samples of a plot stand for: g(k) at ImpulseStemIndex(k)
+// for k <= t, the abscissa of index i is i · 10 / 361. No plot: nothing declared (an
 // empty chart).
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot);
 // The label of the X axis's right end for a stem chart of snapped width W.

@@ -164,7 +164,7 @@ void TForm3::ScrollBar3Scroll(TScrollCode, int) {
 void TForm3::PlotTerms() {
   std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
   const ImpulsePlot plot = PlotImpulse(Division.Impulse(), TermCount);
-  for (int k = 0; k <= TermCount; ++k) Graf1->Data[kImpulseStemSpacing * k] = plot.Stems[k];
+  for (int k = 0; k <= TermCount; ++k) Graf1->Data[ImpulseStemIndex(k)] = plot.Stems[k];
   Graf1->Units = ImpulseChartUnits(&plot);
   Graf1->NastavMeritkoY(plot.MeritkoY);
   Graf1->ShowLine1 = true;

@@ -1,8 +1,10 @@
 #pragma once
 // How the stem charts of this folder store real values in the chart's integer
 // samples: one sample unit is a power of ten chosen so that the largest
-// magnitude shown spans 100 000 to 1 000 000 units. That is far finer than a
-// pixel of any chart and far inside 32 bits, and the labels stay decimal.
+// magnitude shown spans 10 000 to 100 000 units. That is far finer than a
+// pixel of any chart and far inside 32 bits, and the top of the axis is a
+// decimal number of five significant digits, which a six-digit label shows
+// without a rounding tie.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace orvel {
 // `largest`; 1 when nothing is to be plotted.
 inline double StemUnit(double largest) {
   if (!(largest > 0.0) || !std::isfinite(largest)) return 1.0;
-  return std::pow(10.0, std::floor(std::log10(largest)) - 5.0);
+  return std::pow(10.0, std::floor(std::log10(largest)) - 4.0);
 }
 
 // Stores `values` as samples in `samples` (same length) and returns the value
@@ -42,26 +44,30 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
                                      static_cast<double>(std::numeric_limits<float>::max())));
 }
 
-// What a stem chart's curve 1 stands for: values[k] at index stride·k, in
-// units of `unit` per sample; the abscissa of index i is i / stride.
-inline graf::ChartUnits StemChartUnits(int stride, double unit, std::vector<double> values) {
+// What a stem chart's curve 1 stands for: values[k] at index indices[k], in
+// units of `unit` per sample, and nothing elsewhere; the abscissa of index i
+// is i · dx.
+inline graf::ChartUnits StemChartUnits(double dx, double unit, std::vector<int> indices,
+                                       std::vector<double> values) {
   graf::ChartUnits units;
   units.x0 = 0.0;
-  units.dx = 1.0 / stride;
+  units.dx = dx;
   units.yPerSample[0] = unit;
   const double nan = std::nan("");
-  units.trueValue = [stride, values = std::move(values), nan](int curve, int index) {
-    if (curve != 0 || index < 0 || index % stride != 0) return nan;
-    const std::size_t k = static_cast<std::size_t>(index / stride);
-    return k < values.size() ? values[k] : nan;
+  units.trueValue = [indices = std::move(indices), values = std::move(values), nan](int curve,
+                                                                                     int index) {
+    if (curve != 0) return nan;
+    for (std::size_t k = 0; k < indices.size() && k < values.size(); ++k)
+      if (indices[k] == index) return values[k];
+    return nan;
   };
   return units;
 }
 
 // The label of the X axis's right end for stems at x = 40 + i in a chart of
 // snapped width W: the abscissa of index W - 80.
-inline float StemMeritkoX(int snappedWidth, int stride) {
-  return static_cast<float>((snappedWidth - 80) / static_cast<double>(stride));
+inline float StemMeritkoX(int snappedWidth, double dx) {
+  return static_cast<float>((snappedWidth - 80) * dx);
 }
 
 }  // namespace orvel

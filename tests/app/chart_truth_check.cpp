@@ -75,14 +75,29 @@ bool ShowsAnimatedCurve(TGraf& chart) {
   return false;
 }
 
+// Polylines show data when a curve flag is set or an animation drew curve
+// 1; stems when a sample is not 0 or the window declares a nonzero value
+// (a value too small for its samples still shows data, wrongly).
 bool ShowsData(TGraf& chart) {
-  if (chart.Units.Declared() || ShowsAnimatedCurve(chart)) return true;
   if (chart.CarovyGraf()) {
-    for (int i = 0; i <= kLast; ++i)
+    for (int i = 0; i <= kLast; ++i) {
       if (chart.Data[i] != 0) return true;
+      if (chart.Units.Declared()) {
+        const double v = chart.Units.trueValue(0, i);
+        if (std::isfinite(v) && v != 0.0) return true;
+      }
+    }
     return false;
   }
-  return chart.ShowLine1 || chart.ShowLine2 || chart.ShowLine3;
+  return chart.ShowLine1 || chart.ShowLine2 || chart.ShowLine3 || ShowsAnimatedCurve(chart);
+}
+
+// Whether the window declares a value for any index of the curves.
+bool AnyValue(const TGraf& chart, const std::vector<int>& curves) {
+  for (int c : curves)
+    for (int i = 0; i <= kLast; ++i)
+      if (std::isfinite(chart.Units.trueValue(c, i))) return true;
+  return false;
 }
 
 struct ChartCheck {
@@ -138,7 +153,9 @@ struct ChartCheck {
       const int x = graf::IndexColumn(W, i);
       if (x >= 0 && x <= W) indicesAt[x].push_back(i);
     }
-    CheckLabels(record);
+    // Labels of a chart whose curves have no value at all say nothing; a
+    // curve drawn there is still reported below.
+    if (AnyValue(*chart, curves)) CheckLabels(record);
     for (int c : curves)
       if (!(top[c] > 0) || !std::isfinite(top[c])) return;
     if (stems) {
@@ -288,12 +305,27 @@ struct ChartCheck {
       const std::string curveName = "curve " + std::to_string(c + 1);
       // Every drawn point: inside the frame, at the row of an index of its column.
       if (sameColour.front() == c) {
-        std::set<std::pair<int, int>> points;
-        for (const Segment& s : segs) points.insert({s.from.x(), s.from.y()}), points.insert({s.to.x(), s.to.y()});
-        for (const auto& [x, y] : points) {
+        // Each point with the columns whose indices it may stand for: its
+        // own, and for a lone sample drawn as a one-pixel step in its row,
+        // the step's other end.
+        std::map<std::pair<int, int>, std::set<int>> points;
+        for (const Segment& s : segs) {
+          const bool step = s.from.y() == s.to.y() && std::abs(s.from.x() - s.to.x()) == 1;
+          points[{s.from.x(), s.from.y()}].insert(s.from.x());
+          points[{s.to.x(), s.to.y()}].insert(s.to.x());
+          if (step) {
+            points[{s.from.x(), s.from.y()}].insert(s.to.x());
+            points[{s.to.x(), s.to.y()}].insert(s.from.x());
+          }
+        }
+        for (const auto& [point, columns] : points) {
+          const auto [x, y] = point;
           if (!InsideFrame({x, y}))
             found.Add("curve point outside the frame", curveName + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
-          const std::vector<int> indices = x >= 0 && x <= W ? indicesAt[x] : std::vector<int>{};
+          std::vector<int> indices;
+          for (int col : columns)
+            if (col >= 0 && col <= W) indices.insert(indices.end(), indicesAt[col].begin(), indicesAt[col].end());
+          std::sort(indices.begin(), indices.end());
           if (indices.empty()) {
             found.Add("curve point at a column no index stands at", curveName + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
             continue;
@@ -331,7 +363,10 @@ struct ChartCheck {
         }
         std::set<int> columns;
         for (int j = std::max(0, i - 1); j <= std::min(kLast, i + 1); ++j) columns.insert(graf::IndexColumn(W, j));
-        bool reached = false;
+        // ZeroPoints leaves samples of 0 out: a value that lies on the X
+        // axis there is shown by the axis.
+        bool reached = chart->ZeroPoints() && chart->Data[c * 500 + i] == 0 &&
+                       std::abs(expected - zeroRow) <= Tolerance(c);
         for (const Segment& s : segs) {
           if (!columns.count(s.from.x()) && !columns.count(s.to.x())) continue;
           const int a = std::min(s.from.y(), s.to.y()), b = std::max(s.from.y(), s.to.y());

@@ -1,8 +1,9 @@
 #pragma once
 // The chart truth check: every chart tells the truth on its labelled axes.
 //
-// For each visible chart that shows data (a curve flag set, a nonzero stem,
-// or units declared by its window) the chart is repainted with a recorder
+// For each visible chart that shows data (a curve flag set, a curve drawn by
+// an animation, a nonzero stem sample or declared stem value) the chart is
+// repainted with a recorder
 // and, from what it drew and from the window's declaration chart->Units:
 //  (a) every drawn polyline point and every stem top lies within one pixel
 //      (plus half a sample's height: the value rounded to whole samples) of
@@ -11,7 +12,9 @@
 //      of the top label, F x yPerSample, where F is the full scale of the
 //      shown samples (largest magnitude, 1 for none, YMaxChange when > 0).
 //      Polyline index i stands in column graf::IndexColumn(W, i); each index
-//      with a value is reached in its own column or a neighbour index's.
+//      with a value is reached in its own column or a neighbour index's
+//      (with ZeroPoints, a sample of 0 whose value lies on the X axis is
+//      shown by the axis).
 //      Stems stand at x = 40 + i. A curve 1 that the picture shows but the
 //      full paint leaves out (drawn by KresliData during an animation) is
 //      read from KresliData, scaled by curve 1 alone.

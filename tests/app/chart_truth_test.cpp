@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
              "X label not the value at its tick"},
         Case{"Undeclared", false, [](TGraf& g) { g.Units.trueValue = nullptr; }, "declares no units"},
         Case{"TopLabelTooHigh", false, [](TGraf& g) { g.NastavMeritkoY(3.0f); }, "Y label not the value at its tick"},
+        // 1.25 would be a tie with one decimal: the chart prints it with two.
         Case{"TopLabelATie", true,
              [](TGraf& g) {
                // The top line stands for 2.5, the label says 2.5004: its
@@ -111,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                g.NastavZeroPoints(true);
              },
              "value not reached"},
-        Case{"LastIndexMissing", false, [](TGraf& g) { g.Data[420] = 0; }, "curve point off its value"}),
+        Case{"LastIndexMissing", false,
+             [](TGraf& g) {
+               for (int i = 400; i <= 420; ++i) g.Data[i] = 0;
+             },
+             "curve point off its value"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,10 +2,9 @@
 // state and at mid-run ticks of the animated windows.
 //
 // Every visible surface (the window's own, every chart's) is repainted with
-// a recorder; replaying the record on a map of which call's ink lies on each
-// pixel (glyph pixels of texts in the face they were drawn in, the pixels of
-// lines with their pen width, rectangle and ellipse outlines; fills erase),
-// the check reports:
+// a recorder, and every recorded call is drawn again alone with our canvas
+// to learn its pixels: ink (pen and glyphs) or brush (fills, text boxes).
+// Keeping which call's ink shows on each pixel, the check reports:
 //  1. an opaque text box (TextOut fills Canvas::TextWidth x TextHeight with
 //     the brush) that covers ink still showing from an earlier text or line
 //     of the same surface. Not reported: covering an earlier text with the
@@ -14,9 +13,10 @@
 //  2. a text whose glyphs run past its surface (the window's client area or
 //     the chart), and a chart that runs past its window's client area;
 //  3. a text of the window's surface whose glyphs run into a visible
-//     control (button, field, scroll bar, chart, ...), and a chart that
-//     overlaps another visible control.
-// Texts are measured in our own faces. What a handler draws outside the
+//     control (button, field, scroll bar, chart, ...; a see-through layer
+//     that takes no input is none), and a chart that overlaps another
+//     visible control.
+// Texts are measured and drawn in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
 
@@ -49,27 +49,114 @@ std::string RectText(const QRect& r) {
   return At(r.topLeft()) + "-" + At(r.bottomRight());
 }
 
-// The pixels of a text's glyphs, relative to the surface.
-std::vector<QPoint> GlyphPixels(const CanvasCall& t) {
-  const QFont font = ToQFont(t.font);
-  const QFontMetrics fm(font);
-  const QString shown = MapText(t.font, t.text);
-  const int margin = 8;
-  QImage img(fm.horizontalAdvance(shown) + 2 * margin, fm.height() + 2 * margin,
-             QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPoint(margin, margin + fm.ascent()), shown);
+// Draws recorded calls again, one at a time, with our own canvas on a
+// scratch picture (with a margin, so that what runs past the surface shows),
+// and tells which pixels each call painted: ink (pen, glyphs) or the brush
+// (fills, text boxes, the gaps of dashed lines).
+class Replay {
+ public:
+  static constexpr int kMargin = 40;
+  Replay(int w, int h) : image_(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32) {}
+
+  struct Painted {
+    std::vector<QPoint> ink;    // surface coordinates
+    std::vector<QPoint> brush;  // surface coordinates
+  };
+
+  Painted Draw(const CanvasCall& c) {
+    Painted out;
+    const QPoint m(kMargin, kMargin);
+    const int pad = std::max(1, c.pen.Width) + 2;
+    QRect area;
+    switch (c.op) {
+      case CanvasCall::Op::LineTo:
+        area = QRect(c.p2, c.p1).normalized().adjusted(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::Polyline:
+        for (const QPoint& p : c.points) area |= QRect(p, QSize(1, 1));
+        area.adjust(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::Rectangle:
+      case CanvasCall::Op::Ellipse:
+        area = QRect(c.p1, c.p2).normalized().adjusted(-pad, -pad, pad, pad);
+        break;
+      case CanvasCall::Op::FillRect:
+        area = QRect(c.p1, QSize(c.p2.x() - c.p1.x(), c.p2.y() - c.p1.y()));
+        break;
+      case CanvasCall::Op::TextOut:
+        area = TextBox(c).adjusted(-8, -8, 8, 8);
+        break;
+      default:
+        return out;
+    }
+    area = area.translated(m) & image_.rect();
+    if (area.isEmpty()) return out;
+    // A colour no part of this call paints.
+    QRgb blank = 0x010203;
+    while (blank == (c.pen.Color & 0xFFFFFF) || blank == (c.brush.Color & 0xFFFFFF) ||
+           blank == (c.font.Color & 0xFFFFFF))
+      blank += 0x010101;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x) line[x] = 0xFF000000u | blank;
+    }
+    {
+      Canvas k;
+      k.SetTarget(&image_);
+      k.Pen = c.pen;
+      k.Brush = c.brush;
+      k.Font = c.font;
+      switch (c.op) {
+        case CanvasCall::Op::LineTo:
+          k.MoveTo(c.p2.x() + m.x(), c.p2.y() + m.y());
+          k.LineTo(c.p1.x() + m.x(), c.p1.y() + m.y());
+          break;
+        case CanvasCall::Op::Polyline: {
+          QVector<QPoint> pts = c.points;
+          for (QPoint& p : pts) p += m;
+          k.Polyline(pts);
+          break;
+        }
+        case CanvasCall::Op::Rectangle:
+          k.Rectangle(c.p1.x() + m.x(), c.p1.y() + m.y(), c.p2.x() + m.x(), c.p2.y() + m.y());
+          break;
+        case CanvasCall::Op::Ellipse:
+          k.Ellipse(c.p1.x() + m.x(), c.p1.y() + m.y(), c.p2.x() + m.x(), c.p2.y() + m.y());
+          break;
+        case CanvasCall::Op::FillRect:
+          k.FillRect(QRect(c.p1 + m, QSize(c.p2.x() - c.p1.x(), c.p2.y() - c.p1.y())));
+          break;
+        case CanvasCall::Op::TextOut:
+          k.TextOut(c.p1.x() + m.x(), c.p1.y() + m.y(), c.text);
+          break;
+        default:
+          break;
+      }
+      k.Flush();
+    }
+    const QRgb brush = c.brush.Color & 0xFFFFFF;
+    // Letters are smoothed: their ink is where they cover at least half a
+    // pixel, not the faint fringe.
+    auto distance = [](QRgb a, QRgb b) {
+      return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    const bool text = c.op == CanvasCall::Op::TextOut;
+    const int half = std::max(1, distance(c.font.Color & 0xFFFFFF, brush) / 2);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb v = line[x] & 0xFFFFFF;
+        if (v == blank) continue;
+        const bool inked = text ? distance(v, brush) >= half : v != brush;
+        (inked ? out.ink : out.brush).push_back(QPoint(x, y) - m);
+      }
+    }
+    return out;
   }
-  std::vector<QPoint> out;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (qAlpha(img.pixel(x, y)) >= 96) out.push_back(t.p1 + QPoint(x - margin, y - margin));
-  return out;
-}
+
+ private:
+  QImage image_;
+};
 
 QRect Bounds(const std::vector<QPoint>& pixels) {
   QRect r;
@@ -81,38 +168,17 @@ QRect Bounds(const std::vector<QPoint>& pixels) {
 class InkMap {
  public:
   InkMap(int w, int h) : w_(w), h_(h), owner_(static_cast<size_t>(w) * h, -1) {}
-  void Set(QPoint p, int owner) {
-    if (p.x() >= 0 && p.y() >= 0 && p.x() < w_ && p.y() < h_) owner_[static_cast<size_t>(p.y()) * w_ + p.x()] = owner;
-  }
-  int At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_) return -1;
-    return owner_[static_cast<size_t>(y) * w_ + x];
-  }
-  // The owners of the ink inside r, then r is erased.
-  std::map<int, int> Erase(const QRect& r) {
+  // Paints the pixels with `owner`'s ink (-1: none, the brush) and returns
+  // how many pixels of each earlier owner they covered.
+  std::map<int, int> Paint(const std::vector<QPoint>& pixels, int owner) {
     std::map<int, int> covered;
-    const QRect c = r & QRect(0, 0, w_, h_);
-    for (int y = c.top(); y <= c.bottom(); ++y)
-      for (int x = c.left(); x <= c.right(); ++x) {
-        int& o = owner_[static_cast<size_t>(y) * w_ + x];
-        if (o >= 0) ++covered[o];
-        o = -1;
-      }
+    for (const QPoint& p : pixels) {
+      if (p.x() < 0 || p.y() < 0 || p.x() >= w_ || p.y() >= h_) continue;
+      int& o = owner_[static_cast<size_t>(p.y()) * w_ + p.x()];
+      if (o >= 0 && o != owner) ++covered[o];
+      o = owner;
+    }
     return covered;
-  }
-  void Line(QPoint a, QPoint b, int width, int owner) {
-    const double half = std::max(1, width) / 2.0;
-    const QRect box = QRect(a, b).normalized().adjusted(-width - 1, -width - 1, width + 1, width + 1);
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double len2 = dx * dx + dy * dy;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x) {
-        // Pixel centres within half the pen width of the segment.
-        const double px = x + 0.5 - (a.x() + 0.5), py = y + 0.5 - (a.y() + 0.5);
-        const double t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0, 1.0) : 0.0;
-        const double ex = px - t * dx, ey = py - t * dy;
-        if (ex * ex + ey * ey <= half * half + 0.25) Set({x, y}, owner);
-      }
   }
 
  private:
@@ -166,6 +232,9 @@ std::vector<std::pair<QWidget*, QRect>> Neighbours(QWidget* window, QWidget* sur
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w == surface || !w->isVisible() || w->window() != window) continue;
     if (exercise && w == exercise->FormSurface()) continue;  // the client area itself
+    // A layer that takes no input and lets what lies under it show (an
+    // animation drawn over the picture) is no control.
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->testAttribute(Qt::WA_NoSystemBackground)) continue;
     QWidget* parent = w->parentWidget();
     if (parent != window && parent != surface) continue;
     if (w->isAncestorOf(surface)) continue;
@@ -189,71 +258,31 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
   const auto neighbours = own ? Neighbours(window, surface) : std::vector<std::pair<QWidget*, QRect>>{};
 
   InkMap ink(W, H);
+  Replay replay(W, H);
   const auto& calls = record.calls;
   for (int id = 0; id < static_cast<int>(calls.size()); ++id) {
     const CanvasCall& c = calls[id];
-    switch (c.op) {
-      case CanvasCall::Op::LineTo:
-        ink.Line(c.p2, c.p1, c.pen.Width, id);
-        break;
-      case CanvasCall::Op::Polyline:
-        for (int i = 1; i < c.points.size(); ++i) ink.Line(c.points[i - 1], c.points[i], c.pen.Width, id);
-        break;
-      case CanvasCall::Op::FillRect:
-        ink.Erase(QRect(c.p1, c.p2).adjusted(0, 0, -1, -1));
-        break;
-      case CanvasCall::Op::Rectangle: {
-        const QRect r = QRect(c.p1, c.p2).normalized().adjusted(0, 0, -1, -1);
-        ink.Erase(r);
-        const QPoint tl = r.topLeft(), tr = r.topRight(), bl = r.bottomLeft(), br = r.bottomRight();
-        for (auto [a, b] : {std::pair{tl, tr}, std::pair{tr, br}, std::pair{br, bl}, std::pair{bl, tl}})
-          ink.Line(a, b, c.pen.Width, id);
-        break;
-      }
-      case CanvasCall::Op::Ellipse: {
-        const QRectF r = QRectF(QRect(c.p1, c.p2).normalized().adjusted(0, 0, -1, -1));
-        // The inside is filled; the outline is ink.
-        for (int y = static_cast<int>(r.top()); y <= r.bottom(); ++y)
-          for (int x = static_cast<int>(r.left()); x <= r.right(); ++x) {
-            const double u = (x + 0.5 - r.center().x()) / (r.width() / 2), v = (y + 0.5 - r.center().y()) / (r.height() / 2);
-            if (u * u + v * v < 1) ink.Erase(QRect(x, y, 1, 1));
-          }
-        for (int k = 0; k < 720; ++k) {
-          const double a = k * 3.14159265358979 / 360;
-          const QPointF p = r.center() + QPointF(std::cos(a) * r.width() / 2, std::sin(a) * r.height() / 2);
-          ink.Line(p.toPoint(), p.toPoint(), c.pen.Width, id);
-        }
-        break;
-      }
-      case CanvasCall::Op::TextOut: {
-        if (c.text.isEmpty()) break;
-        const QRect box = TextBox(c);
-        const std::map<int, int> covered = ink.Erase(box);
-        if (!c.text.trimmed().isEmpty()) {
-          for (const auto& [other, pixels] : covered) {
-            const CanvasCall& o = calls[other];
-            if (o.op == CanvasCall::Op::TextOut && o.p1 == c.p1) continue;  // replaced
-            found.Add("the box of " + Describe(c) + " " + RectText(box) + " covers " + std::to_string(pixels) +
-                      " pixels of " + Describe(o));
-          }
-        }
-        const std::vector<QPoint> glyphs = GlyphPixels(c);
-        for (const QPoint& p : glyphs) ink.Set(p, id);
-        if (glyphs.empty()) break;
-        const QRect inkBox = Bounds(glyphs);
-        if (!QRect(0, 0, W, H).contains(inkBox))
-          found.Add(Describe(c) + ": its letters " + RectText(inkBox) + " run past the " +
-                    (own ? std::string("client area") : std::string("chart")) + " 0..W-1 = " +
-                    std::to_string(W - 1) + ", 0..H-1 = " + std::to_string(H - 1));
-        const QRect inWindow = inkBox.translated(offset);
-        for (const auto& [w, r] : neighbours)
-          if (r.intersects(inWindow))
-            found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
-        break;
-      }
-      default:
-        break;
+    const Replay::Painted painted = replay.Draw(c);
+    const std::map<int, int> underBox = ink.Paint(painted.brush, -1);
+    std::map<int, int> covered = ink.Paint(painted.ink, id);
+    if (c.op != CanvasCall::Op::TextOut || c.text.trimmed().isEmpty()) continue;
+    for (const auto& [other, pixels] : underBox) covered[other] += pixels;
+    for (const auto& [other, pixels] : covered) {
+      const CanvasCall& o = calls[other];
+      if (o.op == CanvasCall::Op::TextOut && o.p1 == c.p1) continue;  // replaced
+      found.Add("the box of " + Describe(c) + " " + RectText(TextBox(c)) + " covers " +
+                std::to_string(pixels) + " pixels of " + Describe(o));
     }
+    if (painted.ink.empty()) continue;
+    const QRect inkBox = Bounds(painted.ink);
+    if (!QRect(0, 0, W, H).contains(inkBox))
+      found.Add(Describe(c) + ": its letters " + RectText(inkBox) + " run past the " +
+                (own ? std::string("client area") : std::string("chart")) + " 0..W-1 = " + std::to_string(W - 1) +
+                ", 0..H-1 = " + std::to_string(H - 1));
+    const QRect inWindow = inkBox.translated(offset);
+    for (const auto& [w, r] : neighbours)
+      if (r.intersects(inWindow))
+        found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
   }
 }
 

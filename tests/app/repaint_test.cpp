@@ -5,7 +5,9 @@
 //  1. every surface repaints in full (the window's: fill and FormPaint; then
 //     every chart's full paint), and the pixels must equal the first grab;
 //  2. a window that can be resized is made larger and then given its size
-//     back, and the pixels must again equal the first grab.
+//     back, and the pixels must again equal the first grab;
+//  3. a window that is not maximised is minimised and restored (as far as
+//     the platform shows it), and the pixels must again equal the first grab.
 // A chart draws its axis captions in 8 points at its very first paint and in
 // 10 points from then on; a chart that has painted only once is painted once
 // more before the first grab, so that difference never shows. Nothing else
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -53,12 +56,13 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   const qreal dpr = before.devicePixelRatio();
   QRect box;
   int count = 0;
+  QRgb was = 0, now = 0;
   for (int y = 0; y < a.height(); ++y) {
     const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x)
       if (pa[x] != pb[x]) {
-        ++count;
+        if (count++ == 0) was = pa[x], now = pb[x];
         box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
       }
   }
@@ -78,7 +82,8 @@ std::string Difference(QWidget* widget, const QImage& before, const QImage& afte
   }
   return std::to_string(count) + " pixels differ within (" + std::to_string(box.left()) + ", " +
          std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
-         std::to_string(box.bottom()) + "), inside " + where;
+         std::to_string(box.bottom()) + "), inside " + where + "; the first was " +
+         Str(QColor(was).name()) + ", is " + Str(QColor(now).name());
 }
 
 void SavePictures(const std::string& state, const char* step, const QImage& before, const QImage& after) {
@@ -123,6 +128,19 @@ void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report
     if (const std::string d = Difference(widget, before, resized); !d.empty()) {
       report.failures.push_back(state + ": resizing and back changes the picture: " + d);
       SavePictures(state, "resize", before, resized);
+    }
+  }
+
+  if (widget->isWindow() && !widget->isMaximized() && !widget->isFullScreen()) {
+    const QRect geometry = widget->geometry();
+    widget->showMinimized();
+    ProcessEvents();
+    widget->showNormal();
+    widget->setGeometry(geometry);
+    const QImage restored = Grab(widget);
+    if (const std::string d = Difference(widget, before, restored); !d.empty()) {
+      report.failures.push_back(state + ": minimising and restoring changes the picture: " + d);
+      SavePictures(state, "minimise", before, restored);
     }
   }
 }

@@ -304,19 +304,19 @@ TEST(Trace, ZeroPointsBreakTheLineAndPushNothing) {
   EXPECT_EQ(segs[1], (Line{{41, 20}, {42, 20}}));
 }
 
-TEST(Trace, ALoneSampleBetweenGapsIsAOnePixelStep) {
+TEST(Trace, ALoneSampleBetweenGapsIsADotInItsColumn) {
   Curves c;
   c.data[0] = 0;
   c.data[100] = 30;   // alone
-  c.data[420] = -30;  // alone at the right side: the step goes left
+  c.data[420] = -30;  // alone on the bottom line: the dot goes up
   CurveTrace t;
-  TraceCurve(c.data, 0, TraceSettings{5, true, 177, 30}, t);
+  TraceCurve(c.data, 0, TraceSettings{5, true, 176, 30}, t);
   const auto segs = Segments(t);
   // Index 0 alone on the axis, index 100 and index 420.
   ASSERT_EQ(segs.size(), 3u);
-  EXPECT_EQ(segs[0], (Line{{40, 88}, {41, 88}}));
-  EXPECT_EQ(segs[1], (Line{{140, 20}, {141, 20}}));
-  EXPECT_EQ(segs[2], (Line{{459, 156}, {460, 156}}));
+  EXPECT_EQ(segs[0], (Line{{40, 88}, {40, 89}}));
+  EXPECT_EQ(segs[1], (Line{{140, 20}, {140, 21}}));
+  EXPECT_EQ(segs[2], (Line{{460, 156}, {460, 155}}));
 }
 
 TEST(Trace, SamplesBeyondTheFullScaleAreClippedToTheFrame) {

@@ -172,7 +172,9 @@ TEST_F(ChartFixture, FullPaintOrderAndPens) {
   EXPECT_EQ(texts[1].p1, QPoint(10, 35));
   EXPECT_EQ(texts[2].text, "5.0");
   EXPECT_EQ(texts[10].text, "20.0");
-  EXPECT_EQ(texts[10].p1, QPoint(431, 182));
+  // Just left of its tick at x = 460 (and of the frame line there).
+  EXPECT_EQ(texts[10].p1.y(), 182);
+  EXPECT_EQ(texts[10].p1.x() + TextBoxWidth(texts[10]) - 1, 456);
   EXPECT_EQ(texts[11].text, "Titulek");
   EXPECT_EQ(texts[11].p1, QPoint(50, 2));
   EXPECT_TRUE(texts[11].font.Bold);

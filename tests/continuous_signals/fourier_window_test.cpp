@@ -124,12 +124,14 @@ TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
 TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
   record.Clear();
   form.Repaint();
-  const auto rects = record.Of(CanvasCall::Op::Rectangle);
-  ASSERT_FALSE(rects.empty());
-  EXPECT_EQ(rects.front().p1, QPoint(0, 0));
-  EXPECT_EQ(rects.front().p2, QPoint(899, 599));
-  EXPECT_EQ(rects.front().brush.Color, clBlack);
-  EXPECT_EQ(rects.front().pen.Color, clBlack);
+  // The client area filled black, leaving out the right column and the
+  // bottom row as the original's rectangle did.
+  const auto fills = record.Of(CanvasCall::Op::FillRect);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().p1, QPoint(0, 0));
+  EXPECT_EQ(fills.front().p2, QPoint(899, 599));
+  EXPECT_EQ(fills.front().brush.Color, clBlack);
+  EXPECT_EQ(form.GetCanvas()->Pen.Color, clBlack);
   struct Label {
     const char* text;
     int x, y;
@@ -296,10 +298,14 @@ TEST_F(Form10Test, AClickRepaintsTheChartOnceWithTheNewCount) {
   EXPECT_EQ(form.Graf1->PaintCount(), before + 2);
   EXPECT_FALSE(form.SumTimer->isActive());
   ExpectCurvesOf(2, 2);
+  const int windowPaints = form.FormSurface()->PaintCount();
   for (int n = 3; n <= 6; ++n) {
     const int paints = form.Graf1->PaintCount();
     StepRight();
     EXPECT_EQ(form.Graf1->PaintCount(), paints + 1) << n;
+    // The window itself is not painted again: only the number cell changes.
+    EXPECT_EQ(form.FormSurface()->PaintCount(), windowPaints) << n;
+    EXPECT_EQ(form.FHarmonics, QString::number(n));
     std::array<std::int32_t, fourier::kChartData> expected{};
     fourier::ApproximateWaveform(2, n, fourier::ChartData(expected));
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << n << " " << i;

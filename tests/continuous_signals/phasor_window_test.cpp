@@ -327,15 +327,17 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
       EXPECT_EQ(TextAtOrNone(end, l.y), l.suffix) << l.y;
     }
   }
+  // The times once, between the plots, clear of every bar of both.
   const char* times[] = {"0.2", "0.4", "0.6", "0.8", "1"};
   for (int p = 0; p < 5; ++p) {
-    for (int y : {265, 495}) {
-      EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
-      const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
-      EXPECT_EQ(TextAtOrNone(end, y), "s");
-    }
+    const int y = 366;
+    EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
+    const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
+    EXPECT_EQ(TextAtOrNone(end, y), "s");
+    EXPECT_GT(y, 361);  // below the real-part plot's -S line
+    EXPECT_LT(y + form.GetCanvas()->TextHeight(times[p]), 389);  // above the imaginary +S line
   }
-  EXPECT_EQ(texts.size(), 12u + 20u);
+  EXPECT_EQ(texts.size(), 12u + 10u);
 
   record.Clear();
   Ticks(1);
@@ -575,6 +577,13 @@ TEST_F(Form14Test, TheRotatingChainIsShownAtEveryStepOverAnUntouchedTrace) {
           ASSERT_NE(QColor(now.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
     }
   }
+  // "Zrušit" takes the chain away with the run.
+  form.Button2Click();
+  ProcessEvents();
+  const QImage shown = form.grab().toImage();
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); x += 2)
+      ASSERT_NE(QColor(shown.pixel(x, y)), QColor(0, 0, 255)) << x << "," << y;
 }
 
 }  // namespace

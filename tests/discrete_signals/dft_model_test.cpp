@@ -195,6 +195,19 @@ TEST(DftModel, AmplitudeScale) {
   }
 }
 
+// Found by fuzzing: samples far beyond the bars' range (which saturate the
+// line heights) overflowed the label arithmetic.
+TEST(DftModel, AmplitudeScaleOfHugeSamplesStaysDefined) {
+  for (float big : {1e9f, 3e37f}) {
+    const DftArray samples = Samples({big, big, big});
+    DftSpectrum s;
+    ComputeDftSpectrum(2, 3, samples, s);
+    const DftAmplitudeScale scale = DftAmplitudeScaleFor(2, 3, samples, s);
+    EXPECT_GE(scale.MeritkoY, 1.0f) << big;
+    EXPECT_GT(scale.YMaxChange, 0) << big;
+  }
+}
+
 TEST(DftModel, LinesStandAtTheirTenthsOfThePlot) {
   // The two chart widths of the window: plots of 330 and 375 pixels.
   const std::pair<int, std::vector<int>> cases[] = {

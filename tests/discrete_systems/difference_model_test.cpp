@@ -247,7 +247,8 @@ TEST(DifferenceRun, RandomParametersFollowTheReference) {
 }
 
 // Every sample within half a unit of its state, the largest far above any
-// plot's half height and inside 32 bits, the top label from the same samples.
+// plot's half height (10 000 units or more) and inside 32 bits, the top label
+// from the same samples.
 void ExpectTruthfulSamples(const DifferenceRun& run) {
   double largest = 0.0;
   std::int64_t fullScale = 0;
@@ -257,10 +258,10 @@ void ExpectTruthfulSamples(const DifferenceRun& run) {
     fullScale = std::max<std::int64_t>(fullScale, std::abs(std::int64_t{run.Samples[n]}));
   }
   if (largest > 0.0) {
-    EXPECT_GE(fullScale, 100000);
-    EXPECT_LE(fullScale, 1000000);
+    EXPECT_GE(fullScale, 10000);
+    EXPECT_LE(fullScale, 100000);
     EXPECT_FLOAT_EQ(run.MeritkoY, static_cast<float>(fullScale * run.SampleUnit));
-    EXPECT_NEAR(run.MeritkoY, largest, 1e-5 * largest);
+    EXPECT_NEAR(run.MeritkoY, largest, 5e-5 * largest);
   } else {
     EXPECT_EQ(fullScale, 0);
     EXPECT_EQ(run.MeritkoY, static_cast<float>(run.SampleUnit)) << "the top line is one unit";
@@ -367,8 +368,8 @@ TEST(DifferenceRun, LargestPopulationStaysWithinTheChart) {
   const DifferenceParameters p = After(2, {{1, 100}, {2, 10}, {4, 100}, {5, 49}});
   const DifferenceRun run = ComputeDifferenceRun(2, p);
   for (int n = 1; n < kDifferenceChartSteps; ++n) EXPECT_GT(run.Samples[n], run.Samples[n - 1]);
-  EXPECT_LE(run.Samples[50], 1000000);
-  EXPECT_NEAR(run.MeritkoY, DifferenceStateAfter(2, p, 50), 1e-5 * run.MeritkoY);
+  EXPECT_LE(run.Samples[50], 100000);
+  EXPECT_NEAR(run.MeritkoY, DifferenceStateAfter(2, p, 50), 5e-5 * run.MeritkoY);
 }
 
 TEST(DifferenceRun, FallingPopulationIsLabelledWithItsFirstValue) {

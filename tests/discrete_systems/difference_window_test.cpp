@@ -277,7 +277,7 @@ TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   // The top label is the value of the full scale the stems are drawn with.
   const double fullScale = static_cast<double>(graf::FullScale(g.Data, true, false, false, 0));
   EXPECT_FLOAT_EQ(g.MeritkoY(), static_cast<float>(fullScale * unit));
-  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), 0.01);
+  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), unit);
 
   // The result line belongs to the state: a repaint draws it again.
   record.Clear();
@@ -408,8 +408,12 @@ TEST_F(Form4Test, LongestResultLineEndsBeforeTheChart) {
     SCOPED_TRACE(mode);
     Start(mode);
     form.Button1Click();
-    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar)
-      if (!(mode == 3 && bar == 3)) Scroll(bar, DifferenceBarMaximum(mode, bar));
+    // Each bar set just below its end, then one step as a click gives it.
+    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar) {
+      if (mode == 3 && bar == 3) continue;
+      form.Bar(bar)->SetPosition(DifferenceBarMaximum(mode, bar) - 1);
+      Scroll(bar, 1);
+    }
     ASSERT_EQ(form.Params.StepCount, 50);
     const int end = 50 + form.GetCanvas()->TextWidth(form.ResultLine);
     EXPECT_LT(end, 430) << form.ResultLine.toStdString();

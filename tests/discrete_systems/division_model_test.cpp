@@ -223,8 +223,9 @@ TEST_P(SeriesRange, RefusedOnlyWhenAShownTermDoesNotFit) {
                                          static_cast<int>(c.denominator.size()) - 1);
   EXPECT_EQ(status, c.fits ? DivisionStatus::Ok : DivisionStatus::Overflow);
   ExpectSeriesByHand(c.numerator, c.denominator);
-  if (c.fits)
+  if (c.fits) {
     for (float v : d.Impulse()) EXPECT_TRUE(std::isfinite(v));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +258,7 @@ TEST(DivisionModel, TheSeriesOfTheGrowingExample) {
 }
 
 // g(0)..g(t) drawn finer than a pixel: each stem within half a unit of its
-// term, the largest between 100 000 and 1 000 000 units, 0 beyond t, the top
+// term, the largest between 10 000 and 100 000 units, 0 beyond t, the top
 // label the full scale times the unit.
 void ExpectTruthfulPlot(const DivisionArray& g, int t) {
   const ImpulsePlot plot = PlotImpulse(g, t);
@@ -275,9 +276,9 @@ void ExpectTruthfulPlot(const DivisionArray& g, int t) {
     fullScale = std::max<std::int64_t>(fullScale, std::abs(std::int64_t{plot.Stems[k]}));
   }
   if (largest > 0.0) {
-    EXPECT_GE(fullScale, 100000);
-    EXPECT_LE(fullScale, 1000000);
-    EXPECT_NEAR(plot.MeritkoY, largest, 1e-5 * largest);
+    EXPECT_GE(fullScale, 10000);
+    EXPECT_LE(fullScale, 100000);
+    EXPECT_NEAR(plot.MeritkoY, largest, 5e-5 * largest);
   } else {
     fullScale = 1;
   }
@@ -327,43 +328,51 @@ TEST(ImpulsePlot, RandomTermsFinerThanAPixel) {
 }
 
 TEST(ImpulsePlot, WorkedExamples) {
-  // Largest 3: a unit of 1e-5, so -3 is 300 000 units.
+  // Largest 3: a unit of 1e-4, so -3 is 30 000 units.
   const ImpulsePlot plot = PlotImpulse({1, -3, 2}, 2);
-  EXPECT_DOUBLE_EQ(plot.SampleUnit, 1e-5);
-  EXPECT_EQ(plot.Stems[0], 100000);
-  EXPECT_EQ(plot.Stems[1], -300000);
-  EXPECT_EQ(plot.Stems[2], 200000);
+  EXPECT_DOUBLE_EQ(plot.SampleUnit, 1e-4);
+  EXPECT_EQ(plot.Stems[0], 10000);
+  EXPECT_EQ(plot.Stems[1], -30000);
+  EXPECT_EQ(plot.Stems[2], 20000);
   EXPECT_FLOAT_EQ(plot.MeritkoY, 3.0f);
   // 0.7 beside 1: drawn at seven tenths, no longer at six.
   const ImpulsePlot tenths = PlotImpulse({1, 0.7f}, 1);
   EXPECT_EQ(tenths.Stems[1] * 10, tenths.Stems[0] * 7);
   // A gain of 0.01 draws a full stem.
   const ImpulsePlot gain = PlotImpulse({0.01f}, 0);
-  EXPECT_GE(gain.Stems[0], 100000);
+  EXPECT_GE(gain.Stems[0], 10000);
   EXPECT_FLOAT_EQ(gain.MeritkoY, 0.01f);
 }
 
+// Where the stems of g(0)..g(10) stand: 36.1 k to the nearest index.
+constexpr int kStemAt[kDivisionTerms] = {0, 36, 72, 108, 144, 181, 217, 253, 289, 325, 361};
+
 TEST(ImpulsePlot, UnitsDeclareTheTermsAtTheirStems) {
+  for (int k = 0; k < kDivisionTerms; ++k) EXPECT_EQ(ImpulseStemIndex(k), kStemAt[k]) << k;
   const ImpulsePlot plot = PlotImpulse(kExample, 6);
   const graf::ChartUnits units = ImpulseChartUnits(&plot);
   ASSERT_TRUE(units.Declared());
   EXPECT_EQ(units.yPerSample[0], plot.SampleUnit);
   for (int i = 0; i <= 420; ++i) {
-    const bool stem = i % kImpulseStemSpacing == 0 && i / kImpulseStemSpacing <= 6;
-    if (stem) {
-      EXPECT_EQ(units.trueValue(0, i), static_cast<double>(kExample[i / kImpulseStemSpacing])) << i;
-      EXPECT_NEAR(units.Abscissa(i), i / kImpulseStemSpacing, 1e-12);
+    const int* at = std::find(kStemAt, kStemAt + 7, i);
+    if (at != kStemAt + 7) {
+      const int k = static_cast<int>(at - kStemAt);
+      EXPECT_EQ(units.trueValue(0, i), static_cast<double>(kExample[k])) << i;
+      EXPECT_NEAR(units.Abscissa(i), k, 0.02) << "index " << i << " stands for term " << k;
     } else {
       EXPECT_TRUE(std::isnan(units.trueValue(0, i))) << i;
     }
   }
+  EXPECT_DOUBLE_EQ(units.Abscissa(361), 10.0);
   EXPECT_TRUE(std::isnan(units.trueValue(1, 0)));
   EXPECT_FALSE(ImpulseChartUnits(nullptr).Declared()) << "an empty chart declares nothing";
 }
 
 TEST(ImpulsePlot, EveryStemStandsInsideTheFrame) {
-  // Stems stand at x = 40 + index; the window's chart (455 wide) ends its frame at x = 415.
-  EXPECT_LE(40 + kImpulseStemSpacing * (kDivisionTerms - 1), 455 - 40);
+  // Stems stand at x = 40 + index, two pixels wide (x - 1 and x); the
+  // window's chart (455 wide) ends its frame at x = 415, and its axis
+  // caption's box starts at x = 405.
+  EXPECT_LT(40 + kStemAt[kDivisionTerms - 1], 455 - 50);
   const ImpulsePlot plot = PlotImpulse(kExample, 10);
   const graf::ChartUnits units = ImpulseChartUnits(&plot);
   for (int width : {275, 350, 410, 455, 500})

@@ -126,8 +126,8 @@ TEST_F(Form3Test, ControlsStandAtTheirPlaces) {
   EXPECT_EQ(g->BarvaCary1(), clRed);
   EXPECT_EQ(g->PopisX(), "k");
   EXPECT_EQ(g->PopisY(), "g(k)");
-  // Stems stand 37 px apart at x = 40 + i: the axis end (x = W - 40) is term (W - 80) / 37.
-  EXPECT_NEAR(g->MeritkoX(), (graf::SnapWidth(g->width()) - 80) / 37.0, 1e-5);
+  // g(10) stands at index 361 (x = 401): the axis end (x = W - 40) is term 10 (W - 80) / 361.
+  EXPECT_NEAR(g->MeritkoX(), (graf::SnapWidth(g->width()) - 80) * 10.0 / 361.0, 1e-5);
   EXPECT_EQ(g->TypOs(), 1);
   EXPECT_EQ(g->YMaxChange(), 0);
   EXPECT_EQ(form.StepTimer->interval(), 1);
@@ -311,6 +311,9 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   EXPECT_EQ(TextAtOrNone(868, 165), "z^");
 }
 
+// Where the stems of g(0)..g(10) stand: 36.1 k to the nearest index.
+constexpr int kStemAt[11] = {0, 36, 72, 108, 144, 181, 217, 253, 289, 325, 361};
+
 // Curve 1 as the chart's declaration reads it: the value of each stem.
 double StemValue(const TGraf& g, int index) {
   return g.Data[index] * g.Units.yPerSample[0];
@@ -326,24 +329,24 @@ TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
   EXPECT_TRUE(g->ShowLine1);
   const double unit = g->Units.yPerSample[0];
   EXPECT_EQ(g->Data[0], 0);
-  EXPECT_NEAR(StemValue(*g, 37), 2.0, unit);
-  EXPECT_NEAR(StemValue(*g, 74), 1.8, unit) << "1.8 drawn as 1.8, not 1.7";
-  EXPECT_EQ(g->Data[111], 0);
+  EXPECT_NEAR(StemValue(*g, kStemAt[1]), 2.0, unit);
+  EXPECT_NEAR(StemValue(*g, kStemAt[2]), 1.8, unit) << "1.8 drawn as 1.8, not 1.7";
+  EXPECT_EQ(g->Data[kStemAt[3]], 0);
   EXPECT_FLOAT_EQ(g->MeritkoY(),
                   static_cast<float>(graf::FullScale(g->Data, true, false, false, 0) * unit));
   EXPECT_NEAR(g->MeritkoY(), 2.0, unit);
   for (int i = 0; i < 421; ++i) {
-    if (i % 37 == 0) continue;
+    if (i == kStemAt[1] || i == kStemAt[2]) continue;
     ASSERT_EQ(g->Data[i], 0) << i;
   }
 
   Step(form.ScrollBar3, 8);
   EXPECT_EQ(form.TermCount, 10);
   for (int k = 0; k <= 10; ++k) {
-    EXPECT_NEAR(StemValue(*g, 37 * k), series[k], g->Units.yPerSample[0]) << k;
-    EXPECT_EQ(g->Units.trueValue(0, 37 * k), static_cast<double>(series[k])) << k;
+    EXPECT_NEAR(StemValue(*g, kStemAt[k]), series[k], g->Units.yPerSample[0]) << k;
+    EXPECT_EQ(g->Units.trueValue(0, kStemAt[k]), static_cast<double>(series[k])) << k;
   }
-  EXPECT_NE(g->Data[37 * 10], 0) << "g(10) = -0.0138 is drawn, though below 0.1";
+  EXPECT_NE(g->Data[kStemAt[10]], 0) << "g(10) = -0.0138 is drawn, though below 0.1";
 
   // Every stem inside the frame, g(10) too.
   CanvasRecord chart;
@@ -356,13 +359,14 @@ TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
     if (from.x() != to.x() || from.y() != m) continue;
     ++stems;
     EXPECT_LT(from.x(), g->width() - 40) << "inside the frame";
+    EXPECT_LT(from.x() + 1, g->width() - 50) << "left of the axis caption, which would hide it";
   }
   EXPECT_EQ(stems, 10) << "g(0) = 0 draws no stem, g(10) one shorter than a pixel";
 
   Step(form.ScrollBar3, -10);
   EXPECT_EQ(form.TermCount, 0);
-  EXPECT_EQ(g->Data[37], 0) << "terms beyond t are cleared";
-  EXPECT_TRUE(std::isnan(g->Units.trueValue(0, 37)));
+  EXPECT_EQ(g->Data[kStemAt[1]], 0) << "terms beyond t are cleared";
+  EXPECT_TRUE(std::isnan(g->Units.trueValue(0, kStemAt[1])));
 }
 
 TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
@@ -395,7 +399,7 @@ TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
   const double ratio = static_cast<double>(370.4f) / static_cast<double>(0.08f);
   EXPECT_NEAR(form.Division.Impulse()[10] / (-75.0 * std::pow(ratio, 9)), 1.0, 1e-6);
   Step(form.ScrollBar3, 10);
-  EXPECT_NEAR(StemValue(*form.Graf1, 370) / form.Division.Impulse()[10], 1.0, 1e-5);
+  EXPECT_NEAR(StemValue(*form.Graf1, kStemAt[10]) / form.Division.Impulse()[10], 1.0, 1e-5);
   EXPECT_NEAR(form.Graf1->MeritkoY(), std::fabs(form.Division.Impulse()[10]), 1e30);
 }
 

@@ -1,0 +1,147 @@
+#include "chart_export.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "graf_geometry.h"
+#include "message_box.h"
+#include "tgraf.h"
+
+namespace orvel {
+namespace {
+
+SaveFileAsker& Asker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+
+const QString kFolderKey = QStringLiteral("chart/exportFolder");
+
+// The program's settings, also where the application has not named itself.
+std::unique_ptr<QSettings> Settings() {
+  auto name = [](const QString& given) { return given.isEmpty() ? QStringLiteral("ORVEL") : given; };
+  return std::make_unique<QSettings>(name(QCoreApplication::organizationName()),
+                                     name(QCoreApplication::applicationName()));
+}
+
+// A file name from the chart's title, without characters file systems refuse.
+QString ProposedName(const TGraf& chart, const QString& suffix) {
+  QString name = chart.NazevGrafu().trimmed();
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  for (QChar& ch : name)
+    if (kRefused.contains(ch) || ch.unicode() < 32) ch = QLatin1Char('_');
+  if (name.isEmpty()) name = QStringLiteral("graf");
+  return QDir(ChartExportFolder()).filePath(name + suffix);
+}
+
+QString CsvField(const QString& text) {
+  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+    return text;
+  QString quoted = text;
+  quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Locale-free and exact enough to read back every sample.
+QString CsvNumber(double v) { return QString::number(v, 'g', 12); }
+
+void ReportSaveError(TGraf& chart, const QString& fileName, const QString& reason) {
+  Messages().Show(chart.window(), BoxIcon::Error, kSaveErrorCaption,
+                  QStringLiteral("Soubor „%1“ se nepodařilo uložit.\n%2")
+                      .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+// Writes through a temporary file, so a failed write leaves no half file.
+bool WriteFile(TGraf& chart, const QString& fileName, const std::function<bool(QSaveFile&)>& write) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportSaveError(chart, fileName, QStringLiteral("Soubor nelze otevřít pro zápis."));
+    return false;
+  }
+  if (!write(file) || !file.commit()) {
+    file.cancelWriting();
+    ReportSaveError(chart, fileName, QStringLiteral("Zápis do souboru selhal."));
+    return false;
+  }
+  RememberChartExportFolder(fileName);
+  return true;
+}
+
+}  // namespace
+
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
+  if (Asker()) return Asker()(owner, caption, proposed, filter);
+  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
+}
+
+void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
+
+QString ChartExportFolder() {
+  const QString stored = Settings()->value(kFolderKey).toString();
+  if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+void RememberChartExportFolder(const QString& fileName) {
+  Settings()->setValue(kFolderKey, QFileInfo(fileName).absolutePath());
+}
+
+QImage ChartPicture(TGraf& chart) { return chart.RenderImage(2.0); }
+
+QString ChartCsv(const TGraf& chart) {
+  const bool stems = chart.CarovyGraf();
+  std::vector<int> curves;
+  if (stems) {
+    curves = {0};
+  } else {
+    const bool shown[3] = {chart.ShowLine1, chart.ShowLine2, chart.ShowLine3};
+    for (int c = 0; c < 3; ++c)
+      if (shown[c]) curves.push_back(c);
+  }
+  QStringList header = {CsvField(chart.XAxisName())};
+  for (int c : curves) {
+    QString name = chart.YAxisName();
+    if (curves.size() > 1) name += QStringLiteral(" (křivka %1)").arg(c + 1);
+    header << CsvField(name);
+  }
+  QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+  for (int i = 0; i <= graf::kLastIndex; ++i) {
+    QStringList row = {CsvNumber(chart.Units.Abscissa(i))};
+    for (int c : curves)
+      row << CsvNumber(static_cast<double>(chart.Data[graf::kCurveBase[c] + i]) * chart.Units.yPerSample[c]);
+    out += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+  }
+  return out;
+}
+
+bool SaveChartPicture(TGraf& chart) {
+  const QString fileName = AskSaveFileName(chart.window(), kSavePictureText, ProposedName(chart, ".png"),
+                                           QStringLiteral("Obrázek PNG (*.png)"));
+  if (fileName.isEmpty()) return false;
+  const QImage picture = ChartPicture(chart);
+  return WriteFile(chart, fileName, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
+}
+
+void CopyChartPicture(TGraf& chart) { QGuiApplication::clipboard()->setImage(ChartPicture(chart)); }
+
+bool SaveChartCsv(TGraf& chart) {
+  const QString fileName = AskSaveFileName(chart.window(), kSaveCsvText, ProposedName(chart, ".csv"),
+                                           QStringLiteral("Data CSV (*.csv)"));
+  if (fileName.isEmpty()) return false;
+  const QByteArray text = ChartCsv(chart).toUtf8();
+  return WriteFile(chart, fileName, [&](QSaveFile& file) { return file.write(text) == text.size(); });
+}
+
+}  // namespace orvel

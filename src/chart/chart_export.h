@@ -1,0 +1,46 @@
+#pragma once
+// Keeping a chart: its picture as a PNG or on the clipboard, its curves as
+// CSV, and the file dialog behind one replaceable hook so tests never block.
+#include <QString>
+#include <functional>
+
+class QImage;
+class QWidget;
+
+namespace orvel {
+
+class TGraf;
+
+// Asks for the name of a file to save; an empty answer means cancelled.
+using SaveFileAsker = std::function<QString(QWidget* owner, const QString& caption,
+                                            const QString& proposed, const QString& filter)>;
+// The asker in force: the platform's file dialog unless a test replaced it.
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed,
+                        const QString& filter);
+// Replaces the asker; an empty function puts the platform's dialog back.
+void SetSaveFileAsker(SaveFileAsker asker);
+
+// The folder the last chart file went to (remembered between sessions), or
+// the user's pictures folder.
+QString ChartExportFolder();
+void RememberChartExportFolder(const QString& fileName);
+
+// The chart's picture at twice its screen resolution.
+QImage ChartPicture(TGraf& chart);
+// The drawn curves in the window's own units: a header naming the axes,
+// then one row per index 0..420, the abscissa first; "." as the decimal
+// separator whatever the locale.
+QString ChartCsv(const TGraf& chart);
+
+// What the chart's menu does. Saving asks for a file name, writes the file
+// and reports a failure in Czech; they return whether a file was written.
+bool SaveChartPicture(TGraf& chart);
+void CopyChartPicture(TGraf& chart);
+bool SaveChartCsv(TGraf& chart);
+
+inline const QString kSavePictureText = QStringLiteral("Uložit graf jako obrázek…");
+inline const QString kCopyPictureText = QStringLiteral("Kopírovat graf");
+inline const QString kSaveCsvText = QStringLiteral("Uložit data jako CSV…");
+inline const QString kSaveErrorCaption = QStringLiteral("Chyba při ukládání");
+
+}  // namespace orvel
