@@ -59,6 +59,30 @@ void BM_ChartFullPaintNoCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFullPaintNoCurves)->Unit(benchmark::kMicrosecond);
 
+// A narrow chart (every other index left out) whose peaks stand on left-out
+// indices, so the trace keeps them.
+void BM_ChartFullPaintNarrowPeaks(benchmark::State& state) {
+  BenchChart b;
+  b.chart.setGeometry(0, 0, 275, 177);
+  for (int i = 0; i <= 420; ++i) b.chart.Data[i] = (i % 6 == 0) ? 200 : Trunc(50 * std::sin(i / 9.0));
+  b.chart.Repaint();
+  for (auto _ : state) {
+    b.chart.Repaint();
+    benchmark::DoNotOptimize(b.chart.Image().constBits());
+  }
+}
+BENCHMARK(BM_ChartFullPaintNarrowPeaks)->Unit(benchmark::kMicrosecond);
+
+// The picture that "save" and "copy" take: the full paint at twice the resolution.
+void BM_ChartPictureAtTwice(benchmark::State& state) {
+  BenchChart b;
+  for (auto _ : state) {
+    QImage picture = b.chart.RenderImage(2.0);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_ChartPictureAtTwice)->Unit(benchmark::kMicrosecond);
+
 void BM_ChartKresliData(benchmark::State& state) {
   BenchChart b;
   b.chart.NastavZeroPoints(true);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QtMath>
 #include <algorithm>
+#include <climits>
 #include <vector>
 #include <QResizeEvent>
 
@@ -139,6 +140,8 @@ void TGraf::Paint() {
   }
 
   const int W = width(), H = height();
+  // The texts below look at what lies under them.
+  c.Flush();
   PaintXCaption();
 
   if (layout == 2) {
@@ -166,11 +169,11 @@ void TGraf::Paint() {
   --paintDepth_;
 }
 
-int TGraf::InkUnder(const QRect& box) {
+int TGraf::InkUnder(const QRect& box, int enough) {
   if (!rect().contains(box)) return box.width() * box.height() + 1;
-  // The image being drawn: the shown one, or a picture being rendered.
+  // The image being drawn: the shown one, or a picture being rendered. The
+  // paint flushed it after the curves; texts since then are already in it.
   Canvas& c = *GetCanvas();
-  c.Flush();
   if (!c.Target()) return 0;
   const QImage& image = *c.Target();
   const qreal dpr = image.devicePixelRatio();
@@ -182,15 +185,30 @@ int TGraf::InkUnder(const QRect& box) {
   for (int y = device.top(); y <= device.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = device.left(); x <= device.right(); ++x) ink += (row[x] & 0xFFFFFFu) != background;
+    if (ink >= enough) return ink;
   }
   return ink;
+}
+
+QSize TGraf::Measure(const QString& text) {
+  // Labels and captions rarely change from one paint to the next.
+  const TFont& f = GetCanvas()->Font;
+  const QString key = f.Name + QLatin1Char('/') + QString::number(f.Height) + (f.Bold ? u'b' : u'r') + text;
+  auto it = textSizes_.constFind(key);
+  if (it != textSizes_.constEnd()) return *it;
+  if (textSizes_.size() > 256) textSizes_.clear();
+  Canvas& c = *GetCanvas();
+  const QSize size(c.TextWidth(text), c.TextHeight(text));
+  textSizes_.insert(key, size);
+  return size;
 }
 
 QPoint TGraf::LeastInkPlace(const std::vector<QPoint>& places, QSize box) {
   QPoint best = places.front();
   int least = -1;
   for (const QPoint& p : places) {
-    const int ink = InkUnder(QRect(p, box));
+    // Counting stops once a place is no better than the best so far.
+    const int ink = InkUnder(QRect(p, box), least < 0 ? INT_MAX : least);
     if (least < 0 || ink < least) {
       least = ink;
       best = p;
@@ -219,8 +237,8 @@ void TGraf::PaintXCaption() {
   int extent = 0, tall = 0;
   for (const Piece& p : pieces) {
     c.Font.Name = *p.face;
-    if (!p.text.isEmpty()) extent = std::max(extent, p.dx + c.TextWidth(p.text));
-    tall = std::max(tall, c.TextHeight(p.text));
+    if (!p.text.isEmpty()) extent = std::max(extent, p.dx + Measure(p.text).width());
+    tall = std::max(tall, Measure(p.text).height());
   }
   c.Font.Name = kSans;
 
@@ -273,14 +291,14 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     c.Font.SetSize(f.points);
     bool all = true;
     for (int k = 0; k < labels.count && all; ++k)
-      if (labels.labels[k].yAxis) all = placeOf(labels.labels[k], c.TextWidth(textOf(labels.labels[k], f))).second;
+      if (labels.labels[k].yAxis) all = placeOf(labels.labels[k], Measure(textOf(labels.labels[k], f)).width()).second;
     if (all) {
       chosen = f;
       break;
     }
   }
   c.Font.SetSize(10);
-  const int fullHeight = c.TextHeight(QString());
+  const int fullHeight = Measure(QString()).height();
   for (int k = 0; k < labels.count; ++k) {
     const graf::TickLabel& l = labels.labels[k];
     if (!l.yAxis) {
@@ -289,7 +307,7 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
       // Just left of its tick and of the grid line there, so that in a
       // narrow chart no label stands nearer to the tick before; off a curve
       // that runs there, a little lower or further left, still by its tick.
-      const QSize box(c.TextWidth(text), fullHeight);
+      const QSize box(Measure(text).width(), fullHeight);
       const int x = l.tickX - 3 - box.width();
       std::vector<QPoint> places;
       for (int dy : {0, 2, 4})
@@ -300,12 +318,12 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     }
     c.Font.SetSize(chosen.points);
     const QString text = textOf(l, chosen);
-    const int x = std::max(0, placeOf(l, c.TextWidth(text)).first);
-    const int y = l.at.y + (fullHeight - c.TextHeight(text)) / 2;
+    const int x = std::max(0, placeOf(l, Measure(text).width()).first);
+    const int y = l.at.y + (fullHeight - Measure(text).height()) / 2;
     QPoint at(x, y);
     if (layout == 2 && !FNeprekreslovat) {
       // Inside the plot: off a curve or stem by the axis, a little further left.
-      const QSize box(c.TextWidth(text), c.TextHeight(text));
+      const QSize box = Measure(text);
       std::vector<QPoint> places;
       for (int left = x; left >= 42 && left >= x - 12; left -= 2) places.emplace_back(left, y);
       if (!places.empty()) at = LeastInkPlace(places, box);

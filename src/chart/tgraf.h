@@ -4,8 +4,10 @@
 // frame, dotted grid, captions, tick labels and a bold title; curve 1 may be
 // drawn as stems instead. Exercises write Data and the ShowLine flags directly
 // and call Repaint; every property setter stores its value and invalidates.
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -112,13 +114,17 @@ class TGraf : public Surface {
   void PaintXCaption();
   // The tick labels, the Y labels fitted left of the Y axis.
   void PaintLabels(int layout, const graf::TickLabels& labels);
-  // How many pixels inside the box show something other than the background.
-  int InkUnder(const QRect& box);
+  // The size of a text's box in the canvas font now.
+  QSize Measure(const QString& text);
+  // How many pixels inside the box show something other than the background
+  // (counted up to at least `enough`).
+  int InkUnder(const QRect& box, int enough);
   // The first of the places where a box would hide no ink, else the one
   // where it would hide the least.
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
   int paintDepth_ = 0;
+  QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;
 

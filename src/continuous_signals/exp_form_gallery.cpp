@@ -69,6 +69,15 @@ void ExponentialFormGallery(Gallery& gallery) {
   Run(form, 1000);
   gallery.Save(&form, "exp-pet-slozek");
   form.Close();
+
+  // A negative amplitude: S = |1| + |-3|, the trace and bars inside their areas.
+  form.Open();
+  form.Repaint();
+  const std::vector<Component> negative = {{"1", "0"}, {"-3", "0"}};
+  Enter(form, negative, 3);
+  Run(form, 180);
+  gallery.Save(&form, "exp-zaporna-amplituda");
+  form.Close();
 }
 
 }  // namespace orvel

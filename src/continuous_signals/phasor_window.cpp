@@ -305,11 +305,10 @@ void TForm14::DrawChain() {
 void TForm14::DrawScaleLabels() {
   Canvas* c = GetCanvas();
   for (const PhasorLabel& label : Signal.ScaleLabels()) {
-    // A longer number moves left so that it ends before the value axis' ticks.
-    const QString number = Str(label.number), suffix = Str(label.suffix);
-    const int width = c->TextWidth(number) + (suffix.isEmpty() ? 0 : c->TextWidth(suffix));
-    c->TextOut(std::min(467, kScaleLabelsEnd - width), label.y, number);
-    if (!suffix.isEmpty()) c->TextOut(c->PenPos().x(), c->PenPos().y(), suffix);
+    // The number and its "j" as one text; a longer one moves left so that it
+    // ends before the value axis' ticks.
+    const QString text = Str(label.number) + Str(label.suffix);
+    c->TextOut(std::min(467, kScaleLabelsEnd - c->TextWidth(text)), label.y, text);
   }
   // One row of times in the gap between the two plots, where no bar reaches
   // (under the real-part bars, which end above row 360, and over the
@@ -317,8 +316,7 @@ void TForm14::DrawScaleLabels() {
   // columns, and under their axes the bars would hide the times.
   const std::array<std::string, 5> times = TPhasorSignal::TimeLabels();
   for (int p = 0; p < 5; ++p) {
-    c->TextOut(550 + 50 * p, kTimeLabelRow, Str(times[p]));
-    c->TextOut(c->PenPos().x(), c->PenPos().y(), QStringLiteral("s"));
+    c->TextOut(550 + 50 * p, kTimeLabelRow, Str(times[p]) + QStringLiteral("s"));
   }
 }
 

@@ -48,13 +48,25 @@ void Polyline(Canvas& c, const QPoint* points, int count) {
 }
 
 // A label in the sans face; letters in braces are written in the Symbol face
-// (Greek), and the character after "_" is a subscript.
+// (Greek), and the character after "_" is a subscript. Each run of one face
+// and size is one text, a pixel apart from the next, so that no run's box
+// covers a slanting neighbour's glyph.
 void Label(Canvas& c, int x, int y, const char* text, TColor color) {
   if (gPass != Pass::Labels) return;
   c.Font.Color = color;
   c.Font.Bold = false;
   c.Brush.Color = kPictureGrey;
   const QString s = QString::fromUtf8(text);
+  QString run;
+  bool runGreek = false, runSub = false;
+  auto flush = [&] {
+    if (run.isEmpty()) return;
+    c.Font.Name = runGreek ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif");
+    c.Font.Height = runSub ? -9 : -12;
+    c.TextOut(x, runSub ? y + 5 : y, run);
+    x = c.PenPos().x() + 1;
+    run.clear();
+  };
   bool greek = false;
   bool sub = false;
   for (const QChar ch : s) {
@@ -66,12 +78,16 @@ void Label(Canvas& c, int x, int y, const char* text, TColor color) {
       sub = true;
       continue;
     }
-    c.Font.Name = greek ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif");
-    c.Font.Height = sub ? -9 : -12;
-    c.TextOut(x, sub ? y + 5 : y, QString(ch));
-    x = c.PenPos().x();
-    sub = false;
+    if (greek != runGreek || sub != runSub) flush();
+    runGreek = greek;
+    runSub = sub;
+    run += ch;
+    if (sub) {
+      flush();
+      sub = false;
+    }
   }
+  flush();
   c.Font.Name = QStringLiteral("MS Sans Serif");
   c.Font.Height = -12;
 }

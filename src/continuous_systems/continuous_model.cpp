@@ -58,6 +58,16 @@ double SamplesPerUnit(double top, int minimumFullScale) {
   return 1.0;
 }
 
+constexpr int kCurveBase[3] = {kCurve1, kCurve2, kCurve3};
+
+// A sample is the output rounded down to its unit (for the levels,
+// temperatures and deflections at or above 0 the truncation of old): the
+// chart's row, cut toward the top, then lies within a pixel of the value on
+// both sides of the axis.
+std::int32_t Sample(double perUnit, double value) {
+  return Trunc(std::floor(perUnit * value));
+}
+
 double Nan() {
   return std::numeric_limits<double>::quiet_NaN();
 }
@@ -257,7 +267,7 @@ RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* cap
   const double perUnit = SamplesPerUnit(top, minimumFullScale_);
   std::int64_t full = std::max<std::int64_t>(1, Trunc(perUnit * nominalTop));
   for (int r = 0; r < kRunSamples; ++r) {
-    const std::int32_t sample = Trunc(perUnit * FOutput[r]);
+    const std::int32_t sample = Sample(perUnit, FOutput[r]);
     data_[kCurve1 + r] = sample;
     data_[kCurve2 + r] = sample;
     full = std::max(full, std::abs(std::int64_t{sample}));
@@ -290,6 +300,9 @@ bool ContinuousModel::RevealStep(std::int32_t yMaxChange) {
 
 double ContinuousModel::ChartValue(int curve, int index) const {
   if (curve < 0 || curve > 2 || index < 0 || index >= kRunSamples) return Nan();
+  // The chart leaves zero samples after indices 0 and 1 out: a value below
+  // one sample unit shows nothing there.
+  if (index > 1 && data_[kCurveBase[curve] + index] == 0) return Nan();
   if (FSamplesShown != 0) return FSampleOutput[curve][index];
   if (!FRunning || !curvesHoldRun_) return Nan();
   if (curve == 0) return revealed_ && index <= FTick ? FOutput[index] : Nan();
@@ -306,7 +319,7 @@ void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, flo
     const float y =
         static_cast<float>(SecondOrder(dampingCase, Excitation::Step, ScaleOf(4).timeStep * r));
     output[r] = y;
-    data_[offset + r] = Trunc(perUnit * y);
+    data_[offset + r] = Sample(perUnit, y);
   }
 }
 
@@ -332,7 +345,8 @@ SampleChartSettings ContinuousModel::ClearSampleResponses() {
     std::fill_n(data_.begin() + offset, kRunSamples, 0);
   }
   curvesHoldRun_ = false;
-  return {false, 0.0f, 0.0f, std::nullopt, 1.0, ScaleOf(4).timeStep};
+  // The axes carry no scale: every label reads 0.
+  return {false, 0.0f, 0.0f, std::nullopt, 0.0, 0.0};
 }
 
 std::optional<SampleChartSettings> ContinuousModel::RequestSamples(bool timerRunning) {

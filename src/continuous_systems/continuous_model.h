@@ -101,7 +101,8 @@ class ContinuousModel {
 
   // The model's value of chart curve 0, 1 or 2 at relative index i in the
   // chart's Y units, NaN where the chart shows nothing of it: the revealed
-  // part of a run, the complete run, the three sample responses.
+  // part of a run, the complete run, the three sample responses; not where
+  // a sample after index 1 is 0, which the chart leaves out.
   double ChartValue(int curve, int index) const;
   bool Finished() const { return FTick >= kRunSamples; }
   void Stop() { FRunning = false; }

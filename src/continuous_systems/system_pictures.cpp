@@ -37,14 +37,16 @@ void PenAndBrush(Canvas& c, TColor color) {
   c.Brush.Color = color;
 }
 
-// Every text is yellow on a box of the current brush colour.
-void Text(Canvas& c, int x, int y, const QString& text, int height, bool bold,
-          const char* face = "MS Sans Serif") {
+// Every text is yellow on a box of the current brush colour. Returns the
+// column right after the text.
+int Text(Canvas& c, int x, int y, const QString& text, int height, bool bold,
+         const char* face = "MS Sans Serif") {
   c.Font.Name = QString::fromLatin1(face);
   c.Font.Height = height;
   c.Font.Bold = bold;
   c.Font.Color = clYellow;
   c.TextOut(x, y, text);
+  return x + c.TextWidth(text);
 }
 
 QString Value(float v) {
@@ -170,12 +172,14 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   // The height every later paint of the pot gives "P(t)": its size must not
   // depend on what was painted before.
   Text(c, 600, 52, QStringLiteral("P(t)"), 15, true);
-  Text(c, 660, 15, QStringLiteral("J"), 19, true, "Symbol");
-  Text(c, 730, 30, QStringLiteral("J"), 19, true, "Symbol");
-  Text(c, 669, 23, QStringLiteral("0"), 12, true);
-  Text(c, 739, 38, QStringLiteral("v"), 12, true);
-  Text(c, 676, 15, QStringLiteral("=konst"), 19, true);
-  Text(c, 746, 30, QStringLiteral("(t)"), 19, true);
+  // Each subscript stands right of its ϑ, and what follows right of the
+  // subscript, from our faces' widths (never left of the places laid out).
+  const int afterTheta0 = Text(c, 660, 15, QStringLiteral("J"), 19, true, "Symbol");
+  const int afterThetaV = Text(c, 730, 30, QStringLiteral("J"), 19, true, "Symbol");
+  const int afterZero = Text(c, std::max(669, afterTheta0), 23, QStringLiteral("0"), 12, true);
+  const int afterV = Text(c, std::max(739, afterThetaV), 38, QStringLiteral("v"), 12, true);
+  Text(c, std::max(676, afterZero), 15, QStringLiteral("=konst"), 19, true);
+  Text(c, std::max(746, afterV), 30, QStringLiteral("(t)"), 19, true);
   Text(c, 20, 10, QStringLiteral("Hmotnost vody [kg]"), 15, true);
   Text(c, 20, 40, QStringLiteral("Počáteční teplota vody [°C]"), 15, true);
   Text(c, 20, 75, QStringLiteral("Výkon vařiče  [W]"), 15, true);

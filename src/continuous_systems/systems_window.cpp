@@ -1,6 +1,7 @@
 #include "systems_window.h"
 
 #include <QLineEdit>
+#include <cmath>
 
 #include "colors.h"
 #include "entry_field.h"
@@ -59,6 +60,7 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Graf1->Units.trueValue = [this](int curve, int index) {
     return model_.ChartValue(curve, index);
   };
+  SetUnits(0.0, 0.0);  // no run yet: the axes carry no scale
 
   ScrollBar* bars[4];
   for (int i = 0; i < 4; ++i) {
@@ -97,6 +99,8 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   InstallKeyFilter(ComboBox1->lineEdit(), KeyFilter::None);
   // Backspace and Delete edit nothing either: no typing changes the text.
   ComboBox1->lineEdit()->setReadOnly(true);
+  // Disabled during a run and under the samples, and still read.
+  KeepDisabledTextReadable(ComboBox1);
   ComboBox1->hide();
 
   Timer1 = new QTimer(this);
@@ -191,6 +195,10 @@ void TForm2::SetUnits(double valuePerSample, double timeStep) {
   for (double& y : Graf1->Units.yPerSample) y = valuePerSample;
   Graf1->Units.x0 = 0.0;
   Graf1->Units.dx = timeStep;
+  // Time ticks of whole seconds, 10 s apart or more (the thermal 126 s, ...), print
+  // without the decimal, which would run into the grid.
+  const double tick = (kRunSamples - 1) * timeStep / 5;
+  Graf1->NastavDecimalX(tick >= 10 && std::fabs(tick - std::round(tick)) < 1e-9);
 }
 
 void TForm2::ApplyRunSettings(const RunChartSettings& s) {
@@ -232,9 +240,11 @@ void TForm2::Timer1Timer() {
   const bool ended = model_.RevealStep(Graf1->YMaxChange());
   DrawTickPicture(*GetCanvas(), Mode, p, model_.PictureSamples(), model_.FResponse.data());
   FormSurface()->update();
-  // From now on a full paint of the chart draws the revealed part too.
+  // The chart is painted whole with the revealed part, so that any later
+  // repaint shows exactly this (drawing only the curve over the last picture
+  // would leave the ends of the shorter curves of earlier ticks).
   Graf1->ShowLine1 = true;
-  Graf1->KresliData();
+  Graf1->Repaint();
   // The box keeps the excitation: a new start runs the same again.
   if (ended) Timer1->stop();
 }

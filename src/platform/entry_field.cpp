@@ -117,11 +117,17 @@ ExitRule CoefficientRule() {
 EntryField::EntryField(KeyFilter filter, ExitRule rule, QWidget* parent)
     : QLineEdit(parent), filter_(filter), rule_(std::move(rule)), baseFont_(font()) {
   InstallKeyFilter(this, filter_);
-  QPalette p = palette();
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(kDisabledFieldText));
-  p.setColor(QPalette::Disabled, QPalette::Base, QColor::fromRgb(kDisabledFieldBase));
-  setPalette(p);
+  KeepDisabledTextReadable(this);
   connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+}
+
+void KeepDisabledTextReadable(QWidget* w) {
+  QPalette p = w->palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor::fromRgb(kDisabledFieldText));
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+    p.setColor(QPalette::Disabled, role, QColor::fromRgb(kDisabledFieldBase));
+  w->setPalette(p);
 }
 
 int EntryField::TextRoom() const {

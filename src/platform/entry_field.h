@@ -73,5 +73,8 @@ class EntryField : public QLineEdit {
 // above a contrast of 4.5 : 1.
 inline constexpr unsigned kDisabledFieldText = 0x404040;
 inline constexpr unsigned kDisabledFieldBase = 0xF0F0F0;
+// Gives any field-like control (an entry field, the edit part of a combo box)
+// those colours when it is disabled.
+void KeepDisabledTextReadable(QWidget* w);
 
 }  // namespace orvel

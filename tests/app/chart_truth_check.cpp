@@ -186,28 +186,33 @@ struct ChartCheck {
       if (t.op != CanvasCall::Op::TextOut) continue;
       if (auto n = ParseNumber(t.text)) numbers.push_back({&t, *n, TextBox(t)});
     }
-    // A tick's label is the number whose box lies nearest the place the
-    // chart writes that tick's label at (within 12 pixels): in layout 1 Y
-    // labels at (3, row - 5) and X labels at (column - 29, H/2 + 10); in
-    // layout 2 Y labels at (W/2 - 35, row + 5) above the axis and
-    // (W/2 - 40, row - 16) below it, X labels at (column - 15, H/2 + 10).
-    const bool centred = graf::EffectiveLayout(chart->TypOs()) == 2;
-    auto anchor = [&](const Tick& t) {
-      if (t.vertical) return QPoint(t.centre.x() - (centred ? 15 : 29), zeroRow + 10);
-      if (!centred) return QPoint(3, t.centre.y() - 5);
-      return t.centre.y() < zeroRow ? QPoint(W / 2 - 35, t.centre.y() + 5) : QPoint(W / 2 - 40, t.centre.y() - 16);
+    // A tick's label is a number where a reader looks for it: for an X tick
+    // a box just below the X axis (its top 2..14 rows under it) whose span,
+    // or the 4 columns right of it, holds the tick's column; for a Y tick a
+    // box ending left of the Y axis (at most 45 columns before it) that
+    // reaches within 6 rows of the tick. How far a box lies outside that
+    // place is its distance; ticks and numbers pair off nearest first,
+    // each at most once, within 12 pixels.
+    auto outside = [](int v, int lo, int hi) { return std::max(0, lo - v) + std::max(0, v - hi); };
+    auto distance = [&](const Tick& t, const QRect& r) {
+      if (t.vertical)
+        return outside(t.centre.x(), r.left(), r.right() + 4) + outside(r.top(), zeroRow + 2, zeroRow + 14);
+      const int axis = t.centre.x();
+      return outside(t.centre.y(), r.top() - 6, r.bottom() + 6) + outside(r.right(), axis - 45, axis + 2);
     };
-    auto distance = [](QPoint p, const QRect& r) {
-      const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-      const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-      return std::hypot(dx, dy);
+    struct Pair {
+      int d;
+      size_t tick, number;
     };
+    std::vector<Pair> pairs;
+    for (size_t k = 0; k < ticks.size(); ++k)
+      for (size_t n = 0; n < numbers.size(); ++n)
+        if (const int d = distance(ticks[k], numbers[n].box); d <= 12) pairs.push_back({d, k, n});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.d < b.d; });
     std::vector<const Printed*> labelOf(ticks.size(), nullptr);
-    for (size_t k = 0; k < ticks.size(); ++k) {
-      double best = 12.0;
-      for (const Printed& p : numbers)
-        if (const double d = distance(anchor(ticks[k]), p.box); d <= best) best = d, labelOf[k] = &p;
-    }
+    std::vector<bool> used(numbers.size(), false);
+    for (const Pair& p : pairs)
+      if (!labelOf[p.tick] && !used[p.number]) labelOf[p.tick] = &numbers[p.number], used[p.number] = true;
     double xScale = 0.0;
     for (int i = 0; i <= kLast; ++i) xScale = std::max(xScale, std::abs(chart->Units.Abscissa(i)));
     for (size_t k = 0; k < ticks.size(); ++k) {

@@ -18,8 +18,8 @@
 //      Stems stand at x = 40 + i. A curve 1 that the picture shows but the
 //      full paint leaves out (drawn by KresliData during an animation) is
 //      read from KresliData, scaled by curve 1 alone.
-//  (b) every Y label (the number printed where the chart writes the label
-//      of each Y tick, found from the ticks it drew) is
+//  (b) every Y label (the number printed where a reader looks for the
+//      label of each Y tick the chart drew) is
 //      k x 0.5 x F x yPerSample for tick k = +-1, +-2, and every X label is
 //      Units.Abscissa of an index drawn at that tick's column, within the
 //      rounding of the label's last digit, not a rounding tie (1e-6

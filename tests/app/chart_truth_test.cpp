@@ -119,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
              "curve point off its value"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The walk checks only the states a gtest filter selects, so its reading of
+// the filter must be gtest's.
+TEST(StateFilter, SelectsAsGtestDoes) {
+  const struct {
+    const char* filter;
+    const char* name;
+    bool selected;
+  } cases[] = {
+      {"*", "ChartTruth.difference/difference_savings_chart", true},
+      {"*difference*", "ChartTruth.difference/difference_savings_chart", true},
+      {"*difference*", "ChartTruth.division/division_result", false},
+      {"*division*:*difference*", "ChartTruth.division/division_result", true},
+      {"-*division*", "ChartTruth.division/division_result", false},
+      {"-*division*", "ChartTruth.fourier/form10_pila_3", true},
+      {"*form10*-*pila*", "ChartTruth.fourier/form10_pila_3", false},
+      {"*form10*-*pila*", "ChartTruth.fourier/form10_puls_3", true},
+      {"ChartTruth.fourier/form10_pila_?", "ChartTruth.fourier/form10_pila_3", true},
+      {"ChartTruth.fourier/form10_pila_?", "ChartTruth.fourier/form10_pila_40", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FilterSelects(c.filter, c.name), c.selected) << c.filter << " on " << c.name;
+}
+
 }  // namespace
 }  // namespace orvel::checks
 

@@ -10,8 +10,9 @@
 //     the platform shows it), and the pixels must again equal the first grab.
 // A chart draws its axis captions in 8 points at its very first paint and in
 // 10 points from then on; a chart that has painted only once is painted once
-// more before the first grab, so that difference never shows. Nothing else
-// is excused. With ORVEL_CHECK_PICTURES set to a folder, both pictures of
+// more before the first grab, so that difference never shows (what a handler
+// drew over such a chart after its only paint goes unseen; every gallery
+// state paints its charts more than once). Nothing else is excused. With ORVEL_CHECK_PICTURES set to a folder, both pictures of
 // every failing comparison are written there.
 #include <gtest/gtest.h>
 

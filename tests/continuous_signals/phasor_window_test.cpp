@@ -316,28 +316,24 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
                 {383, "3", "j"}, {433, "1.5", "j"}, {533, "-1.5", "j"}, {583, "-3", "j"}};
   const auto texts = record.Texts();
   for (const auto& l : labels) {
+    // The number with its "j" as one text, so that no box covers the other's letters.
     const CanvasCall* t = TextAt(467, l.y);
     ASSERT_NE(t, nullptr) << l.y;
-    EXPECT_EQ(t->text, l.number);
+    EXPECT_EQ(t->text, QString(l.number) + l.suffix);
     EXPECT_EQ(t->font.Color, clNavy);
     EXPECT_EQ(t->font.Size(), 10);
     EXPECT_EQ(t->brush.Color, clBtnFace);
-    if (*l.suffix) {
-      const int end = 467 + form.GetCanvas()->TextWidth(l.number);
-      EXPECT_EQ(TextAtOrNone(end, l.y), l.suffix) << l.y;
-    }
+    EXPECT_LE(467 + form.GetCanvas()->TextWidth(t->text), 495) << "clear of the value axis' ticks";
   }
   // The times once, between the plots, clear of every bar of both.
   const char* times[] = {"0.2", "0.4", "0.6", "0.8", "1"};
   for (int p = 0; p < 5; ++p) {
     const int y = 366;
-    EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), times[p]);
-    const int end = 550 + 50 * p + form.GetCanvas()->TextWidth(times[p]);
-    EXPECT_EQ(TextAtOrNone(end, y), "s");
+    EXPECT_EQ(TextAtOrNone(550 + 50 * p, y), QString(times[p]) + "s");
     EXPECT_GT(y, 361);  // below the real-part plot's -S line
     EXPECT_LT(y + form.GetCanvas()->TextHeight(times[p]), 389);  // above the imaginary +S line
   }
-  EXPECT_EQ(texts.size(), 12u + 10u);
+  EXPECT_EQ(texts.size(), 8u + 5u);
 
   record.Clear();
   Ticks(1);

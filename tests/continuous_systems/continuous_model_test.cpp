@@ -567,7 +567,12 @@ TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
       // The sample read in metres is the reference within a sample unit.
       ASSERT_NEAR(Curve(set.offset, r) * s->ValuePerSample, ref[r], s->ValuePerSample + 2e-5)
           << set.offset << " " << r;
-      ASSERT_NEAR(model.ChartValue(c, r), ref[r], 2e-5) << c << " " << r;
+      // Where a sample after the first two is 0 the chart draws nothing, and
+      // declares nothing.
+      if (r > 1 && Curve(set.offset, r) == 0)
+        ASSERT_TRUE(std::isnan(model.ChartValue(c, r))) << c << " " << r;
+      else
+        ASSERT_NEAR(model.ChartValue(c, r), ref[r], 2e-5) << c << " " << r;
     }
   }
   // The overshoot of the underdamped curve stays under the top of the scale.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "fonts.h"
 #include "system_pictures.h"
 
 using namespace orvel;
@@ -253,15 +256,31 @@ TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
   Recorded r;
   r.canvas.Font.Height = 15;  // what an earlier paint of modes 2 to 4 left
   PaintSystemPicture(r.canvas, 2, ContinuousParameters{}, 900, 600);
+  // A subscript stands right of its ϑ and the rest right of the subscript,
+  // never left of where they were laid out; widths measured in our faces.
+  auto width = [](const char* face, int height, const QString& text) {
+    TFont f;
+    f.Name = QString::fromLatin1(face);
+    f.Height = height;
+    f.Bold = true;
+    return QFontMetrics(ToQFont(f)).horizontalAdvance(MapText(f, text));
+  };
+  const int zero = std::max(669, 660 + width("Symbol", 19, "J"));
+  const int v = std::max(739, 730 + width("Symbol", 19, "J"));
+  const int konst = std::max(676, zero + width("MS Sans Serif", 12, "0"));
+  const int t = std::max(746, v + width("MS Sans Serif", 12, "v"));
+  auto at = [](const char* text, int x, int y, int height) {
+    return QString("%1 @%2,%3 MS Sans Serif %4 bold on K").arg(text).arg(x).arg(y).arg(height);
+  };
   ExpectLines(Texts(r.record),
               {
                   "P(t) @600,52 MS Sans Serif 15 bold on K",
                   "J @660,15 Symbol 19 bold on K",
                   "J @730,30 Symbol 19 bold on K",
-                  "0 @669,23 MS Sans Serif 12 bold on K",
-                  "v @739,38 MS Sans Serif 12 bold on K",
-                  "=konst @676,15 MS Sans Serif 19 bold on K",
-                  "(t) @746,30 MS Sans Serif 19 bold on K",
+                  at("0", zero, 23, 12),
+                  at("v", v, 38, 12),
+                  at("=konst", konst, 15, 19),
+                  at("(t)", t, 30, 19),
                   "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
                   "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
                   "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 #include "systems_window.h"
@@ -262,16 +263,19 @@ TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
   EXPECT_EQ(w.Model().PictureSamples()[1], 3);  // centimetres in the tank
 }
 
-TEST_F(Form2Test, TickDrawsCurveOneOverTheChart) {
+// Each tick paints the chart whole with the part revealed so far, in red.
+TEST_F(Form2Test, TickPaintsTheChartWithTheRevealedCurve) {
   Open(2);
   w.Button1Click();
   CanvasRecord rec;
   w.Graf1->GetCanvas()->SetRecorder(&rec);
   w.Timer1Timer();
   w.Graf1->GetCanvas()->SetRecorder(nullptr);
-  EXPECT_FALSE(rec.Segments().empty());
-  EXPECT_TRUE(rec.Texts().empty());  // no axes or labels
-  EXPECT_EQ(rec.calls.back().pen.Color, clRed);
+  EXPECT_FALSE(rec.Texts().empty());  // axes and labels too
+  bool red = false;
+  for (const CanvasCall& c : rec.calls) red = red || c.pen.Color == clRed;
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(w.Graf1->ShowLine1);
 }
 
 TEST_F(Form2Test, LastTickEndsTheRunButKeepsItPrepared) {
@@ -486,8 +490,15 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
     EXPECT_GE(w.Graf1->YMaxChange(), w.Graf1->height() / 2 - 20);
     for (int i = 0; i <= 100; ++i) {
       const double v = u.trueValue(0, i);
+      // A zero sample after the first two is left out by the chart: no value.
+      if (i > 1 && w.Graf1->Data[i] == 0) {
+        ASSERT_TRUE(std::isnan(v)) << i;
+        continue;
+      }
       ASSERT_FALSE(std::isnan(v)) << i;
-      ASSERT_NEAR(w.Graf1->Data[i] * u.yPerSample[0], v, u.yPerSample[0]) << i;
+      // The sample is the value rounded down to its unit.
+      ASSERT_LE(w.Graf1->Data[i] * u.yPerSample[0], v + 1e-9) << i;
+      ASSERT_GT((w.Graf1->Data[i] + 1) * u.yPerSample[0], v) << i;
     }
     EXPECT_TRUE(std::isnan(u.trueValue(0, 101)));
     EXPECT_TRUE(std::isnan(u.trueValue(2, 50)));
@@ -501,8 +512,10 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
   const graf::ChartUnits& u = w.Graf1->Units;
   EXPECT_NEAR(u.Abscissa(420), 42.0, 1e-9);
   for (int c = 0; c < 3; ++c)
-    for (int i = 0; i <= 420; ++i)
+    for (int i = 0; i <= 420; ++i) {
+      if (i > 1 && w.Graf1->Data[500 * c + i] == 0) continue;
       ASSERT_NEAR(w.Graf1->Data[500 * c + i] * u.yPerSample[c], u.trueValue(c, i), u.yPerSample[c]);
+    }
   // All three settle at 1 m (K = 1/D = 1).
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(u.trueValue(c, 420), 1.0, 0.01) << c;
   w.Button3Click();
@@ -586,3 +599,65 @@ TEST_F(Form2Test, FinishedRunShowsTheLevelAndTheTemperature) {
     w.Close();
   }
 }
+
+// The thermal time ticks are whole seconds and print without decimals; the
+// sample responses after it tick every 8.4 s and keep theirs.
+TEST_F(Form2Test, TimeLabelsKeepTheDecimalsTheirTicksNeed) {
+  const struct {
+    int mode;
+    bool whole;
+  } cases[] = {{2, true}, {1, false}, {3, false}, {4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Open(c.mode);
+    w.Button1Click();
+    EXPECT_EQ(w.Graf1->DecimalX(), c.whole);
+    const double tick = w.Graf1->MeritkoX() * 0.2;
+    EXPECT_EQ(c.whole, std::fabs(tick - std::round(tick)) < 1e-6);
+    w.Button2Click();
+    w.Close();
+  }
+  Open(2);
+  w.Button1Click();
+  RunToEnd();
+  w.Button3Click();
+  EXPECT_FALSE(w.Graf1->DecimalX());
+  w.Button3Click();
+}
+
+// The disabled excitation box still reads: its text against its background
+// at a contrast of 4.5 : 1 at least (relative luminance of sRGB).
+TEST_F(Form2Test, DisabledExcitationBoxIsReadable) {
+  auto luminance = [](QColor c) {
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    const int channels[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+      const double v = channels[i] / 255.0;
+      sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  Open(3);
+  w.Button1Click();
+  ASSERT_FALSE(w.ComboBox1->isEnabled());
+  const QImage img = w.ComboBox1->grab().toImage();
+  // Background: the colour of most pixels of the edit part; text: the pixel
+  // that stands out most from it.
+  std::map<QRgb, int> counts;
+  const QRect edit = w.ComboBox1->lineEdit()->geometry();
+  for (int y = edit.top(); y <= edit.bottom(); ++y)
+    for (int x = edit.left(); x <= edit.right(); ++x) ++counts[img.pixel(x, y)];
+  const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  const double lb = luminance(QColor::fromRgb(background));
+  double best = 1;
+  for (const auto& [rgb, n] : counts) {
+    const double lt = luminance(QColor::fromRgb(rgb));
+    best = std::max(best, (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05));
+  }
+  EXPECT_GE(best, 4.5);
+  w.Button2Click();
+}
+
