@@ -69,10 +69,10 @@ class EntryField : public QLineEdit {
   bool fitting_ = false;
 };
 
-// A disabled field keeps its text readable: dark grey on light grey, well
-// above a contrast of 4.5 : 1.
-inline constexpr unsigned kDisabledFieldText = 0x404040;
-inline constexpr unsigned kDisabledFieldBase = 0xF0F0F0;
+// A disabled field keeps its text readable: dark grey on a grey that still
+// tells it from an enabled white field, at a contrast near 6 : 1.
+inline constexpr unsigned kDisabledFieldText = 0x505050;
+inline constexpr unsigned kDisabledFieldBase = 0xDCDCDC;
 // Gives any field-like control (an entry field, the edit part of a combo box)
 // those colours when it is disabled.
 void KeepDisabledTextReadable(QWidget* w);

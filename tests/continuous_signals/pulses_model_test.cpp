@@ -230,6 +230,21 @@ TEST(PulsesModel, EverySampleIsWrittenAndHeldByItsFullScale) {
   }
 }
 
+// Found by fuzzing: parameters far outside the bars' ranges (a huge negative
+// pulse width saturated a loop bound) must still fill nothing but 0..420.
+TEST(PulsesModel, FillsStayDefinedForParametersNoBarGives) {
+  const double extremes[] = {-1e300, -1e9, -0.0, 1e-300, 1e9, 1e300};
+  for (double x : extremes) {
+    SCOPED_TRACE(x);
+    Charts ch;
+    FillRectangularPulse(x, x, ch.G1(), ch.G2());
+    FillRectangularSpectrum(x, ch.G1(), ch.G2());
+    FillHfPulse(x, x, x, ch.G1(), ch.G2());
+    FillGaussPulse(x, x, ch.G1(), ch.G2());
+    ch.ExpectTailUntouched();
+  }
+}
+
 // Landmarks of each signal read off the drawn samples at their labelled
 // abscissae, against the textbook values.
 TEST(PulsesModel, LandmarksSitWhereTheAxesSayTheyAre) {
