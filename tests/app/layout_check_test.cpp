@@ -12,7 +12,9 @@
 //     spaces only (it is there to erase);
 //  2. a text whose glyphs run past its surface (the window's client area or
 //     the chart), and a chart that runs past its window's client area;
-//  3. a text of the window's surface whose glyphs run into a visible
+//  3. two numbers on one line whose letters stand less than 3 pixels apart
+//     (they read as one number: "-9.98900E+061.00");
+//  4. a text of the window's surface whose glyphs run into a visible
 //     control (button, field, scroll bar, chart, ...; a see-through layer
 //     that takes no input is none), and a chart that overlaps another
 //     visible control.
@@ -40,6 +42,8 @@ namespace orvel::checks {
 namespace {
 
 constexpr int kMaxPerSurface = 12;
+// Two numbers on one line closer than this read as one.
+constexpr int kNumberGap = 3;
 
 std::string Quote(const QString& s) { return "\"" + Str(s) + "\""; }
 std::string At(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
@@ -260,6 +264,8 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
   const auto neighbours = own ? Neighbours(window, surface) : std::vector<std::pair<QWidget*, QRect>>{};
 
   InkMap ink(W, H);
+  // The letters of the numbers drawn so far, to tell numbers that touch.
+  std::vector<std::pair<int, QRect>> numbers;
   auto* chart = qobject_cast<TGraf*>(surface);
   Replay replay(W, H, chart ? chart->BarvaPozadi() : surface->Color);
   const auto& calls = record.calls;
@@ -286,6 +292,18 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
     for (const auto& [w, r] : neighbours)
       if (r.intersects(inWindow))
         found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
+    if (ParseNumber(c.text)) {
+      for (const auto& [other, box] : numbers) {
+        const QRect& a = box.left() <= inkBox.left() ? box : inkBox;
+        const QRect& b = box.left() <= inkBox.left() ? inkBox : box;
+        const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+        if (shared * 2 >= std::min(a.height(), b.height()) && b.left() - a.right() - 1 < kNumberGap &&
+            calls[other].p1 != c.p1)
+          found.Add(Describe(c) + " and " + Describe(calls[other]) + " run together (" +
+                    std::to_string(b.left() - a.right() - 1) + " pixels apart)");
+      }
+      numbers.emplace_back(id, inkBox);
+    }
   }
 }
 
@@ -390,6 +408,19 @@ INSTANTIATE_TEST_SUITE_P(
                k.TextOut(40, 40, QStringLiteral("t[s]"));
                k.MoveTo(50, 0);
                k.LineTo(50, 100);
+             },
+             ""},
+        Case{"NumbersRunTogether",
+             [](Canvas& k) {
+               k.TextOut(10, 40, QStringLiteral("-9.98900E+06"));
+               k.TextOut(10 + k.TextWidth(QStringLiteral("-9.98900E+06")), 40, QStringLiteral("1.00"));
+             },
+             "run together"},
+        Case{"NumbersInColumns",
+             [](Canvas& k) {
+               k.TextOut(10, 40, QStringLiteral("-9.98900E+06"));
+               k.TextOut(20 + k.TextWidth(QStringLiteral("-9.98900E+06")), 40, QStringLiteral("1.00"));
+               k.TextOut(10, 60, QStringLiteral("2.5"));
              },
              ""},
         Case{"PastTheRightEdge", [](Canvas& k) { k.TextOut(380, 150, QStringLiteral("2.57260E+7")); },
