@@ -155,7 +155,7 @@ void LayoutTwo(Gallery& gallery) {
 }
 
 void WidthClasses(Gallery& gallery) {
-  Host host(1040, 640);
+  Host host(1075, 640);
   const int widths[5] = {275, 350, 410, 455, 500};
   const QPoint at[5] = {{10, 10}, {295, 10}, {655, 10}, {10, 260}, {530, 260}};
   for (int k = 0; k < 5; ++k) {
@@ -203,6 +203,8 @@ void ZeroGapsAndAnimation(Gallery& gallery) {
   anim->NastavMeritkoY(2);
   host.Show();
   auto step = [](int i) { return 200 * (1 - std::exp(-i / 50.0)); };
+  // Shown, as a window shows a curve it animates, so a repaint keeps it.
+  anim->ShowLine1 = true;
   for (int p = 0; p < 260; ++p) {
     anim->Data[p + 1] = static_cast<std::int32_t>(std::lround(step(p + 1)));
     anim->KresliData();

@@ -92,7 +92,6 @@ void TGraf::KresliData() {
   const std::int64_t f = graf::FullScale(Data, true, false, false, FYMaxChange);
   SnapWidth();
   TraceCurve(0, f);
-  animated_ = true;
   // Drawn from outside a paint: show it now.
   update();
 }
@@ -109,7 +108,13 @@ void TGraf::Paint() {
   if (FTypOs != 1 && FTypOs != 2) NastavTypOs(1);
   const int layout = graf::EffectiveLayout(FTypOs);
 
-  const graf::LayoutLines axes = graf::AxisLines(layout, width(), height(), !FCarovyGraf);
+  graf::LayoutLines axes = graf::AxisLines(layout, width(), height(), !FCarovyGraf);
+  if (layout == 2) {
+    // A title that reaches the Y axis: the axis starts below it.
+    const QRect title = TitleBox();
+    if (!title.isEmpty() && title.left() <= width() / 2 + 2 && title.right() >= width() / 2 - 2)
+      axes.yAxis.from.y = std::max(axes.yAxis.from.y, title.bottom() + 3);
+  }
   for (int k = 0; k < axes.tickCount; ++k) Line(c, axes.ticks[k]);
   Line(c, axes.yAxis);
   c.Pen.Width = 1;
@@ -125,6 +130,36 @@ void TGraf::Paint() {
   const std::int64_t f = graf::FullScale(Data, ShowLine1, ShowLine2, ShowLine3, FYMaxChange);
   SnapWidth();
 
+  // The texts come before the curves, so that no text box hides a sample;
+  // they stand clear of the axes, frame and grid.
+  const int W = width(), H = height();
+  c.Flush();
+  PaintXCaption();
+
+  if (layout == 2) {
+    if (FSpecOsaY) {
+      c.Font.Name = kSymbol;
+      c.TextOut(W / 2 + 5, 25, QStringLiteral("j"));
+      c.Font.Name = kSans;
+      c.TextOut(W / 2 + 15, 25, QStringLiteral("[°]"));
+    } else {
+      c.TextOut(W / 2 + 5, 25, FPopisY);
+    }
+  } else {
+    const QPoint at = YCaptionPlace();
+    c.TextOut(at.x(), at.y(), FPopisY);
+  }
+  // Never set back: from the second paint on every text is 10-point.
+  c.Font.SetSize(10);
+  const graf::TickLabels labels =
+      graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
+  PaintLabels(layout, labels);
+
+  c.Font.Bold = true;
+  c.Font.SetSize(10);
+  c.TextOut(50, 2, FNazevGrafu);
+  c.Font.Bold = false;
+
   if (!FCarovyGraf) {
     c.Pen.Width = 2;
     const bool shown[3] = {ShowLine1, ShowLine2, ShowLine3};
@@ -139,49 +174,42 @@ void TGraf::Paint() {
       Line(c, {s.x, s.fromY}, {s.x, s.toY});
     }
   }
-
-  const int W = width(), H = height();
-  // The texts below look at what lies under them.
-  c.Flush();
-  PaintXCaption();
-
-  if (layout == 2) {
-    if (FSpecOsaY) {
-      c.Font.Name = kSymbol;
-      c.TextOut(W / 2 + 5, 25, QStringLiteral("j"));
-      c.Font.Name = kSans;
-      c.TextOut(W / 2 + 15, 25, QStringLiteral("[°]"));
-    } else {
-      c.TextOut(W / 2 + 5, 25, FPopisY);
-    }
-  } else {
-    c.TextOut(10, 35, FPopisY);
-  }
-  // Never set back: from the second paint on every text is 10-point.
-  c.Font.SetSize(10);
-  const graf::TickLabels labels =
-      graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
-  PaintLabels(layout, labels);
-
-  c.Font.Bold = true;
-  c.Font.SetSize(10);
-  c.TextOut(50, 2, FNazevGrafu);
-  c.Font.Bold = false;
-
-  // An animation draws curve 1 over the texts; while it goes on (curve 1
-  // shown), the full paint gives the very same picture.
-  if (!ShowLine1) animated_ = false;
-  if (animated_ && !FCarovyGraf) {
-    c.Pen.Width = 2;
-    TraceCurve(0, graf::FullScale(Data, true, false, false, FYMaxChange));
-  }
   --paintDepth_;
+}
+
+QRect TGraf::TitleBox() {
+  if (FNazevGrafu.isEmpty()) return {};
+  TFont& font = GetCanvas()->Font;
+  const TFont kept = font;
+  font.Bold = true;
+  font.SetSize(10);
+  const QSize size = Measure(FNazevGrafu);
+  font = kept;
+  return QRect(QPoint(50, 2), size);
+}
+
+QPoint TGraf::YCaptionPlace() {
+  // Left of the Y axis and its ticks (x 35 on), between the labels of the
+  // top tick and of the one below it; where it does not fit there, right of
+  // the axis at the top of the plot.
+  const QSize size = Measure(FPopisY);
+  const int H = height();
+  TFont& font = GetCanvas()->Font;
+  const TFont kept = font;
+  font.SetSize(10);
+  const int labelHeight = Measure(QStringLiteral("0")).height();
+  font = kept;
+  const int below = H / 2 - ((H / 2 - 20) / 2) - 5;  // the top of the next label's box
+  const int x = std::min(10, 35 - size.width());
+  const int y = std::min(35, below - size.height() - 1);
+  if (x >= 1 && y >= 15 + labelHeight + 1) return QPoint(x, y);
+  return QPoint(45, 22);
 }
 
 int TGraf::InkUnder(const QRect& box, int enough) {
   if (!rect().contains(box)) return box.width() * box.height() + 1;
   // The image being drawn: the shown one, or a picture being rendered. The
-  // paint flushed it after the curves; texts since then are already in it.
+  // paint flushed it before the texts; texts since then are already in it.
   Canvas& c = *GetCanvas();
   if (!c.Target()) return 0;
   const QImage& image = *c.Target();

@@ -114,6 +114,10 @@ class TGraf : public Surface {
   void PaintXCaption();
   // The tick labels, the Y labels fitted left of the Y axis.
   void PaintLabels(int layout, const graf::TickLabels& labels);
+  // The title's box (bold, 10 points); empty without a title.
+  QRect TitleBox();
+  // Where the layout-1 Y caption goes.
+  QPoint YCaptionPlace();
   // The size of a text's box in the canvas font now.
   QSize Measure(const QString& text);
   // How many pixels inside the box show something other than the background
@@ -124,8 +128,6 @@ class TGraf : public Surface {
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
   int paintDepth_ = 0;
-  // KresliData has drawn curve 1 since curve 1 was last hidden.
-  bool animated_ = false;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;

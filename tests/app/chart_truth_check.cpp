@@ -176,6 +176,15 @@ struct ChartCheck {
 
   void CheckLabels(const CanvasRecord& record) {
     const std::vector<Tick> ticks = Ticks(record);
+    // Labels are read at the ticks: without the ticks there is nothing to
+    // read them by.
+    const int xTicks = static_cast<int>(std::count_if(ticks.begin(), ticks.end(), [](const Tick& t) { return t.vertical; }));
+    const int yTicks = static_cast<int>(ticks.size()) - xTicks;
+    const int xExpected = graf::EffectiveLayout(chart->TypOs()) == 2 ? 4 : 5;
+    if (xTicks != xExpected || yTicks != 4)
+      found.Add("ticks missing", "the chart drew " + std::to_string(xTicks) + " X ticks (" +
+                                     std::to_string(xExpected) + " expected) and " + std::to_string(yTicks) +
+                                     " Y ticks (4 expected)");
     struct Printed {
       const CanvasCall* call;
       PrintedNumber number;

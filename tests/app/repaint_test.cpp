@@ -127,6 +127,10 @@ void Prepare() {
 
 void CheckRepaint(QWidget* widget, const std::string& state, StateReport& report) {
   const QImage before = Grab(widget);
+  if (before.isNull() || before.width() < 2 || before.height() < 2) {
+    report.failures.push_back(state + ": the window gives no picture to compare");
+    return;
+  }
 
   for (Surface* s : VisibleSurfaces(widget)) s->Repaint();
   const QImage repainted = Grab(widget);

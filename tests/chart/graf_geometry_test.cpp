@@ -235,6 +235,13 @@ TEST(Trace, EveryClassSpansTheFrameAndReachesEverySample) {
         EXPECT_EQ(segs.front().from, (GrafPoint{40, SampleRow(h, 400, sig[0])})) << cls;
         EXPECT_EQ(segs.back().to, (GrafPoint{w - 40, SampleRow(h, 400, sig[420])})) << cls;
         ExpectInsideFrame(segs, w, h);
+        if (&sig == &signals[0]) {
+          // The spike equal to F at index 60 (left out by classes 2, 3 and 4)
+          // is a point of the line on the top frame line, in its own column.
+          bool onTop = false;
+          for (int k = 0; k < t.pointCount; ++k) onTop |= t.points[k] == GrafPoint{IndexColumn(w, 60), 20};
+          EXPECT_TRUE(onTop) << "class " << cls;
+        }
         for (int i = 0; i <= 420; ++i)
           EXPECT_TRUE(Reaches(t, segs, w, i, SampleRow(h, 400, sig[i]), sig, 400, h))
               << "class " << cls << " height " << h << " index " << i;

@@ -181,17 +181,18 @@ TEST_F(ChartFixture, FullPaintOrderAndPens) {
   EXPECT_EQ(texts[11].font.Size(), 10);
   for (int k = 0; k < 11; ++k) EXPECT_FALSE(texts[k].font.Bold) << k;
   for (const auto& t : texts) EXPECT_EQ(t.brush.Color, cl3DLight);
-  // The order of the kinds of call: background, lines, curves, texts.
-  int lastLine = -1, firstPoly = -1, lastPoly = -1, firstText = -1;
+  // The order of the kinds of call: background, lines, texts, and the curves
+  // last, so that no text box hides a sample.
+  int lastLine = -1, firstPoly = -1, lastText = -1, firstText = -1;
   for (int k = 0; k < static_cast<int>(rec.calls.size()); ++k) {
     const Op op = rec.calls[k].op;
     if (op == Op::LineTo) lastLine = k;
     if (op == Op::Polyline && firstPoly < 0) firstPoly = k;
-    if (op == Op::Polyline) lastPoly = k;
+    if (op == Op::TextOut) lastText = k;
     if (op == Op::TextOut && firstText < 0) firstText = k;
   }
-  EXPECT_LT(lastLine, firstPoly);
-  EXPECT_LT(lastPoly, firstText);
+  EXPECT_LT(lastLine, firstText);
+  EXPECT_LT(lastText, firstPoly);
   EXPECT_FALSE(chart->GetCanvas()->Font.Bold);
 }
 
