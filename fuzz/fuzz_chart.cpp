@@ -22,18 +22,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::int64_t f = FullScale(samples.data(), show[0], show[1], show[2], yMax);
   orvel::fuzz::Require(f >= 1);
+  const int W = SnapWidth(width);
   TraceSettings s;
   s.widthClass = WidthClass(width);
   s.zeroPoints = zeroPoints;
   s.height = height;
-  s.scale = PolylineScale(height, f);
+  s.fullScale = f;
+  // Whatever the samples, nothing is drawn outside the plot frame.
+  const Frame frame = PlotFrame(W, height);
   static CurveTrace trace;
   for (int c = 0; c < 3; ++c) {
     TraceCurve(samples.data(), kCurveBase[c], s, trace);
     orvel::fuzz::Require(trace.pointCount <= CurveTrace::kMaxPoints);
+    if (height >= 41)
+      for (int k = 0; k < trace.pointCount; ++k)
+        orvel::fuzz::Require(frame.Contains(trace.points[k].x, trace.points[k].y));
   }
   static StemSet stems;
-  CurveStems(samples.data(), height, f, stems);
+  CurveStems(samples.data(), W, height, f, stems);
+  if (height >= 41)
+    for (int k = 0; k < stems.count; ++k)
+      orvel::fuzz::Require(frame.Contains(stems.stems[k].x, stems.stems[k].fromY) &&
+                           frame.Contains(stems.stems[k].x, stems.stems[k].toY));
+  (void)LabelText(orvel::fuzz::AnyDouble(in), in.ConsumeIntegralInRange<int>(0, 1));
+  (void)CompactExponentText(orvel::fuzz::AnyDouble(in), in.ConsumeIntegralInRange<int>(1, 6));
   for (int layout = 1; layout <= 2; ++layout) {
     (void)AxisLines(layout, SnapWidth(width), height);
     (void)AxisLabels(layout, SnapWidth(width), height, mx, my, dx, dy);
