@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 #include "application.h"
 
 namespace orvel {
@@ -10,6 +13,15 @@ std::unique_ptr<Program> CreateProgram() {
   program->Windows = CreateExerciseWindows(program->Form1.get());
   program->Form1->SetExerciseWindows(&program->Windows);
   return program;
+}
+
+void NameProgram() {
+  QCoreApplication::setOrganizationName(QStringLiteral("ORVEL"));
+  QCoreApplication::setApplicationName(QStringLiteral("orvel"));
+  const QString id = QString::fromLatin1(kDesktopId);
+  QGuiApplication::setDesktopFileName(id);
+  // Run from the build tree the theme has no such icon and Qt keeps its own.
+  if (QIcon::hasThemeIcon(id)) QGuiApplication::setWindowIcon(QIcon::fromTheme(id));
 }
 
 int RunGuarded(const std::function<int()>& body) {

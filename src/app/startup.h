@@ -19,6 +19,14 @@ struct Program {
 // hands the exercise windows to the main window.
 std::unique_ptr<Program> CreateProgram();
 
+// The name of the installed desktop entry and icon (packaging/), without ".desktop".
+inline constexpr char kDesktopId[] = "cz.orvel.Orvel";
+
+// Names the program: where QSettings keeps what it remembers, the desktop entry
+// the window system pairs its windows with (taskbar icon and name, also under
+// Wayland) and the window icon from the installed icon theme.
+void NameProgram();
+
 // Runs `body` and returns its exit code; an exception that escapes it is shown
 // through the application's exception display and gives exit code 1.
 int RunGuarded(const std::function<int()>& body);

@@ -222,7 +222,7 @@ void TForm14::Button1Click() {
   } else if (Stage <= n + 1) {
     if (!ReadComponent(amplitude, phase)) return;
     if (Stage == n + 1) {
-      // The pictures are scaled by the sum of the positive amplitudes.
+      // The pictures are scaled by the sum of the amplitudes' magnitudes; an all-zero set has none.
       TPhasorSignal probe = Signal;
       probe.StoreComponent(n, amplitude, phase);
       if (!(probe.AmplitudeMagnitudeSum() > 0.0)) {

@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "app_fixture.h"
+#include "tgraf.h"
 #include "gallery.h"
 
 namespace orvel {
@@ -83,6 +85,26 @@ TEST_F(AppTest, UsagePageExplainsTheControlsAndTheWarning) {
         QStringLiteral("Vstupní pole"), kInputWarningCaption, kInputWarningText}) {
     EXPECT_TRUE(text.contains(s)) << s.toStdString();
   }
+}
+
+// What a right click on a chart offers is explained where the charts are,
+// named as the menu names it, and so is the tooltip of the axis values.
+TEST_F(AppTest, UsagePageExplainsTheChartMenuAsItIsShown) {
+  const QString html = ResourceText(QStringLiteral(":/help/ovladani.html"));
+  const qsizetype charts = html.indexOf(QStringLiteral("<h2>Grafy</h2>"));
+  ASSERT_GE(charts, 0);
+  const QString section = Simplified(html.mid(charts, html.indexOf(QStringLiteral("<h2"), charts + 4) - charts));
+  TGraf chart;
+  std::unique_ptr<QMenu> menu(chart.CreateContextMenu(nullptr));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 3);
+  for (QAction* a : actions) {
+    EXPECT_TRUE(section.contains(QStringLiteral("<b>") + a->text() + QStringLiteral("</b>")))
+        << a->text().toStdString();
+  }
+  EXPECT_TRUE(section.contains(QStringLiteral("pravým tlačítkem")));
+  EXPECT_TRUE(section.contains(QStringLiteral("bublina")));
+  EXPECT_TRUE(section.contains(QStringLiteral("CSV")));
 }
 
 TEST_F(AppTest, EveryPageEndsWithItsKeyboardSection) {

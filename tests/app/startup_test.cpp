@@ -1,6 +1,8 @@
 // The exception display around start-up.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <stdexcept>
@@ -25,6 +27,37 @@ TEST(StartUp, AThrownObjectThatIsNoExceptionStillGetsACzechMessage) {
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_FALSE(messages.boxes[0].text.isEmpty());
   EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("chyba")));
+}
+
+QString PackagingFile(const QString& name) {
+  QFile file(QStringLiteral(ORVEL_SOURCE_DIR "/packaging/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// The running program names the desktop entry that is installed, whose icon
+// and AppStream data carry the same name, so the window system shows the
+// program's own icon and name for its windows.
+TEST(StartUp, TheProgramNamesTheDesktopEntryThatIsInstalled) {
+  const QString organisation = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  const QString desktop = QGuiApplication::desktopFileName();
+  NameProgram();
+  const QString id = QGuiApplication::desktopFileName();
+  EXPECT_FALSE(id.isEmpty());
+  const QString entry = PackagingFile(id + QStringLiteral(".desktop"));
+  ASSERT_FALSE(entry.isEmpty()) << id.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + id + QStringLiteral("\n")));
+  const QString metainfo = PackagingFile(id + QStringLiteral(".metainfo.xml"));
+  EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>") + id + QStringLiteral("</id>")));
+  EXPECT_TRUE(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + id +
+                                QStringLiteral(".desktop</launchable>")));
+  // What the program remembers is kept under its own name.
+  EXPECT_FALSE(QCoreApplication::organizationName().isEmpty());
+  EXPECT_FALSE(QCoreApplication::applicationName().isEmpty());
+  QCoreApplication::setOrganizationName(organisation);
+  QCoreApplication::setApplicationName(application);
+  QGuiApplication::setDesktopFileName(desktop);
 }
 
 TEST(StartUp, ANormalRunReturnsItsExitCodeQuietly) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
 #include <cmath>
+#include <complex>
+#include <random>
+#include <vector>
 
 #include "canvas.h"
+#include "chart_export.h"
 #include "dft_window.h"
 #include "graf_geometry.h"
 #include "message_box.h"
@@ -298,6 +305,72 @@ TEST_F(Form9Test, ConfirmingTheValuesShowsTheThreeCharts) {
   record.Clear();
   form.Repaint();
   EXPECT_TRUE(record.Texts().empty());
+}
+
+// The spectra saved with "Uložit data jako CSV…": the row at the abscissa m
+// holds |X(m)| and arg X(m) of a plain complex sum over the entered samples
+// (hundredths and whole degrees, as drawn); every other row is 0.
+TEST_F(Form9Test, TheSpectraSavedAsCsvAreTheTransformOfTheSamples) {
+  std::mt19937 rng(20261222);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("spektrum.csv"));
+  SetSaveFileAsker([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+  const auto rows = [&](TGraf& chart) {
+    std::vector<std::pair<double, double>> out;
+    if (!SaveChartCsv(chart)) return out;
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly)) return out;
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QStringList f = lines[i].split(QLatin1Char(','));
+      out.emplace_back(f.value(0).toDouble(), f.value(1).toDouble());
+    }
+    return out;
+  };
+  for (int trial = 0; trial < 6; ++trial) {
+    const int n = std::array{1, 2, 3, 7, 9, 10}[trial];
+    std::vector<int> positions(n);
+    for (int& p : positions) p = std::uniform_int_distribution<int>(0, 200)(rng);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", N " << n);
+    Start(2);
+    Compute(positions);
+    ASSERT_EQ(form.Stage, 2);
+    const auto amplitude = rows(*form.Graf2);
+    const auto phase = rows(*form.Graf3);
+    ASSERT_EQ(amplitude.size(), 421u);
+    ASSERT_EQ(phase.size(), 421u);
+    std::vector<bool> used(421, false);
+    for (int m = 0; m < n; ++m) {
+      std::complex<double> x = 0;
+      for (int k = 0; k < n; ++k)
+        x += (positions[k] - 100) / 10.0 * std::polar(1.0, -2 * M_PI * m * k / n);
+      // The row standing at m on the axis: within half an index of m (where
+      // m falls halfway between two indices, the one that holds the line).
+      const double half = 0.5 * (amplitude[1].first - amplitude[0].first) + 1e-9;
+      int at = -1;
+      for (int i = 0; i < 421; ++i)
+        if (std::fabs(amplitude[i].first - m) <= half &&
+            (at < 0 || std::fabs(amplitude[i].second) > std::fabs(amplitude[at].second)))
+          at = i;
+      ASSERT_GE(at, 0) << "no row at " << m;
+      EXPECT_DOUBLE_EQ(phase[at].first, amplitude[at].first);
+      used[at] = true;
+      EXPECT_NEAR(amplitude[at].second, std::abs(x), 0.006) << "m " << m;
+      if (std::abs(x) > 0.01) {
+        const double deg = std::arg(x) * 180 / M_PI;
+        // -180 and +180 are one angle.
+        const double diff = std::remainder(phase[at].second - deg, 360.0);
+        EXPECT_LT(std::fabs(diff), 1.0) << "m " << m << ": " << phase[at].second << " vs " << deg;
+      }
+    }
+    for (int i = 0; i < 421; ++i) {
+      if (used[i]) continue;
+      ASSERT_EQ(amplitude[i].second, 0.0) << i;
+      ASSERT_EQ(phase[i].second, 0.0) << i;
+    }
+    form.Close();
+  }
+  SetSaveFileAsker({});
 }
 
 TEST_F(Form9Test, AmplitudeChartDrawsStemsScaledToItsLabel) {

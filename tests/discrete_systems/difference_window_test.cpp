@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas.h"
+#include "chart_export.h"
 #include "difference_window.h"
 #include "gallery.h"
 #include "graf_geometry.h"
@@ -385,6 +390,43 @@ TEST_F(Form4Test, WarehouseChartShowsTheDelay) {
   for (int n = 0; n < 5; ++n) {
     EXPECT_NEAR(g.Data[7 * n] * g.Units.yPerSample[0], stock[n], 1e-6) << n;
     EXPECT_DOUBLE_EQ(g.Units.trueValue(0, 7 * n), stock[n]) << n;
+  }
+}
+
+// "Uložit data jako CSV…" on the warehouse chart: a row per index with the
+// week it stands at and the stock there, as a plain recurrence gives it.
+TEST_F(Form4Test, TheChartsCsvHoldsTheStockOfEveryWeek) {
+  Start(3);
+  form.Button1Click();
+  Scroll(1, 10);  // y(0) = 100
+  Scroll(2, 9);   // u = 90
+  Scroll(3, 7);   // v = 70
+  Scroll(4, 49);  // K = 50
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sklad.csv"));
+  SetSaveFileAsker([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+  const bool saved = SaveChartCsv(*form.Graf1);
+  SetSaveFileAsker({});
+  ASSERT_TRUE(saved);
+  QFile csv(file);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 421);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("týdny,"))) << lines[0].toStdString();
+  // y(k+1) = y(k) - v + u(k-2), nothing produced before week 0, never below empty.
+  std::vector<double> stock{100};
+  for (int k = 0; k < 50; ++k)
+    stock.push_back(std::max(0.0, stock.back() - 70 + (k >= 2 ? 90 : 0)));
+  // The store runs empty before the first delivery, then fills by 20 a week.
+  EXPECT_EQ(stock[2], 0.0);
+  EXPECT_EQ(stock[50], 20.0 * 48);
+  for (int i = 0; i <= 420; ++i) {
+    const QStringList f = lines[1 + i].split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 2) << i;
+    const double week = f[0].toDouble(), value = f[1].toDouble();
+    EXPECT_NEAR(week, i / 7.0, 1e-9) << i;
+    const double want = i % 7 == 0 && i / 7 <= 50 ? stock[i / 7] : 0.0;
+    EXPECT_NEAR(value, want, 1e-6) << i;
   }
 }
 
