@@ -67,7 +67,8 @@ int PaintRun(Canvas& c, int x, int y, bool bold, std::initializer_list<Piece> pi
     SetFont(c, p.face, p.height, bold);
     const QString text = QString::fromUtf8(p.text);
     c.TextOut(x, y + p.dy, text);
-    x += c.TextWidth(text);
+    // TextOut leaves the pen at the end of the text it measured.
+    x = c.PenPos().x();
   }
   return x;
 }
@@ -380,15 +381,17 @@ void TForm5::ScrollBar6Scroll(TScrollCode, int) {
 
 // --- stages ---------------------------------------------------------------
 
-void TForm5::StartComponent() {
+void TForm5::ClearEntry() {
   ZeroCurve(Graf1);
   ZeroCurve(Graf2);
   SetEntryDefaults();
+  for (TGraf* g : {Graf1, Graf2}) SetScales(g, {});
+}
+
+void TForm5::StartComponent() {
+  ClearEntry();
   ShowCurrent();
-  for (TGraf* g : {Graf1, Graf2}) {
-    SetScales(g, {});
-    g->Repaint();
-  }
+  for (TGraf* g : {Graf1, Graf2}) g->Repaint();
   SetEntryBarsVisible(true);
 }
 
@@ -407,7 +410,7 @@ void TForm5::Button1Click() {
     Button5->show();
     ScrollBar4->SetPosition(100);
     SetEntryBarsVisible(true);
-    Fill(*GetCanvas(), 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
+    // The repaint below fills the client area black before the prompts.
     Graf1->show();
     Graf2->show();
     Stage = 1;
@@ -422,7 +425,13 @@ void TForm5::Button1Click() {
       Stage = 2;
       toResult = true;
     }
-    StartComponent();
+    if (toResult) {
+      // The result hides the entry and Graf1 and draws Graf2 and the whole
+      // window anew: drawing the empty entry first would never be seen.
+      ClearEntry();
+    } else {
+      StartComponent();
+    }
   }
   if (toResult) ShowResult();
 }
@@ -538,7 +547,9 @@ void TForm5::ResetAll() {
   Button5->hide();
   Stage = 0;
   ComponentNo = 0;
-  Repaint();
+  // Only ever on the way to closing: the hidden window paints whole when it
+  // is shown again, so painting the page now would be lost work.
+  Invalidate();
 }
 
 void TForm5::Button2Click() {

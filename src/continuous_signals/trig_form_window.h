@@ -64,6 +64,8 @@ class TForm5 : public ExerciseWindow {
   // The three values of Current in their column.
   void ShowCurrent();
   void ShowCurrentValue(int row);
+  // The values and charts of a component not yet entered, nothing drawn.
+  void ClearEntry();
   void StartComponent();
   void ShowResult();
   // The sum of the components stored so far into Graf2, with its scales.

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,59 @@ QColor ToQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c &
 
 QRect Normalised(int x1, int y1, int x2, int y2) {
   return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
+}
+
+// What a font needs for drawing text, kept per face, height and style: Qt
+// lays a text out anew for every measurement, and the windows draw the same
+// few texts in the same few fonts at every paint. The numbers are the ones
+// QFontMetrics gives; only the repeated work is saved.
+struct FontMetricsKey {
+  QString name;
+  int height;
+  bool bold;
+  bool operator==(const FontMetricsKey&) const = default;
+};
+
+size_t qHash(const FontMetricsKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.name, k.height, k.bold);
+}
+
+class KeptFont {
+ public:
+  explicit KeptFont(const TFont& font) : font_(ToQFont(font)) {
+    const QFontMetrics fm(font_);
+    height_ = fm.height();
+    ascent_ = fm.ascent();
+  }
+  const QFont& Font() const { return font_; }
+  int Height() const { return height_; }
+  int Ascent() const { return ascent_; }
+  int Width(const QString& shown) {
+    if (const auto it = widths_.constFind(shown); it != widths_.cend()) return *it;
+    // A bound on the memory, far above what any window draws.
+    if (widths_.size() >= 4096) widths_.clear();
+    const int w = QFontMetrics(font_).horizontalAdvance(shown);
+    widths_.insert(shown, w);
+    return w;
+  }
+
+ private:
+  QFont font_;
+  int height_ = 0;
+  int ascent_ = 0;
+  QHash<QString, int> widths_;
+};
+
+KeptFont& KeptFontOf(const TFont& font) {
+  // Per thread: QFont is not shared across threads.
+  thread_local QHash<FontMetricsKey, std::shared_ptr<KeptFont>> kept;
+  const FontMetricsKey key{font.Name, font.Height, font.Bold};
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() >= 256) kept.clear();
+    it = kept.insert(key, std::make_shared<KeptFont>(font));
+  }
+  return **it;
 }
 
 }  // namespace
@@ -93,13 +147,6 @@ void Canvas::ApplyPen(QPainter& p) {
   p.setBackground(ToQColor(Brush.Color));
 }
 
-const QFont& Canvas::CurrentQFont() {
-  if (!cachedFontKey_ || !(*cachedFontKey_ == Font)) {
-    cachedFont_ = ToQFont(Font);
-    cachedFontKey_ = Font;
-  }
-  return cachedFont_;
-}
 
 void Canvas::Record(CanvasCall::Op op, QPoint p1, QPoint p2, const QString& text, TColor border,
                     const QVector<QPoint>* points) {
@@ -225,26 +272,23 @@ void Canvas::FloodFill(int x, int y, TColor border) {
 void Canvas::TextOut(int x, int y, const QString& text) {
   Record(CanvasCall::Op::TextOut, {x, y}, {}, text);
   const QString shown = MapText(Font, text);
-  const QFont& f = CurrentQFont();
-  QFontMetrics fm(f);
-  const int w = fm.horizontalAdvance(shown);
+  KeptFont& f = KeptFontOf(Font);
+  const int w = f.Width(shown);
   penPos_ = {x + w, y};
   if (!image_ || text.isEmpty()) return;
   QPainter& p = Painter();
-  p.fillRect(QRect(x, y, w, fm.height()), ToQColor(Brush.Color));
-  p.setFont(f);
+  p.fillRect(QRect(x, y, w, f.Height()), ToQColor(Brush.Color));
+  p.setFont(f.Font());
   p.setPen(ToQColor(Font.Color));
   // The box is filled above; an opaque background left by a line would paint
   // the glyph cells in an older brush colour.
   p.setBackgroundMode(Qt::TransparentMode);
-  p.drawText(QPoint(x, y + fm.ascent()), shown);
+  p.drawText(QPoint(x, y + f.Ascent()), shown);
 }
 
-int Canvas::TextWidth(const QString& text) {
-  return QFontMetrics(CurrentQFont()).horizontalAdvance(MapText(Font, text));
-}
+int Canvas::TextWidth(const QString& text) { return KeptFontOf(Font).Width(MapText(Font, text)); }
 
-int Canvas::TextHeight(const QString&) { return QFontMetrics(CurrentQFont()).height(); }
+int Canvas::TextHeight(const QString&) { return KeptFontOf(Font).Height(); }
 
 TColor Canvas::Pixel(int x, int y) {
   if (!image_) return 0;

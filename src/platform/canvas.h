@@ -115,14 +115,11 @@ class Canvas {
   void Record(CanvasCall::Op op, QPoint p1, QPoint p2 = {}, const QString& text = {},
               TColor border = 0, const QVector<QPoint>* points = nullptr);
   qreal StrokeOffset() const;
-  const QFont& CurrentQFont();
 
   QImage* image_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;
-  std::optional<TFont> cachedFontKey_;
-  QFont cachedFont_;
 };
 
 }  // namespace orvel

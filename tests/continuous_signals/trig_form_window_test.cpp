@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "trig_form_window.h"
 #include "gallery.h"
@@ -477,6 +480,82 @@ TEST_F(Form5Test, NextComponentErasesTheWholeValueColumn) {
   EXPECT_EQ(fills.front().p1, QPoint(610, 10));
   EXPECT_EQ(fills.front().p2, QPoint(660, 120));
   EXPECT_EQ(TextAt(620, 23), QStringLiteral("0.1"));
+}
+
+// The window as it shows after a handler against the same window once every
+// visible surface has painted anew from its state: whatever a handler draws,
+// leaves out or repaints is what the window's own paints give.
+std::string ShownAgainstRepainted(TForm5& w) {
+  ProcessEvents();
+  const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  w.Repaint();
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4})
+    if (g->isVisible()) g->Repaint();
+  ProcessEvents();
+  const QImage painted = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != painted.size()) return "the picture changed size";
+  int differ = 0;
+  QRect box;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != painted.pixel(x, y)) {
+        ++differ;
+        box |= QRect(x, y, 1, 1);
+      }
+  if (differ == 0) return {};
+  return std::to_string(differ) + " pixels differ within (" + std::to_string(box.left()) + ", " +
+         std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
+         std::to_string(box.bottom()) + ")";
+}
+
+TEST_F(Form5Test, EveryHandlerShowsWhatAFullRepaintOfItsStateShows) {
+  // Charts draw their captions a size smaller at their very first paint
+  // only; start them as after it, so that a repaint may differ in nothing.
+  for (TGraf* g : {w.Graf1, w.Graf2, w.Graf3, w.Graf4}) {
+    ASSERT_EQ(g->PaintCount(), 0);
+    g->GetCanvas()->Font.SetSize(10);
+  }
+  const auto reopen = [this] {
+    w.Open();
+    ProcessEvents();
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"sine count 2", [this] { Step(w.ScrollBar1, 2); }},
+      {"cosine count 1", [this] { Step(w.ScrollBar2, 1); }},
+      {"c0 3", [this] { Step(w.ScrollBar3, 3); }},
+      {"start", [this] { w.Button1Click(); }},
+      {"amplitude -2.5", [this] { Step(w.ScrollBar4, -25); }},
+      {"omega", [this] { Step(w.ScrollBar5, 7); }},
+      {"phase", [this] { Step(w.ScrollBar6, 9); }},
+      {"draw component 1", [this] { w.Button4Click(); }},
+      {"reset component 1", [this] { w.Button5Click(); }},
+      {"larger amplitude", [this] { Step(w.ScrollBar4, 40); }},
+      {"draw component 1 again", [this] { w.Button4Click(); }},
+      {"next component", [this] { w.Button1Click(); }},
+      {"draw component 2", [this] { w.Button4Click(); }},
+      {"next component, not drawn", [this] { w.Button1Click(); }},
+      {"result", [this] { w.Button1Click(); }},
+      {"back to the components", [this] { w.Button3Click(); }},
+      {"next component after the way back", [this] { w.Button1Click(); }},
+      {"next component again", [this] { w.Button1Click(); }},
+      {"result again", [this] { w.Button1Click(); }},
+      {"back to the components again", [this] { w.Button3Click(); }},
+      {"back to the counts", [this] { w.Button3Click(); }},
+      {"counts again", [this] { Counts(1, 1, 0); }},
+      {"start again", [this] { w.Button1Click(); }},
+      {"cancel, then open again", [&] { w.Button2Click(); reopen(); }},
+      {"counts after reopening", [this] { Counts(1, 0, 2); }},
+      {"start after reopening", [this] { w.Button1Click(); }},
+      {"result of one", [this] { w.Button1Click(); }},
+      {"close box in the result, then open again", [&] { CloseBox(); reopen(); }},
+      {"start in the reopened window", [this] { Counts(1, 0, 0); w.Button1Click(); }},
+      {"close box in the entry, then open again", [&] { CloseBox(); reopen(); }},
+  };
+  for (const auto& [name, act] : steps) {
+    act();
+    EXPECT_EQ(ShownAgainstRepainted(w), "") << "after: " << name;
+  }
+  EXPECT_EQ(w.Stage, 0);  // the walk ended where it began
 }
 
 void ExpectFreshStart(TForm5& w) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "canvas.h"
 
@@ -103,6 +105,52 @@ TEST(Canvas, TextOutDrawsOnAnOpaqueBoxAndMovesThePen) {
   for (int x = 10; x < 10 + w && !yellow; ++x)
     for (int y = 5; y < 5 + h; ++y) yellow |= (b.At(x, y) == clYellow);
   EXPECT_TRUE(yellow) << "the glyphs are drawn in the font colour";
+}
+
+// Texts are measured and drawn as Qt measures and draws them in the font in
+// force, whichever fonts came before and however often the same text is drawn.
+TEST(Canvas, TextsMeasureAndDrawAsQtInEveryFontAndEveryTime) {
+  // Neighbours differ in one of face, height and style.
+  const TFont fonts[] = {{"MS Sans Serif", 12, clYellow, true},  {"MS Sans Serif", 15, clYellow, true},
+                         {"MS Sans Serif", 19, clYellow, true},  {"MS Sans Serif", 19, clYellow, false},
+                         {"Symbol", 19, clYellow, false},        {"Symbol", 19, clYellow, true},
+                         {"MS Sans Serif", -13, clYellow, true}, {"Symbol", 15, clYellow, true}};
+  const QString texts[] = {QStringLiteral("w"), QStringLiteral("f(t)=C"), QStringLiteral("Mámě"),
+                           QStringLiteral("k=10"), QStringLiteral("2p"), QString()};
+  Canvas measuring;
+  for (int round = 0; round < 2; ++round) {
+    for (const QString& text : texts) {
+      for (const TFont& font : fonts) {
+        const QFontMetrics fm(ToQFont(font));
+        const QString shown = MapText(font, text);
+        measuring.Font = font;
+        const std::string what = font.Name.toStdString() + " " + std::to_string(font.Height) +
+                                 (font.Bold ? " bold: " : ": ") + text.toStdString();
+        EXPECT_EQ(measuring.TextWidth(text), fm.horizontalAdvance(shown)) << what;
+        EXPECT_EQ(measuring.TextHeight(text), fm.height()) << what;
+        measuring.TextOut(3, 4, text);
+        EXPECT_EQ(measuring.PenPos(), QPoint(3 + fm.horizontalAdvance(shown), 4)) << what;
+        if (text.isEmpty()) continue;
+
+        Board b(200, 40);
+        b.canvas.Brush.Color = clNavy;
+        b.canvas.Font = font;
+        b.canvas.TextOut(10, 5, text);
+        b.canvas.Flush();
+        QImage want(200, 40, QImage::Format_RGB32);
+        want.fill(Qt::white);
+        {
+          QPainter p(&want);
+          p.setRenderHint(QPainter::TextAntialiasing, true);
+          p.fillRect(QRect(10, 5, fm.horizontalAdvance(shown), fm.height()), QColor(0, 0, 0x80));
+          p.setFont(ToQFont(font));
+          p.setPen(QColor(0xFF, 0xFF, 0));
+          p.drawText(QPoint(10, 5 + fm.ascent()), shown);
+        }
+        EXPECT_EQ(b.image, want) << what;
+      }
+    }
+  }
 }
 
 TEST(Canvas, TheTextBoxTakesTheBrushInForceNotOneALineUsed) {
