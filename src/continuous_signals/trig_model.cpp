@@ -93,8 +93,10 @@ double TTrigSignal::Value(double t) const {
   for (int k = 0; k < kTrigCosineSlot; ++k) {
     const TTrigComponent& sine = Slots[k];
     const TTrigComponent& cosine = Slots[kTrigCosineSlot + k];
-    s += sine.Amplitude * std::sin(sine.Omega * t + Phasor(sine.PhaseDeg));
-    s += cosine.Amplitude * std::cos(cosine.Omega * t + Phasor(cosine.PhaseDeg));
+    // An empty slot adds an exact zero, which leaves the sum as it is.
+    if (sine.Amplitude != 0.0) s += sine.Amplitude * std::sin(sine.Omega * t + Phasor(sine.PhaseDeg));
+    if (cosine.Amplitude != 0.0)
+      s += cosine.Amplitude * std::cos(cosine.Omega * t + Phasor(cosine.PhaseDeg));
   }
   return s;
 }
