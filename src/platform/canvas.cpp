@@ -1,7 +1,9 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QTextLayout>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -17,9 +19,10 @@ QRect Normalised(int x1, int y1, int x2, int y2) {
 }
 
 // What a font needs for drawing text, kept per face, height and style: Qt
-// lays a text out anew for every measurement, and the windows draw the same
-// few texts in the same few fonts at every paint. The numbers are the ones
-// QFontMetrics gives; only the repeated work is saved.
+// lays a text out anew for every measurement and every drawing, and the
+// windows draw the same few texts in the same few fonts at every paint. The
+// numbers are the ones QFontMetrics gives and the glyphs the ones QPainter's
+// drawText places; only the repeated work is saved.
 struct FontMetricsKey {
   QString name;
   int height;
@@ -33,6 +36,15 @@ size_t qHash(const FontMetricsKey& k, size_t seed = 0) {
 
 class KeptFont {
  public:
+  // A text as laid out in this font: its advance and its glyphs with their
+  // positions from the left end of its baseline.
+  struct Laid {
+    int width = 0;
+    bool hasGlyphs = false;
+    QList<QGlyphRun> runs;
+    qreal baseline = 0;
+  };
+
   explicit KeptFont(const TFont& font) : font_(ToQFont(font)) {
     const QFontMetrics fm(font_);
     height_ = fm.height();
@@ -41,20 +53,31 @@ class KeptFont {
   const QFont& Font() const { return font_; }
   int Height() const { return height_; }
   int Ascent() const { return ascent_; }
-  int Width(const QString& shown) {
-    if (const auto it = widths_.constFind(shown); it != widths_.cend()) return *it;
-    // A bound on the memory, far above what any window draws.
-    if (widths_.size() >= 4096) widths_.clear();
-    const int w = QFontMetrics(font_).horizontalAdvance(shown);
-    widths_.insert(shown, w);
-    return w;
+  int Width(const QString& shown) { return Lay(shown, false).width; }
+  const Laid& Lay(const QString& shown, bool glyphs) {
+    auto it = laid_.find(shown);
+    if (it == laid_.end()) {
+      // A bound on the memory, far above what any window draws.
+      if (laid_.size() >= 2048) laid_.clear();
+      it = laid_.insert(shown, Laid{QFontMetrics(font_).horizontalAdvance(shown)});
+    }
+    if (glyphs && !it->hasGlyphs) {
+      it->hasGlyphs = true;
+      QTextLayout layout(shown, font_);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      it->runs = layout.glyphRuns();
+      it->baseline = line.isValid() ? line.ascent() : 0;
+    }
+    return *it;
   }
 
  private:
   QFont font_;
   int height_ = 0;
   int ascent_ = 0;
-  QHash<QString, int> widths_;
+  QHash<QString, Laid> laid_;
 };
 
 KeptFont& KeptFontOf(const TFont& font) {
@@ -283,7 +306,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   // The box is filled above; an opaque background left by a line would paint
   // the glyph cells in an older brush colour.
   p.setBackgroundMode(Qt::TransparentMode);
-  p.drawText(QPoint(x, y + f.Ascent()), shown);
+  // The glyphs Qt's own text drawing would place, laid out once per text.
+  const KeptFont::Laid& laid = f.Lay(shown, true);
+  const QPointF origin(x, y + f.Ascent() - laid.baseline);
+  for (const QGlyphRun& run : laid.runs) p.drawGlyphRun(origin, run);
 }
 
 int Canvas::TextWidth(const QString& text) { return KeptFontOf(Font).Width(MapText(Font, text)); }

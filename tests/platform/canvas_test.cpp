@@ -132,22 +132,26 @@ TEST(Canvas, TextsMeasureAndDrawAsQtInEveryFontAndEveryTime) {
         EXPECT_EQ(measuring.PenPos(), QPoint(3 + fm.horizontalAdvance(shown), 4)) << what;
         if (text.isEmpty()) continue;
 
-        Board b(200, 40);
-        b.canvas.Brush.Color = clNavy;
-        b.canvas.Font = font;
-        b.canvas.TextOut(10, 5, text);
-        b.canvas.Flush();
-        QImage want(200, 40, QImage::Format_RGB32);
-        want.fill(Qt::white);
-        {
-          QPainter p(&want);
-          p.setRenderHint(QPainter::TextAntialiasing, true);
-          p.fillRect(QRect(10, 5, fm.horizontalAdvance(shown), fm.height()), QColor(0, 0, 0x80));
-          p.setFont(ToQFont(font));
-          p.setPen(QColor(0xFF, 0xFF, 0));
-          p.drawText(QPoint(10, 5 + fm.ascent()), shown);
+        // On screens and pictures of any pixel density.
+        for (const qreal dpr : {1.0, 1.5, 2.0}) {
+          Board b(200, 40, dpr);
+          b.canvas.Brush.Color = clNavy;
+          b.canvas.Font = font;
+          b.canvas.TextOut(10, 5, text);
+          b.canvas.Flush();
+          QImage want(QSize(200, 40) * dpr, QImage::Format_RGB32);
+          want.setDevicePixelRatio(dpr);
+          want.fill(Qt::white);
+          {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.fillRect(QRect(10, 5, fm.horizontalAdvance(shown), fm.height()), QColor(0, 0, 0x80));
+            p.setFont(ToQFont(font));
+            p.setPen(QColor(0xFF, 0xFF, 0));
+            p.drawText(QPoint(10, 5 + fm.ascent()), shown);
+          }
+          EXPECT_EQ(b.image, want) << what << " at " << dpr;
         }
-        EXPECT_EQ(b.image, want) << what;
       }
     }
   }
