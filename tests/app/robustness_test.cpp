@@ -17,6 +17,7 @@
 #include "entry_field.h"
 #include "gallery.h"
 #include "scroll_bar.h"
+#include "student_actions.h"
 #include "surface.h"
 
 namespace orvel {
@@ -30,14 +31,6 @@ QString AllowedCharacters(KeyFilter filter) {
     case KeyFilter::None: return {};
   }
   return {};
-}
-
-template <class T>
-std::vector<T*> Usable(QWidget* window) {
-  std::vector<T*> out;
-  for (T* w : window->findChildren<T*>())
-    if (w->isVisible() && w->isEnabled()) out.push_back(w);
-  return out;
 }
 
 class Student {
@@ -64,11 +57,7 @@ class Student {
       case 2: {
         const auto bars = Usable<ScrollBar>(window);
         if (bars.empty()) break;
-        static const QAbstractSlider::SliderAction actions[] = {
-            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
-            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
-        bars[Pick(bars.size())]->UserAction(actions[Pick(6)]);
+        bars[Pick(bars.size())]->UserAction(kScrollActions[Pick(6)]);
         break;
       }
       case 3: {
@@ -136,18 +125,7 @@ class Student {
 TEST_F(AppTest, EveryWindowSurvivesALongSessionOfAStudent) {
   Student student(20261222);
   onShow = [&](ExerciseWindow* w) { student.Use(w, 250); };
-  std::vector<QAction*> commands;
-  for (QAction* top : form->menuBar()->actions()) {
-    if (!top->menu()) continue;
-    for (QAction* a : top->menu()->actions()) {
-      if (a->menu()) {
-        for (QAction* b : a->menu()->actions())
-          if (!b->isSeparator()) commands.push_back(b);
-      } else if (!a->isSeparator() && a->text() != QStringLiteral("Nápověda programu")) {
-        commands.push_back(a);
-      }
-    }
-  }
+  const std::vector<QAction*> commands = ExerciseCommands(form);
   ASSERT_GE(commands.size(), 17u);
   for (int round = 0; round < 2; ++round)
     for (QAction* command : commands) command->trigger();

@@ -34,6 +34,7 @@
 #include "graf_geometry.h"
 #include "message_box.h"
 #include "scroll_bar.h"
+#include "student_actions.h"
 #include "startup.h"
 #include "tgraf.h"
 
@@ -58,14 +59,6 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
   }
   return true;
-}
-
-template <class T>
-std::vector<T*> Usable(QWidget* window) {
-  std::vector<T*> out;
-  for (T* w : window->findChildren<T*>())
-    if (w->isVisible() && w->isEnabled()) out.push_back(w);
-  return out;
 }
 
 // Why a chart's data is not inside its frame, or empty when it is.
@@ -205,17 +198,13 @@ class Soak {
       case 2: {
         const auto bars = Usable<ScrollBar>(window);
         if (bars.empty()) break;
-        static const QAbstractSlider::SliderAction actions[] = {
-            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
-            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
         ScrollBar* bar = bars[Pick(bars.size())];
         if (Pick(7) == 6) {
           last_ = "drag a scroll bar";
           Drag(bar);
         } else {
           last_ = "scroll action";
-          bar->UserAction(actions[Pick(6)]);
+          bar->UserAction(kScrollActions[Pick(6)]);
         }
         break;
       }
@@ -354,22 +343,6 @@ class Soak {
   std::string last_;
 };
 
-std::vector<QAction*> MenuCommands(TForm1* form) {
-  std::vector<QAction*> commands;
-  for (QAction* top : form->menuBar()->actions()) {
-    if (!top->menu()) continue;
-    for (QAction* a : top->menu()->actions()) {
-      if (a->menu()) {
-        for (QAction* b : a->menu()->actions())
-          if (!b->isSeparator()) commands.push_back(b);
-      } else if (!a->isSeparator() && a->text() != QStringLiteral("Nápověda programu")) {
-        commands.push_back(a);
-      }
-    }
-  }
-  return commands;
-}
-
 }  // namespace
 }  // namespace orvel
 
@@ -403,7 +376,7 @@ int main(int argc, char** argv) {
   auto program = orvel::CreateProgram();
   orvel::Soak soak(options, program->Form1.get(), &boxes);
   orvel::ExerciseWindow::SetModalHook([&](orvel::ExerciseWindow* w) { soak.Use(w); });
-  const auto commands = orvel::MenuCommands(program->Form1.get());
+  const auto commands = orvel::ExerciseCommands(program->Form1.get());
   std::mt19937 pick(options.seed ^ 0x5eedu);
   while (!soak.Failed() && soak.Done() < options.events) {
     const long before = soak.Done();
