@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graf_geometry.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -33,12 +34,14 @@ int ColumnRoom(int k) {
   return (k == 0 ? kClientWidth - ColumnX(0) : kColumnStep) - kColumnGap;
 }
 
-// A listed value as the listing formats it, with fewer significant digits
-// only when that does not fit its column (long exponent forms).
+// A listed value as the listing formats it: two decimals, more where a stored
+// nonzero value would read 0.00; fewer significant digits only when that does
+// not fit its column (long exponent forms).
 QString FittedNumber(Canvas& c, float v, int room) {
-  QString text = Str(FloatToStrF(v, 6, 2));
+  const int decimals = graf::LabelDecimals(v, 2);
+  QString text = Str(FloatToStrF(v, 6, decimals));
   for (int precision = 5; precision >= 2 && c.TextWidth(text) > room; --precision)
-    text = Str(FloatToStrF(v, precision, 2));
+    text = Str(FloatToStrF(v, precision, decimals));
   return text;
 }
 

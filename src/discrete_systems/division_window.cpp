@@ -447,7 +447,9 @@ void TForm3::PaintResult() {
   c->TextOut(650, 513, Str(IntToStr(TermCount)));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {
-    const QString term = Str(FloatToStrF(g[k], 7, 2)) + QStringLiteral("z^-") + Str(IntToStr(k)) +
+    // Two decimals, more where a nonzero term would read 0.00 (a gain of 0.01).
+    const QString number = Str(FloatToStrF(g[k], 7, graf::LabelDecimals(g[k], 2)));
+    const QString term = number + QStringLiteral("z^-") + Str(IntToStr(k)) +
                          (k < kDivisionTerms - 1 ? QStringLiteral("+") : QStringLiteral("+..."));
     c->TextOut(30 + 10 * k, 200 + 25 * k, term);
   }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "canvas.h"
+#include "stability_model.h"
 #include "stability_window.h"
 #include "message_box.h"
 
@@ -393,6 +394,33 @@ TEST_F(Form11Test, RouthSchurUnstableDegreeFourListsTwoRows) {
   EXPECT_EQ(TextsInRow(490).size(), 3u);
   EXPECT_EQ(TextAtOrNone(730, 490), "-6.00");
   EXPECT_TRUE(TextsInRow(410).empty());
+}
+
+// Small reduced coefficients are listed as the numbers they are, not as 0.00.
+TEST_F(Form11Test, SmallListedValuesNeverReadZero) {
+  Start(2);
+  Evaluate({"1", "0.004", "0.003"});
+  StabilityCoefficients a{};
+  a[0] = 0.003f;
+  a[1] = 0.004f;
+  a[2] = 1.0f;
+  const StabilityResult result = JuryTest(a, 2);
+  int small = 0;
+  for (int d = 0; d <= 1; ++d) {
+    for (int k = 0; k <= d; ++k) {
+      const double stored = result.Rows[d][k];
+      if (stored == 0.0) continue;
+      small += std::fabs(stored) < 0.005 ? 1 : 0;
+      const QString text = TextAtOrNone(800 - 70 * k, d == 0 ? 490 : 450);
+      const int dot = text.indexOf(QLatin1Char('.'));
+      ASSERT_GE(dot, 0) << d << " " << k << " " << text.toStdString();
+      const double lastDigit = std::pow(10.0, -(text.size() - dot - 1));
+      EXPECT_NE(text.toDouble(), 0.0) << d << " " << k << " " << text.toStdString();
+      EXPECT_LE(std::fabs(text.toDouble() - stored), 0.5 * lastDigit * (1 + 1e-6))
+          << d << " " << k << " " << text.toStdString();
+    }
+  }
+  EXPECT_GE(small, 1) << "the case lists a value below 0.005";
 }
 
 TEST_F(Form11Test, JuryListingPrintsEveryCoefficient) {

@@ -265,6 +265,24 @@ TEST_F(Form3Test, StageOneShowsThePolynomials) {
   EXPECT_EQ(lines[0].pen.Width, 2);
 }
 
+// A small gain: every term of 0.01z / (z - 0.5) = 0.01 * 0.5^k is printed
+// as a nonzero number that reads back within its last digit, not as 0.00.
+TEST_F(Form3Test, SmallTermsOfTheSeriesNeverReadZero) {
+  Compute({"0.01", "0"}, {"1", "-0.5"});
+  for (int k = 0; k <= 10; ++k) {
+    const double exact = 0.01 * std::pow(0.5, k);
+    const CanvasCall* c = TextAt(30 + 10 * k, 200 + 25 * k);
+    ASSERT_NE(c, nullptr) << k;
+    const QString number = c->text.left(c->text.indexOf(QStringLiteral("z^-")));
+    const int dot = number.indexOf(QLatin1Char('.'));
+    ASSERT_GE(dot, 0) << number.toStdString();
+    const double lastDigit = std::pow(10.0, -(number.size() - dot - 1));
+    const double shown = number.toDouble();
+    EXPECT_NE(shown, 0.0) << k << " " << number.toStdString();
+    EXPECT_LE(std::fabs(shown - exact), 0.5 * lastDigit * (1 + 1e-6)) << k << " " << number.toStdString();
+  }
+}
+
 TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   Degrees(1, 2);
   form.Button1Click();
