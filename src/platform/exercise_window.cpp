@@ -126,6 +126,14 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+void ExerciseWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    Repaint();
+  }
+}
+
 void ExerciseWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   surface_->setGeometry(rect());

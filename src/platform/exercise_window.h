@@ -66,6 +66,12 @@ class ExerciseWindow : public QDialog {
  protected:
   virtual void FormPaint() {}
   virtual void FormClose() {}
+  // Sets every widget text (captions, button texts, accessible names) in the
+  // current language; runs at construction's end and on every language change,
+  // after which the window repaints from its state.
+  virtual void RetranslateUi() {}
+
+  void changeEvent(QEvent* e) override;
 
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
