@@ -38,4 +38,9 @@ void ShowInputWarning(QWidget* owner) {
   Messages().Show(owner, BoxIcon::Warning, kInputWarningCaption, kInputWarningText);
 }
 
+QString QuotedInput(const QString& text) {
+  if (text.size() <= kQuotedInputLength) return text;
+  return text.left(kQuotedInputLength) + QChar(0x2026);
+}
+
 }  // namespace orvel
