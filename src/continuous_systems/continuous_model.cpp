@@ -256,8 +256,8 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   FResponse[0] = 0;
   // Scaled to the response's own largest swing, whichever sign it has.
   return WriteScaled(excitation == Excitation::Step
-                      ? "Přechodová charakteristika mechanického systému 2.řádu"
-                      : "Impulsní charakteristika mechanického systému 2.řádu",
+                      ? "Přechodová charakteristika mechanického systému 2. řádu"
+                      : "Impulsní charakteristika mechanického systému 2. řádu",
                   "y[m]", 0.0);
 }
 

@@ -162,7 +162,7 @@ TEST_F(Form10Test, ChooserPaintsItsLabelsInYellowBold) {
       {"Obdélníkový průběh", 331, 238},
       {"Lichoběžníkový průběh", 627, 30},
       {"Pulsový průběh", 627, 238},
-      {"Zvolený průběh vyberete double-clickem na příslušný obrázek", 220, 0},
+      {"Zvolený průběh vyberete dvojklikem na příslušný obrázek", 220, 0},
   };
   EXPECT_EQ(record.Texts().size(), std::size(labels));
   for (const Label& l : labels) {
@@ -278,7 +278,7 @@ TEST_F(Form10Test, PromptEndsBeforeTheScrollBar) {
   const CanvasCall* prompt = LastTextAt(100, 495);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->text,
-            "Zadejte počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+            "Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
   EXPECT_TRUE(prompt->font.Bold);
   EXPECT_EQ(prompt->font.Color, clYellow);
   EXPECT_LE(prompt->font.Height, 18);

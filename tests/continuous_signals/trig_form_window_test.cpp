@@ -134,7 +134,7 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   // the large bold prompts and the small regular explanations
   EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", 19, clYellow, true}));
   EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", 12, clYellow, false}));
-  EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c   :"));
+  EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c"));
   EXPECT_FALSE(LastTextAt(30, 360)->font.Bold);
   // the fraction bar of T = 2π/ω: 30 pixels under 2π, right of "T_k ="
   const auto lines = record.Of(CanvasCall::Op::LineTo);

@@ -362,7 +362,7 @@ TEST_F(ModelTest, OverdampedTimeConstantsAreOrdered) {
 TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
   SetPositions(model, 4, {{1, 37}, {2, 0}, {4, 19}});
   const RunChartSettings s = model.PrepareRun(4, Excitation::Impulse);
-  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2.řádu");
+  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2. řádu");
   const auto [lo, hi] = std::minmax_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_LT(*lo, 0.0f);
   const auto [slo, shi] =
@@ -377,7 +377,7 @@ TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
 
 TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
   const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
-  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2.řádu");
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2. řádu");
   EXPECT_NEAR(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()),
               s.ValuePerSample);
   EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
