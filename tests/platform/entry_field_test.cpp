@@ -121,7 +121,7 @@ ExitRule NonZeroRule() {  // the polynomial-division fields
 // The texts are typed over the last accepted one, "7"; after a warning the
 // field holds "7" again, selected, so the student can type over it or leave.
 TEST(ExitCheck, FieldTable) {
-  const QString warning = QStringLiteral("Zadané číslo neodpovídá omezujícím, kritériím");
+  const QString warning = QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím");
   struct Case {
     ExitRule rule;
     const char* text;
