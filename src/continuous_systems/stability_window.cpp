@@ -159,7 +159,7 @@ bool TForm11::ReadCoefficients() {
         break;
     }
     if (!problem.isEmpty()) {
-      Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
+      Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
                       problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();

@@ -302,7 +302,7 @@ EntryField::Verdict EntryField::Judge(const QString& given) const {
 }
 
 void EntryField::Warn(Verdict verdict, const QString& text) {
-  QString message = kInputWarningText;
+  QString message = InputWarningText();
   if (verdict == Verdict::NotNumber)
     message += QLatin1Char('\n') + tr("„%1“ není číslo.").arg(QuotedInput(text));
   else if (verdict == Verdict::TooLarge)
@@ -310,7 +310,7 @@ void EntryField::Warn(Verdict verdict, const QString& text) {
   // The field holds its last accepted text again, ready to be typed over.
   setText(accepted_.isEmpty() ? rule_.defaultText : accepted_);
   selectAll();
-  Messages().Show(window(), BoxIcon::Warning, kInputWarningCaption, message);
+  Messages().Show(window(), BoxIcon::Warning, InputWarningCaption(), message);
   ActionCounter::Get().Warned();
   const bool refocus =
       verdict == Verdict::OutOfLimits ? rule_.refocusOnLimits : rule_.refocusOnNotNumber;
