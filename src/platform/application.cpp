@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <QDir>
+#include <QSaveFile>
+
 #include "message_box.h"
 #include "number_format.h"
 
@@ -30,6 +33,19 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     ShowException(CurrentExceptionMessage());
   }
   return false;
+}
+
+void GiveOffscreenALargeScreen() {
+  // The bare offscreen platform's 800 x 800 screen is smaller than the
+  // windows' design; a window larger than its screen opens scaled down.
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  const QString path = QDir::temp().filePath(QStringLiteral("orvel-offscreen-3840x2160.json"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(R"({"screens":[{"name":"OffscreenScreen","x":0,"y":0,"width":3840,"height":2160,)"
+             R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+  if (!file.commit()) return;
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
 }
 
 void PrepareProcess() {
