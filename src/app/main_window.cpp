@@ -128,10 +128,10 @@ void TForm1::BuildMenu() {
   Prochzenvzorovchsignl1 = Command(Periodick1, QStringLiteral("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl1", &TForm1::Prochzenvzorovchsignl1Click);
   Vytvoenvlastnhosignlu2 =
-      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu - trigonometrický tvar"),
+      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu – trigonometrický tvar"),
               "Vytvoenvlastnhosignlu2", &TForm1::Vytvoenvlastnhosignlu2Click);
   Vytvoenvlastnhosignluexponencilntvar1 = Command(
-      Periodick1, QStringLiteral("Vytvoření vlastního signálu - exponenciální tvar"),
+      Periodick1, QStringLiteral("Vytvoření vlastního signálu – exponenciální tvar"),
       "Vytvoenvlastnhosignluexponencilntvar1", &TForm1::Vytvoenvlastnhosignluexponencilntvar1Click);
   Spojitsignly1->addSeparator();
   Neperiodick1 = Submenu(Spojitsignly1, QStringLiteral("Neperiodické"), "Neperiodick1");
@@ -139,23 +139,23 @@ void TForm1::BuildMenu() {
                                    "Prochzenvzorovchsignl2", &TForm1::Prochzenvzorovchsignl2Click);
 
   Spojitsystmy1 = Submenu(nullptr, QStringLiteral("Spojité systémy"), "Spojitsystmy1");
-  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1.řád"),
+  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1. řádu"),
                              "Hydraulicksystm1", &TForm1::Hydraulicksystm1Click);
   Spojitsystmy1->addSeparator();
-  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém       1.řád"),
+  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém 1. řádu"),
                          "Tepelnsystm1", &TForm1::Tepelnsystm1Click);
   Spojitsystmy1->addSeparator();
-  Mechsystm1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  1.řád"), "Mechsystm1",
+  Mechsystm1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém 1. řádu"), "Mechsystm1",
                        &TForm1::Mechsystm1Click);
   Spojitsystmy1->addSeparator();
   Spojitsystmy1->addSeparator();
-  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém  2. řád"),
+  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém 2. řádu"),
                               "Mechanicksystm2d1", &TForm1::Mechanicksystm2d1Click);
 
-  PdavnfunkceSpojitsystmy1 = Submenu(nullptr, QStringLiteral("Přídavné funkce - Spojité systémy"),
+  PdavnfunkceSpojitsystmy1 = Submenu(nullptr, QStringLiteral("Přídavné funkce – spojité systémy"),
                                      "PdavnfunkceSpojitsystmy1");
   RouthShurovokritstability1 =
-      Command(PdavnfunkceSpojitsystmy1, QStringLiteral("Routh-Shurovo krit. stability"),
+      Command(PdavnfunkceSpojitsystmy1, QStringLiteral("Routh-Schurovo krit. stability"),
               "RouthShurovokritstability1", &TForm1::RouthShurovokritstability1Click);
 
   Diskrtnsignly1 = Submenu(nullptr, QStringLiteral("Diskrétní signály"), "Diskrtnsignly1");
@@ -163,14 +163,14 @@ void TForm1::BuildMenu() {
   Prochzenvzorovchsignl3 = Command(Periodick2, QStringLiteral("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl3", &TForm1::Prochzenvzorovchsignl3Click);
   DiskrtnFourierovaadaDF1 =
-      Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada - DFŘ"),
+      Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada – DFŘ"),
               "DiskrtnFourierovaadaDF1", &TForm1::DiskrtnFourierovaadaDF1Click);
   Diskrtnsignly1->addSeparator();
   Neperiodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Neperiodické"), "Neperiodick2");
   Prochzenvzorovchsignl4 = Command(Neperiodick2, QStringLiteral("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl4", &TForm1::Prochzenvzorovchsignl4Click);
   DiskrtnFourierovatransformaceDFT1 =
-      Command(Neperiodick2, QStringLiteral("Diskrétní Fourierova transformace - DFT"),
+      Command(Neperiodick2, QStringLiteral("Diskrétní Fourierova transformace – DFT"),
               "DiskrtnFourierovatransformaceDFT1", &TForm1::DiskrtnFourierovatransformaceDFT1Click);
 
   Diskrtnsystmy1 = Submenu(nullptr, QStringLiteral("Diskrétní systémy"), "Diskrtnsystmy1");
@@ -184,7 +184,7 @@ void TForm1::BuildMenu() {
                         &TForm1::Skladvrobk2Click);
 
   Pdavnfunkcediskrtnsystmy1 = Submenu(
-      nullptr, QStringLiteral("Přídavné funkce - diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
+      nullptr, QStringLiteral("Přídavné funkce – diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
   Dlenpolynom1 = Command(Pdavnfunkcediskrtnsystmy1,
                          QStringLiteral("Výpočet diskrétní impulsní charakteristiky"),
                          "Dlenpolynom1", &TForm1::Dlenpolynom1Click);
@@ -329,15 +329,15 @@ void TForm1::ShowForm4(int mode, const QString& caption) {
 }
 
 void TForm1::Spoensrokem1Click() {
-  ShowForm4(1, QStringLiteral("Spoření s úrokem - diskrétní systém 1. řádu"));
+  ShowForm4(1, QStringLiteral("Spoření s úrokem – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Skladvrobk1Click() {
-  ShowForm4(2, QStringLiteral("Vývoj populace - diskrétní systém 1. řádu"));
+  ShowForm4(2, QStringLiteral("Vývoj populace – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Skladvrobk2Click() {
-  ShowForm4(3, QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
+  ShowForm4(3, QStringLiteral("Sklad výrobků – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Dlenpolynom1Click() {

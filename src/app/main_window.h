@@ -14,7 +14,7 @@ class QMenu;
 
 namespace orvel {
 
-inline const QString kMainCaption = QStringLiteral("ORVEL - Virtual lab");
+inline const QString kMainCaption = QStringLiteral("ORVEL – Virtuální laboratoř");
 // The designed size when restored and the minimum, both outer sizes.
 inline constexpr QSize kMainOuterSize{889, 829};
 inline constexpr QSize kMainMinimumOuterSize{123, 147};

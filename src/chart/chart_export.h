@@ -41,6 +41,5 @@ bool SaveChartCsv(TGraf& chart);
 inline const QString kSavePictureText = QStringLiteral("Uložit graf jako obrázek…");
 inline const QString kCopyPictureText = QStringLiteral("Kopírovat graf");
 inline const QString kSaveCsvText = QStringLiteral("Uložit data jako CSV…");
-inline const QString kSaveErrorCaption = QStringLiteral("Chyba při ukládání");
 
 }  // namespace orvel

@@ -162,7 +162,8 @@ RunChartSettings ContinuousModel::PrepareTank() {
 
 RunChartSettings ContinuousModel::PrepareThermal() {
   const ContinuousParameters& p = params_;
-  const float capacity = static_cast<float>(double(p.m) * 4700.0);
+  // Water holds about 4180 J per kilogram and degree.
+  const float capacity = static_cast<float>(double(p.m) * 4180.0);
   float theta = p.Theta0;
   Store(0, p.Theta0);
   for (int r = 1; r < kRunSamples; ++r) {
@@ -255,8 +256,8 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   FResponse[0] = 0;
   // Scaled to the response's own largest swing, whichever sign it has.
   return WriteScaled(excitation == Excitation::Step
-                      ? "Přechodová charakteristika mechanického systému 2.řádu"
-                      : "Impulsní charakteristika mechanického systému 2.řádu",
+                      ? "Přechodová charakteristika mechanického systému 2. řádu"
+                      : "Impulsní charakteristika mechanického systému 2. řádu",
                   "y[m]", 0.0);
 }
 

@@ -13,10 +13,10 @@ namespace orvel {
 namespace {
 
 const char* const kCaptions[4] = {
-    "Spojité systémy 1. řádu - Hydraulický systém",
-    "Spojité systémy 1. řádu - Tepelný systém",
-    "Spojité systémy 1. řádu - Mechanický systém",
-    "Spojité systémy 2. řádu - Mechanický systém",
+    "Spojité systémy 1. řádu – Hydraulický systém",
+    "Spojité systémy 1. řádu – Tepelný systém",
+    "Spojité systémy 1. řádu – Mechanický systém",
+    "Spojité systémy 2. řádu – Mechanický systém",
 };
 
 // Value cell of each bar: its top row (the cell is 30 rows high) and the row of its text.

@@ -1,5 +1,6 @@
 #include "division_window.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -408,10 +409,17 @@ void TForm3::PaintDegreeTexts() {
   Canvas* c = GetCanvas();
   // Set here and never set back: every text of the window is bold.
   c->Font.Bold = true;
-  c->TextOut(550, 30, QStringLiteral("pozn. Maximální hodnota stupňů polynomů je 5"));
-  c->TextOut(586, 50, QStringLiteral("přičemž musí být splněna podmínka n<=m"));
-  c->TextOut(20, 30, QStringLiteral("Zadej stupeň čitatele operátorového přenosu        n:"));
-  c->TextOut(20, 60, QStringLiteral("Zadej stupeň jmenovatele operátorového přenosu m:"));
+  c->TextOut(550, 30, QStringLiteral("Pozn.: Maximální stupeň polynomů je 5,"));
+  c->TextOut(586, 50, QStringLiteral("přičemž musí platit n ≤ m."));
+  const QString numerator = QStringLiteral("Zadej stupeň čitatele operátorového přenosu");
+  const QString denominator = QStringLiteral("Zadej stupeň jmenovatele operátorového přenosu");
+  c->TextOut(20, 30, numerator);
+  c->TextOut(20, 60, denominator);
+  // "n:" and "m:" one under the other, a space after the longer prompt.
+  const int letters =
+      20 + std::max(c->TextWidth(numerator), c->TextWidth(denominator)) + c->TextWidth(QStringLiteral(" "));
+  c->TextOut(letters, 30, QStringLiteral("n:"));
+  c->TextOut(letters, 60, QStringLiteral("m:"));
   c->TextOut(430, 30, QStringLiteral("n="));
   c->TextOut(430, 60, QStringLiteral("m="));
   c->TextOut(445, 30, Str(IntToStr(NumeratorDegree)));
@@ -440,10 +448,10 @@ void TForm3::PaintPolynomialTexts() {
 void TForm3::PaintResult() {
   Canvas* c = GetCanvas();
   c->Font.SetSize(10);
-  c->TextOut(10, 160, QStringLiteral("Výsledný polynom F(z)="));
+  c->TextOut(10, 160, QStringLiteral("Výsledná řada F(z) ="));
   c->Font.SetSize(8);
   c->TextOut(190, 513,
-             QStringLiteral("Zadej počet vykreslovaných složek Impulsní charakteristiky:"));
+             QStringLiteral("Zadej počet vykreslovaných složek impulsní charakteristiky:"));
   c->TextOut(650, 513, Str(IntToStr(TermCount)));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {

@@ -21,7 +21,7 @@ MessageService& Messages();
 // Replaces the service; nullptr puts the real one back.
 void SetMessageService(MessageService* service);
 
-inline const QString kInputWarningText = QStringLiteral("Zadané číslo neodpovídá omezujícím, kritériím");
+inline const QString kInputWarningText = QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím");
 inline const QString kInputWarningCaption = QStringLiteral("Chybné zadání");
 
 // The warning of the entry fields.

@@ -215,18 +215,21 @@ TEST_F(ModelTest, StoredLevelTruncatesLikeItsSingleValue) {
 
 TEST_F(ModelTest, ThermalWithDefaultsHeatsTowardEightyDegrees) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
-  // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within
-  // a degree, read on the chart and in the thermometer.
+  // Against the exact 20 + 60 (1 - e^(-t / T)) with the time constant
+  // T = C / k of 0.2 kg of water (4180 J/(kg·°C)) under k = 10 W/°C, the
+  // Euler steps stay within a degree, read on the chart and in the thermometer.
   RevealAll(s);
+  const double timeConstant = 0.2 * 4180.0 / 10.0;
   for (int r = 0; r < kRunSamples; ++r) {
-    const double exact = 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0));
+    const double exact = 20 + 60 * (1 - std::exp(-1.5 * r / timeConstant));
     EXPECT_NEAR(Value(kCurve2, r, s.ValuePerSample), exact, 1.0);
     EXPECT_NEAR(Picture(r), exact, 1.0);
   }
+  // Each 1.5 s step first adds 600 W · 1.5 s / 836 J/°C = 1.08 °C.
   EXPECT_EQ(Picture(0), 20);
-  EXPECT_EQ(Picture(1), 20);
-  EXPECT_EQ(Picture(2), 21);
-  EXPECT_EQ(Picture(3), 22);
+  EXPECT_EQ(Picture(1), 21);
+  EXPECT_EQ(Picture(2), 22);
+  EXPECT_EQ(Picture(3), 23);
   EXPECT_EQ(Picture(420), 79);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika tepelného systému");
   EXPECT_STREQ(s.PopisY, "T[°C]");
@@ -359,7 +362,7 @@ TEST_F(ModelTest, OverdampedTimeConstantsAreOrdered) {
 TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
   SetPositions(model, 4, {{1, 37}, {2, 0}, {4, 19}});
   const RunChartSettings s = model.PrepareRun(4, Excitation::Impulse);
-  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2.řádu");
+  EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému 2. řádu");
   const auto [lo, hi] = std::minmax_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_LT(*lo, 0.0f);
   const auto [slo, shi] =
@@ -374,7 +377,7 @@ TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
 
 TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
   const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
-  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2.řádu");
+  EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2. řádu");
   EXPECT_NEAR(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()),
               s.ValuePerSample);
   EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
@@ -416,7 +419,7 @@ TEST_F(ModelTest, RevealShowsTwoMoreSamplesThanTicksDone) {
   // The thermometer reads whole degrees of the same samples.
   const std::int32_t* picture = model.PictureSamples();
   EXPECT_EQ(picture[0], 20);
-  EXPECT_EQ(picture[1], 20);
+  EXPECT_EQ(picture[1], 21);  // 20 + 600 · 1.5 / (0.2 · 4180)
   EXPECT_EQ(picture[2], 0);
   for (int tick = 1; tick < 100; ++tick) model.RevealStep(s.YMaxChange);
   for (int i = 0; i < kRunSamples; ++i) {

@@ -112,31 +112,31 @@ TEST_F(Form2Test, SetUpPerModeAfterAnotherMode) {
   const SetUpCase cases[] = {
       {1,
        {100, 7, 45, 20},
-       "Spojité systémy 1. řádu - Hydraulický systém",
+       "Spojité systémy 1. řádu – Hydraulický systém",
        {0, 0, 45, 20},
        {true, true, true, true},
        false},
       {3,
        {38, 18, 45, 20},
-       "Spojité systémy 1. řádu - Mechanický systém",
+       "Spojité systémy 1. řádu – Mechanický systém",
        {18, 18, 0, 0},
        {true, true, false, false},
        true},
       {2,
        {6, 20, 50, 90},
-       "Spojité systémy 1. řádu - Tepelný systém",
+       "Spojité systémy 1. řádu – Tepelný systém",
        {0, 0, 50, 0},
        {true, true, true, true},
        false},
       {4,
        {37, 18, 50, 19},
-       "Spojité systémy 2. řádu - Mechanický systém",
+       "Spojité systémy 2. řádu – Mechanický systém",
        {0, 0, 0, 0},
        {true, true, false, true},
        true},
       {1,
        {100, 7, 45, 20},
-       "Spojité systémy 1. řádu - Hydraulický systém",
+       "Spojité systémy 1. řádu – Hydraulický systém",
        {0, 0, 45, 20},
        {true, true, true, true},
        false},
@@ -304,7 +304,7 @@ TEST_F(Form2Test, LastTickEndsTheRunButKeepsItPrepared) {
   EXPECT_FALSE(w.Graf1->ShowLine1);
   // The chart keeps the last run's title and samples.
   EXPECT_EQ(w.Graf1->NazevGrafu(),
-            QStringLiteral("Přechodová charakteristika mechanického systému 2.řádu"));
+            QStringLiteral("Přechodová charakteristika mechanického systému 2. řádu"));
   EXPECT_NE(w.Graf1->Data[500 + 100], 0);
 }
 
@@ -327,7 +327,7 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 42.0f);
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.4f);
   EXPECT_EQ(w.Graf1->NazevGrafu(),
-            QStringLiteral("Přechodová charakteristika mechanického systému 2.řádu"));
+            QStringLiteral("Přechodová charakteristika mechanického systému 2. řádu"));
   for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar1, w.ScrollBar4, w.ComboBox1,
                                                     w.Button1, w.Button2}) {
     EXPECT_FALSE(c->isEnabled());
