@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "application.h"
+#include "view_scale.h"
 
 namespace orvel {
 
@@ -40,6 +41,7 @@ int RunGuarded(const std::function<int()>& body) {
 int RunProgram(QApplication& app) {
   return RunGuarded([&app] {
     InitialiseApplication();
+    ViewScale::Instance().Load();
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);

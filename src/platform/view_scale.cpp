@@ -114,6 +114,7 @@ ViewScale& ViewScale::Instance() {
 void ViewScale::Load() {
   const int saved = QSettings().value(QLatin1String(kSettingsKey), 100).toInt();
   const auto& levels = ZoomLevels();
+  remembered_ = true;
   chosen_ = saved == kZoomFit || std::find(levels.begin(), levels.end(), saved) != levels.end() ? saved : 100;
 }
 
@@ -121,7 +122,7 @@ void ViewScale::Choose(int percent) {
   const auto& levels = ZoomLevels();
   if (percent != kZoomFit && std::find(levels.begin(), levels.end(), percent) == levels.end()) return;
   chosen_ = percent;
-  QSettings().setValue(QLatin1String(kSettingsKey), percent);
+  if (remembered_) QSettings().setValue(QLatin1String(kSettingsKey), percent);
   emit Changed();
 }
 

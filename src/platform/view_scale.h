@@ -34,7 +34,8 @@ class ViewScale : public QObject {
   // main window and the largest exercise window fit.
   void NoteDesignSize(QSize outer);
 
-  // Reads the remembered level; the first call of a run, before windows show.
+  // Reads the remembered level (and remembers each choice from then on); the
+  // program calls it once at start-up, before windows show.
   void Load();
 
  signals:
@@ -44,6 +45,7 @@ class ViewScale : public QObject {
  private:
   ViewScale() = default;
   int chosen_ = 100;
+  bool remembered_ = false;
   QSize largest_{889, 829};
 };
 
