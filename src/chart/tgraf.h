@@ -66,6 +66,9 @@ class TGraf : public Surface {
   void NastavBarvuCary2(TColor value);
   TColor BarvaCary3() const { return FBarvaCary3; }
   void NastavBarvuCary3(TColor value);
+  // Captions and title are kept as written (Czech; mark them
+  // QT_TRANSLATE_NOOP("orvel::TGraf", …)) and drawn in the current language.
+  static QString Shown(const QString& text);
   QString PopisX() const { return FPopisX; }
   void NastavPopisX(const QString& value);
   QString PopisY() const { return FPopisY; }
