@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include "message_box.h"
@@ -40,11 +41,17 @@ void GiveOffscreenALargeScreen() {
   // windows' design; a window larger than its screen opens scaled down.
   if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
   const QString path = QDir::temp().filePath(QStringLiteral("orvel-offscreen-3840x2160.json"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(R"({"screens":[{"name":"OffscreenScreen","x":0,"y":0,"width":3840,"height":2160,)"
-             R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-  if (!file.commit()) return;
+  const QByteArray screens = R"({"screens":[{"name":"OffscreenScreen","x":0,"y":0,"width":3840,)"
+                             R"("height":2160,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+  // Written once: test processes running side by side read it as it is.
+  QFile existing(path);
+  if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != screens) {
+    existing.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(screens);
+    if (!file.commit()) return;
+  }
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
 }
 
