@@ -209,6 +209,25 @@
     </message>
 </context>
 <context>
+    <name>orvel::TForm2</name>
+    <message>
+        <source>přetlumený</source>
+        <translation>overdamped</translation>
+    </message>
+    <message>
+        <source>kriticky tlumený</source>
+        <translation>critically damped</translation>
+    </message>
+    <message>
+        <source>podtlumený</source>
+        <translation>underdamped</translation>
+    </message>
+    <message>
+        <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
+        <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
+</context>
+<context>
     <name>orvel::TForm3</name>
     <message>
         <source>Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání</source>
@@ -312,6 +331,42 @@
     <message>
         <source>Uložit data jako CSV…</source>
         <translation>Save data as CSV…</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika hydraulického systému</source>
+        <translation>Step response of the hydraulic system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika tepelného systému</source>
+        <translation>Step response of the thermal system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému</source>
+        <translation>Step response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému</source>
+        <translation>Impulse response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému 2. řádu</source>
+        <translation>Step response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému 2. řádu</source>
+        <translation>Impulse response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>T [°C]</source>
+        <translation>T [°C]</translation>
+    </message>
+    <message>
+        <source>y [m]</source>
+        <translation>y [m]</translation>
+    </message>
+    <message>
+        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
+        <translation>Second-order step responses – samples</translation>
     </message>
 </context>
 </TS>

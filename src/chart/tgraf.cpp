@@ -175,6 +175,7 @@ void TGraf::Paint() {
       Line(c, {s.x, s.fromY}, {s.x, s.toY});
     }
   }
+  PaintLegend();
   --paintDepth_;
 }
 
