@@ -34,6 +34,10 @@
         <source>Dělení polynomů</source>
         <translation>Polynomial division</translation>
     </message>
+    <message>
+        <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
+        <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::HelpWindow</name>
@@ -252,10 +256,6 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
 <context>
     <name>orvel::TForm2</name>
     <message>
-        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
-        <translation>Second-order step responses – sample curves</translation>
-    </message>
-    <message>
         <source>přetlumený</source>
         <translation>overdamped</translation>
     </message>
@@ -384,6 +384,42 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Uložit data jako CSV…</source>
         <translation>Save data as CSV…</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika hydraulického systému</source>
+        <translation>Step response of the hydraulic system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika tepelného systému</source>
+        <translation>Step response of the thermal system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému</source>
+        <translation>Step response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému</source>
+        <translation>Impulse response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému 2. řádu</source>
+        <translation>Step response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému 2. řádu</source>
+        <translation>Impulse response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>T [°C]</source>
+        <translation>T [°C]</translation>
+    </message>
+    <message>
+        <source>y [m]</source>
+        <translation>y [m]</translation>
+    </message>
+    <message>
+        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
+        <translation>Second-order step responses – samples</translation>
     </message>
 </context>
 </TS>
