@@ -214,9 +214,11 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::BuildKeys() {
-  // F1: the contents of the help; F10: the first menu of the bar, opened.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  // F1: the program's help, the menu command's own shortcut so that the menu
+  // shows it; F10: the first menu of the bar, opened.
+  Npovdaprogramu1->setShortcut(QKeySequence(Qt::Key_F1));
+  Npovdaprogramu1->setShortcutContext(Qt::WindowShortcut);
+  addAction(Npovdaprogramu1);
   auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menu, &QShortcut::activated, this,
           [this] { menuBar()->setActiveAction(Spojitsignly1->menuAction()); });

@@ -15,6 +15,10 @@ class QScreen;
 
 namespace orvel {
 
+// A page with its section, for a window whose page serves several variants:
+// sections[mode - 1], or the page alone for a mode without one.
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections);
+
 class ExerciseWindow : public QDialog {
   Q_OBJECT
  public:
@@ -67,6 +71,9 @@ class ExerciseWindow : public QDialog {
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+  // What F1 opens: the page, at the section of the variant in front
+  // ("stabilita.html#jury") where a page serves several.
+  virtual QString HelpTopic() const { return HelpPage; }
 
   // The view scale the window shows at: the chosen zoom, or the largest that
   // fits the window's screen when that one does not.
