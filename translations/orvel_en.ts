@@ -19,6 +19,10 @@
         <source>Dělení polynomů</source>
         <translation>Polynomial division</translation>
     </message>
+    <message>
+        <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
+        <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::HelpWindow</name>

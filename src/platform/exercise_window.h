@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 
+class QScreen;
+
 #include "canvas.h"
 #include "colors.h"
 #include "surface.h"
@@ -63,6 +65,12 @@ class ExerciseWindow : public QDialog {
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
 
+  // The view scale the window shows at: the chosen zoom, or the largest that
+  // fits the window's screen when that one does not.
+  double ShownScale() const;
+  // Takes the chosen zoom now (the window's state and pictures are kept).
+  void ApplyZoom();
+
   // Replaces the nested loop of ShowModal for every window (tests, gallery);
   // nullptr restores exec().
   static void SetModalHook(std::function<void(ExerciseWindow*)> hook);
@@ -87,6 +95,8 @@ class ExerciseWindow : public QDialog {
 
  private:
   void Place();
+  void BuildZoomKeys();
+  QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
 
   Surface* surface_;
