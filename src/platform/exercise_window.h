@@ -99,12 +99,9 @@ class ExerciseWindow : public QDialog {
 
  private:
   void Place();
-<<<<<<< HEAD
   void FocusFirstControl();
-=======
   void BuildZoomKeys();
   QScreen* ScreenOrPrimary() const;
->>>>>>> main
   void RetranslateTexts();
 
   Surface* surface_;
