@@ -169,6 +169,7 @@ void TForm3::PlotTerms() {
   for (int k = 0; k <= TermCount; ++k) Graf1->Data[ImpulseStemIndex(k)] = plot.Stems[k];
   Graf1->Units = ImpulseChartUnits(&plot);
   Graf1->NastavMeritkoY(plot.MeritkoY);
+  Graf1->NastavYMaxChange(plot.YMaxChange);
   Graf1->ShowLine1 = true;
   Graf1->Repaint();
 }
@@ -186,6 +187,7 @@ void TForm3::ClearChart() {
   std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
   Graf1->Units = ImpulseChartUnits(nullptr);
   Graf1->NastavMeritkoY(0.0f);
+  Graf1->NastavYMaxChange(0);
   Graf1->Repaint();
 }
 

@@ -10,6 +10,7 @@
 #include "gallery.h"
 #include "graf_geometry.h"
 #include "window_pictures.h"
+#include "round_top.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -479,7 +480,9 @@ TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
   form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(form.TermCount, 0);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), -3.0, 1e-9);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 3.0f);
+  // The round top over 3, its stems drawn at that full scale.
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 5.0f);
+  EXPECT_NEAR(form.Graf1->YMaxChange() * form.Graf1->Units.yPerSample[0], 5.0, 1e-9);
 }
 
 TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
@@ -489,7 +492,7 @@ TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
   EXPECT_EQ(form.ScrollBar3->Position(), 0);
   EXPECT_TRUE(form.Graf1->ShowLine1);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), 0.7, 1e-6);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 0.7f);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 1.0f);
   for (int i = 1; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
 }
 
@@ -503,7 +506,7 @@ TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
   EXPECT_NEAR(form.Division.Impulse()[10] / (-75.0 * std::pow(ratio, 9)), 1.0, 1e-6);
   Step(form.ScrollBar3, 10);
   EXPECT_NEAR(StemValue(*form.Graf1, kStemAt[10]) / form.Division.Impulse()[10], 1.0, 1e-5);
-  EXPECT_NEAR(form.Graf1->MeritkoY(), std::fabs(form.Division.Impulse()[10]), 1e30);
+  EXPECT_NEAR(form.Graf1->MeritkoY(), RoundTopOver(std::fabs(form.Division.Impulse()[10])), 1e30);
 }
 
 TEST_F(Form3Test, RepaintsKeepEverythingTheStageShows) {
