@@ -90,6 +90,7 @@ class TForm1 : public QMainWindow {
   QAction* Juryhoteststability2;
   QMenu* Npovda1;
   QAction* Npovdaprogramu1;
+  QAction* Otevtnastaven1;
   QAction* Konec1;
 
   void Prochzenvzorovchsignl1Click();
@@ -111,6 +112,17 @@ class TForm1 : public QMainWindow {
   void Dlenpolynom1Click();
   void Juryhoteststability2Click();
   void Npovdaprogramu1Click();
+  // "Otevřít nastavení…": asks for a set-up file and opens it.
+  void Otevtnastaven1Click();
+
+  // Opens the exercise a set-up file names, in the state it holds, as its
+  // menu command opens it. A file that cannot be used is refused with a
+  // message naming the file and the first problem, and nothing changes.
+  // Returns whether the exercise opened (after it closed, when modal).
+  bool OpenSetupFile(const QString& fileName);
+  // The window of an exercise a set-up names, set up as its menu command
+  // sets it up; nullptr for an unknown name.
+  ExerciseWindow* PrepareSetupExercise(const QString& exercise);
   void Konec1Click();
 
  signals:
@@ -121,6 +133,9 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // A set-up file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void BuildMenu();
@@ -128,6 +143,7 @@ class TForm1 : public QMainWindow {
                    void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
   void ShowForm4(int mode, const QString& caption);
+  void SetUpForm4(int mode, const QString& caption);
   void BuildKeys();
   // The open exercise comes back (from minimised too) when the main window is
   // activated: the taskbar, Alt+Tab or a click on it.

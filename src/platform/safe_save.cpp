@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QSaveFile>
+#include <QSettings>
 #include <cerrno>
 #include <cstring>
 
@@ -93,6 +95,40 @@ QString SaveFailureText(const QString& fileName, const QString& reason) {
 }
 
 void SetSaveDeviceMaker(SaveDeviceMaker maker) { Maker() = std::move(maker); }
+
+namespace {
+SaveFileAsker& Asker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+}  // namespace
+
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
+  if (Asker()) return Asker()(owner, caption, proposed, filter);
+  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
+}
+
+void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
+
+namespace {
+SaveFileAsker& OpenAsker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+}  // namespace
+
+QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
+  if (OpenAsker()) return OpenAsker()(owner, caption, folder, filter);
+  return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+}
+
+void SetOpenFileAsker(SaveFileAsker asker) { OpenAsker() = std::move(asker); }
+
+std::unique_ptr<QSettings> ProgramSettings() {
+  auto name = [](const QString& given) { return given.isEmpty() ? QStringLiteral("ORVEL") : given; };
+  return std::make_unique<QSettings>(name(QCoreApplication::organizationName()),
+                                     name(QCoreApplication::applicationName()));
+}
 
 QString WriteFileAtomically(const QString& fileName, const ContentWriter& write) {
   std::unique_ptr<QSaveFile> file = Maker() ? Maker()(fileName) : std::make_unique<QSaveFile>(fileName);

@@ -67,6 +67,8 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "  ---",
       "  Juryho test stability [Juryhoteststability2]",
       "&Nápověda [Npovda1]",
+      "  Otevřít nastavení… [Otevtnastaven1]",
+      "  ---",
       "  Nápověda programu [Npovdaprogramu1]",
       "Konec [Konec1]",
   };
