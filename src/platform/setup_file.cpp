@@ -14,8 +14,6 @@
 namespace orvel {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SetupFile", text); }
-
 // Numbers as a person writes them: 0.3, not 0.30000000000000004.
 QByteArray NumberText(double v) {
   if (v == 0.0) return "0";
@@ -72,7 +70,7 @@ void SetupReader::Refuse(const QString& problem) {
 std::optional<QJsonValue> SetupReader::Value(const QString& key) {
   if (!Ok()) return std::nullopt;
   if (!root_.contains(key)) {
-    Refuse(Tr("Chybí klíč „%1“.").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Chybí klíč „%1“.").arg(Name(key)));
     return std::nullopt;
   }
   return root_.value(key);
@@ -82,7 +80,7 @@ std::optional<double> SetupReader::Number(const QString& key) {
   const std::optional<QJsonValue> v = Value(key);
   if (!v) return std::nullopt;
   if (!v->isDouble() || !std::isfinite(v->toDouble())) {
-    Refuse(Tr("Klíč „%1“ musí být číslo.").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být číslo.").arg(Name(key)));
     return std::nullopt;
   }
   return v->toDouble();
@@ -92,11 +90,11 @@ int SetupReader::Whole(const QString& key, int min, int max) {
   const std::optional<double> v = Number(key);
   if (!v) return min;
   if (*v != std::floor(*v)) {
-    Refuse(Tr("Klíč „%1“ musí být celé číslo (je %2).").arg(Name(key), Shown(*v)));
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být celé číslo (je %2).").arg(Name(key), Shown(*v)));
     return min;
   }
   if (*v < min || *v > max) {
-    Refuse(Tr("Hodnota %2 klíče „%1“ neleží v rozsahu %3 až %4.").arg(Name(key), Shown(*v)).arg(min).arg(max));
+    Refuse(QCoreApplication::translate("SetupFile", "Hodnota %2 klíče „%1“ neleží v rozsahu %3 až %4.").arg(Name(key), Shown(*v)).arg(min).arg(max));
     return min;
   }
   return static_cast<int>(*v);
@@ -106,7 +104,7 @@ bool SetupReader::Flag(const QString& key) {
   const std::optional<QJsonValue> v = Value(key);
   if (!v) return false;
   if (!v->isBool()) {
-    Refuse(Tr("Klíč „%1“ musí být true nebo false.").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být true nebo false.").arg(Name(key)));
     return false;
   }
   return v->toBool();
@@ -117,14 +115,14 @@ int SetupReader::GridPosition(const QString& key, int minPos, int maxPos, double
   if (!v) return minPos;
   const double lowest = BarValue(minPos, step, offset), highest = BarValue(maxPos, step, offset);
   if (*v < std::min(lowest, highest) - 1e-9 || *v > std::max(lowest, highest) + 1e-9) {
-    Refuse(Tr("Hodnota %2 klíče „%1“ neleží v rozsahu posuvníku %3 až %4.")
+    Refuse(QCoreApplication::translate("SetupFile", "Hodnota %2 klíče „%1“ neleží v rozsahu posuvníku %3 až %4.")
                .arg(Name(key), Shown(*v), Shown(std::min(lowest, highest)), Shown(std::max(lowest, highest))));
     return minPos;
   }
   const double exact = (*v - offset) / step;
   const long long position = std::llround(exact);
   if (std::abs(BarValue(static_cast<int>(position), step, offset) - *v) > 1e-9 * std::max(1.0, std::abs(*v))) {
-    Refuse(Tr("Hodnotu %2 klíče „%1“ posuvník nenastaví: jeho krok je %3.").arg(Name(key), Shown(*v), Shown(step)));
+    Refuse(QCoreApplication::translate("SetupFile", "Hodnotu %2 klíče „%1“ posuvník nenastaví: jeho krok je %3.").arg(Name(key), Shown(*v), Shown(step)));
     return minPos;
   }
   return static_cast<int>(std::clamp<long long>(position, minPos, maxPos));
@@ -143,16 +141,16 @@ QString SetupReader::FieldText(const QString& key, const EntryField* field) {
   else if (v->isDouble())
     text = Shown(v->toDouble());
   else {
-    Refuse(Tr("Klíč „%1“ musí být text pole (nebo číslo).").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být text pole (nebo číslo).").arg(Name(key)));
     return {};
   }
   if (text.size() > field->maxLength()) {
-    Refuse(Tr("Text klíče „%1“ je delší, než pole pojme.").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Text klíče „%1“ je delší, než pole pojme.").arg(Name(key)));
     return {};
   }
   for (QChar c : text)
     if (!KeyAllowed(field->Filter(), c)) {
-      Refuse(Tr("Znak „%2“ klíče „%1“ do tohoto pole napsat nelze.").arg(Name(key), QString(c)));
+      Refuse(QCoreApplication::translate("SetupFile", "Znak „%2“ klíče „%1“ do tohoto pole napsat nelze.").arg(Name(key), QString(c)));
       return {};
     }
   // The field's own check, on a field of the same kind that nobody sees,
@@ -165,8 +163,8 @@ QString SetupReader::FieldText(const QString& key, const EntryField* field) {
   const bool passed = probe.ExitCheck();
   SetMessageService(&shown);
   if (!passed) {
-    const QString message = kept.boxes.empty() ? Tr("Pole tuto hodnotu nepřijme.") : kept.boxes.front().text;
-    Refuse(Tr("Klíč „%1“: %2").arg(Name(key), message));
+    const QString message = kept.boxes.empty() ? QCoreApplication::translate("SetupFile", "Pole tuto hodnotu nepřijme.") : kept.boxes.front().text;
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“: %2").arg(Name(key), message));
     return {};
   }
   return probe.text();
@@ -176,19 +174,19 @@ std::vector<SetupReader> SetupReader::Items(const QString& key, int min, int max
   const std::optional<QJsonValue> v = Value(key);
   if (!v) return {};
   if (!v->isArray()) {
-    Refuse(Tr("Klíč „%1“ musí být seznam.").arg(Name(key)));
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být seznam.").arg(Name(key)));
     return {};
   }
   const QJsonArray list = v->toArray();
   if (list.size() < min || list.size() > max) {
-    Refuse(Tr("Seznam „%1“ má %2 položek, patří do něj %3 až %4.").arg(Name(key)).arg(list.size()).arg(min).arg(max));
+    Refuse(QCoreApplication::translate("SetupFile", "Seznam „%1“ má %2 položek, patří do něj %3 až %4.").arg(Name(key)).arg(list.size()).arg(min).arg(max));
     return {};
   }
   std::vector<SetupReader> items;
   for (qsizetype i = 0; i < list.size(); ++i) {
     const QString name = QStringLiteral("%1[%2].").arg(Name(key)).arg(i);
     if (!list[i].isObject()) {
-      Refuse(Tr("Položka „%1“ musí být objekt.").arg(name.chopped(1)));
+      Refuse(QCoreApplication::translate("SetupFile", "Položka „%1“ musí být objekt.").arg(name.chopped(1)));
       return {};
     }
     items.push_back(SetupReader(list[i].toObject(), name, problem_));
@@ -199,39 +197,39 @@ std::vector<SetupReader> SetupReader::Items(const QString& key, int min, int max
 SetupFile ParseSetup(const QByteArray& bytes) {
   SetupFile file;
   if (bytes.size() > kSetupMaxBytes) {
-    file.problem = Tr("Soubor je větší než 1 MB; nastavení je vždy mnohem menší.");
+    file.problem = QCoreApplication::translate("SetupFile", "Soubor je větší než 1 MB; nastavení je vždy mnohem menší.");
     return file;
   }
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    file.problem = Tr("Soubor není platný JSON (chyba u znaku %1).").arg(error.offset + 1);
+    file.problem = QCoreApplication::translate("SetupFile", "Soubor není platný JSON (chyba u znaku %1).").arg(error.offset + 1);
     return file;
   }
   if (!doc.isObject()) {
-    file.problem = Tr("Soubor neobsahuje objekt JSON.");
+    file.problem = QCoreApplication::translate("SetupFile", "Soubor neobsahuje objekt JSON.");
     return file;
   }
   const QJsonObject root = doc.object();
   if (root.value(QStringLiteral("format")).toString() != QLatin1String(kSetupFormat)) {
-    file.problem = Tr("Soubor není nastavení programu ORVEL (klíč „format“ nemá hodnotu „%1“).")
+    file.problem = QCoreApplication::translate("SetupFile", "Soubor není nastavení programu ORVEL (klíč „format“ nemá hodnotu „%1“).")
                        .arg(QLatin1String(kSetupFormat));
     return file;
   }
   const QJsonValue version = root.value(QStringLiteral("version"));
   const double v = version.toDouble(-1);
   if (!version.isDouble() || v != std::floor(v) || v < 1) {
-    file.problem = Tr("Klíč „version“ musí být kladné celé číslo.");
+    file.problem = QCoreApplication::translate("SetupFile", "Klíč „version“ musí být kladné celé číslo.");
     return file;
   }
   if (v > kSetupVersion) {
-    file.problem = Tr("Soubor je z novější verze programu (verze formátu %1; tato verze programu zná verzi %2).")
+    file.problem = QCoreApplication::translate("SetupFile", "Soubor je z novější verze programu (verze formátu %1; tato verze programu zná verzi %2).")
                        .arg(Shown(v))
                        .arg(kSetupVersion);
     return file;
   }
   if (!root.value(QStringLiteral("exercise")).isString()) {
-    file.problem = Tr("Chybí klíč „exercise“ s názvem cvičení.");
+    file.problem = QCoreApplication::translate("SetupFile", "Chybí klíč „exercise“ s názvem cvičení.");
     return file;
   }
   file.root = root;
@@ -242,23 +240,23 @@ SetupFile ReadSetupFile(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     SetupFile out;
-    out.problem = Tr("Soubor nelze přečíst (%1).").arg(file.errorString());
+    out.problem = QCoreApplication::translate("SetupFile", "Soubor nelze přečíst (%1).").arg(file.errorString());
     return out;
   }
   // One byte more than allowed tells a file that is too large without reading it all.
   const QByteArray bytes = file.read(kSetupMaxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     SetupFile out;
-    out.problem = Tr("Soubor nelze přečíst (%1).").arg(file.errorString());
+    out.problem = QCoreApplication::translate("SetupFile", "Soubor nelze přečíst (%1).").arg(file.errorString());
     return out;
   }
   return ParseSetup(bytes);
 }
 
-QString SetupOpenFailureCaption() { return Tr("Nastavení nelze otevřít"); }
+QString SetupOpenFailureCaption() { return QCoreApplication::translate("SetupFile", "Nastavení nelze otevřít"); }
 
 QString SetupOpenFailureText(const QString& fileName, const QString& problem) {
-  return Tr("Soubor „%1“ nelze otevřít jako nastavení.\n%2").arg(QDir::toNativeSeparators(fileName), problem);
+  return QCoreApplication::translate("SetupFile", "Soubor „%1“ nelze otevřít jako nastavení.\n%2").arg(QDir::toNativeSeparators(fileName), problem);
 }
 
 }  // namespace orvel

@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs_CZ">
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Přístup odepřen: na toto místo nemáte právo zapisovat.</source>
+        <translation>Permission denied: you may not write to this place.</translation>
+    </message>
+    <message>
+        <source>Systém souborů je jen pro čtení.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Na disku není dost místa.</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <source>Složka, do které se ukládá, neexistuje.</source>
+        <translation>The folder to save into does not exist.</translation>
+    </message>
+    <message>
+        <source>Pod tímto názvem už je složka.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Název souboru je příliš dlouhý.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Soubor je pro tento systém souborů příliš velký.</source>
+        <translation>The file is too large for this file system.</translation>
+    </message>
+    <message>
+        <source>Zařízení hlásí chybu čtení nebo zápisu.</source>
+        <translation>The device reports a read or write error.</translation>
+    </message>
+    <message>
+        <source>Program má otevřeno příliš mnoho souborů.</source>
+        <translation>The program has too many files open.</translation>
+    </message>
+    <message>
+        <source>Zápis do souboru selhal (systém hlásí: %1).</source>
+        <translation>Writing the file failed (the system says: %1).</translation>
+    </message>
+    <message>
+        <source>Zápis do souboru selhal.</source>
+        <translation>Writing the file failed.</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání</source>
+        <translation>Error while saving</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo uložit.
+%2</source>
+        <translation>The file “%1” could not be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>Obsah souboru se nepodařilo připravit.</source>
+        <translation>The content of the file could not be prepared.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>Chybí klíč „%1“.</source>
+        <translation>The key “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být číslo.</source>
+        <translation>The key “%1” must be a number.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být celé číslo (je %2).</source>
+        <translation>The key “%1” must be a whole number (it is %2).</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is not in the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být true nebo false.</source>
+        <translation>The key “%1” must be true or false.</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu posuvníku %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is outside the scroll bar’s range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Hodnotu %2 klíče „%1“ posuvník nenastaví: jeho krok je %3.</source>
+        <translation>The scroll bar cannot be set to the value %2 of the key “%1”: its step is %3.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být text pole (nebo číslo).</source>
+        <translation>The key “%1” must be the field’s text (or a number).</translation>
+    </message>
+    <message>
+        <source>Text klíče „%1“ je delší, než pole pojme.</source>
+        <translation>The text of the key “%1” is longer than the field holds.</translation>
+    </message>
+    <message>
+        <source>Znak „%2“ klíče „%1“ do tohoto pole napsat nelze.</source>
+        <translation>The character “%2” of the key “%1” cannot be typed into this field.</translation>
+    </message>
+    <message>
+        <source>Pole tuto hodnotu nepřijme.</source>
+        <translation>The field does not accept this value.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“: %2</source>
+        <translation>Key “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být seznam.</source>
+        <translation>The key “%1” must be a list.</translation>
+    </message>
+    <message>
+        <source>Seznam „%1“ má %2 položek, patří do něj %3 až %4.</source>
+        <translation>The list “%1” has %2 items; it takes %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Položka „%1“ musí být objekt.</source>
+        <translation>The item “%1” must be an object.</translation>
+    </message>
+    <message>
+        <source>Soubor je větší než 1 MB; nastavení je vždy mnohem menší.</source>
+        <translation>The file is larger than 1 MB; a set-up is always much smaller.</translation>
+    </message>
+    <message>
+        <source>Soubor není platný JSON (chyba u znaku %1).</source>
+        <translation>The file is not valid JSON (error at character %1).</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje objekt JSON.</source>
+        <translation>The file holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>Soubor není nastavení programu ORVEL (klíč „format“ nemá hodnotu „%1“).</source>
+        <translation>The file is not an ORVEL set-up (the key “format” is not “%1”).</translation>
+    </message>
+    <message>
+        <source>Klíč „version“ musí být kladné celé číslo.</source>
+        <translation>The key “version” must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Soubor je z novější verze programu (verze formátu %1; tato verze programu zná verzi %2).</source>
+        <translation>The file comes from a newer version of the program (format version %1; this version knows version %2).</translation>
+    </message>
+    <message>
+        <source>Chybí klíč „exercise“ s názvem cvičení.</source>
+        <translation>The key “exercise” with the exercise’s name is missing.</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Nastavení nelze otevřít</source>
+        <translation>Cannot open the set-up</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít jako nastavení.
+%2</source>
+        <translation>The file “%1” cannot be opened as a set-up.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::ExerciseWindow</name>
+    <message>
+        <source>Spoření s úrokem – diskrétní systém 1. řádu</source>
+        <translation>Savings with interest – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Vývoj populace – diskrétní systém 1. řádu</source>
+        <translation>Population growth – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Sklad výrobků – diskrétní systém 1. řádu</source>
+        <translation>Product warehouse – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Dělení polynomů</source>
+        <translation>Polynomial division</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel)</source>
+        <translation>ORVEL set-ups (*.orvel)</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::HelpWindow</name>
+    <message>
+        <source>Zpět na obsah nápovědy</source>
+        <translation>Back to the help contents</translation>
+    </message>
+    <message>
+        <source>Stránka nápovědy chybí</source>
+        <translation>Help page missing</translation>
+    </message>
+    <message>
+        <source>Stránka „%1“ zatím v nápovědě není. Text k tomuto cvičení se připravuje; vraťte se prosím na obsah.</source>
+        <translation>The page “%1” is not in the help yet. The text for this exercise is being prepared; please go back to the contents.</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nápověda programu ORVEL</source>
+        <translation>ORVEL Help</translation>
+    </message>
+    <message>
+        <source>Nápověda programu ORVEL – %1</source>
+        <translation>ORVEL Help – %1</translation>
+    </message>
+    <message>
+        <source>Nápověda nenalezena</source>
+        <translation>Help not found</translation>
+    </message>
+    <message>
+        <source>Soubor nápovědy „%1“ program nezná.</source>
+        <translation>The program does not know the help file “%1”.</translation>
+    </message>
+    <message>
+        <source>Téma nápovědy nenalezeno</source>
+        <translation>Help topic not found</translation>
+    </message>
+    <message>
+        <source>Téma číslo %1 v nápovědě není.</source>
+        <translation>Topic number %1 is not in the help.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::MessageBox</name>
+    <message>
+        <source>Zadané číslo neodpovídá omezujícím kritériím</source>
+        <translation>The number entered does not meet the limiting criteria</translation>
+    </message>
+    <message>
+        <source>Chybné zadání</source>
+        <translation>Invalid input</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::Startup</name>
+    <message>
+        <source>Program nelze spustit: nastala neznámá chyba.</source>
+        <translation>The program cannot start: an unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm1</name>
+    <message>
+        <source>Spojité signály</source>
+        <translation>Continuous signals</translation>
+    </message>
+    <message>
+        <source>Periodické</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>Procházení vzorových signálů</source>
+        <translation>Browse sample signals</translation>
+    </message>
+    <message>
+        <source>Vytvoření vlastního signálu – trigonometrický tvar</source>
+        <translation>Create your own signal – trigonometric form</translation>
+    </message>
+    <message>
+        <source>Vytvoření vlastního signálu – exponenciální tvar</source>
+        <translation>Create your own signal – exponential form</translation>
+    </message>
+    <message>
+        <source>Neperiodické</source>
+        <translation>Non-periodic</translation>
+    </message>
+    <message>
+        <source>Spojité systémy</source>
+        <translation>Continuous systems</translation>
+    </message>
+    <message>
+        <source>Hydraulický systém 1. řádu</source>
+        <translation>First-order hydraulic system</translation>
+    </message>
+    <message>
+        <source>Tepelný systém 1. řádu</source>
+        <translation>First-order thermal system</translation>
+    </message>
+    <message>
+        <source>Mechanický systém 1. řádu</source>
+        <translation>First-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Mechanický systém 2. řádu</source>
+        <translation>Second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Přídavné funkce – spojité systémy</source>
+        <translation>Additional functions – continuous systems</translation>
+    </message>
+    <message>
+        <source>Routh-Schurovo krit. stability</source>
+        <translation>Routh–Schur stability criterion</translation>
+    </message>
+    <message>
+        <source>Diskrétní signály</source>
+        <translation>Discrete signals</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova řada – DFŘ</source>
+        <translation>Discrete Fourier series – DFS</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova transformace – DFT</source>
+        <translation>Discrete Fourier transform – DFT</translation>
+    </message>
+    <message>
+        <source>Diskrétní systémy</source>
+        <translation>Discrete systems</translation>
+    </message>
+    <message>
+        <source>Spoření s úrokem</source>
+        <translation>Savings with interest</translation>
+    </message>
+    <message>
+        <source>Vývoj populace</source>
+        <translation>Population growth</translation>
+    </message>
+    <message>
+        <source>Sklad výrobků</source>
+        <translation>Product warehouse</translation>
+    </message>
+    <message>
+        <source>Přídavné funkce – diskrétní systémy</source>
+        <translation>Additional functions – discrete systems</translation>
+    </message>
+    <message>
+        <source>Výpočet diskrétní impulsní charakteristiky</source>
+        <translation>Discrete impulse response</translation>
+    </message>
+    <message>
+        <source>Juryho test stability</source>
+        <translation>Jury stability test</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Nápověda programu</source>
+        <translation>Program help</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ORVEL – Virtuální laboratoř</source>
+        <translation>ORVEL – Virtual Lab</translation>
+    </message>
+    <message>
+        <source>Otevřít nastavení…</source>
+        <translation>Open set-up…</translation>
+    </message>
+    <message>
+        <source>Nejprve zavřete otevřené cvičení.</source>
+        <translation>Close the open exercise first.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ program nezná.</source>
+        <translation>The program does not know the exercise “%1”.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ nastavení neukládá.</source>
+        <translation>The exercise “%1” keeps no set-ups.</translation>
+    </message>
+    <message>
+        <source>Otevřít nastavení</source>
+        <translation>Open set-up</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel);;Všechny soubory (*)</source>
+        <translation>ORVEL set-ups (*.orvel);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm2</name>
+    <message>
+        <source>přetlumený</source>
+        <translation>overdamped</translation>
+    </message>
+    <message>
+        <source>kriticky tlumený</source>
+        <translation>critically damped</translation>
+    </message>
+    <message>
+        <source>podtlumený</source>
+        <translation>underdamped</translation>
+    </message>
+    <message>
+        <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
+        <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm3</name>
+    <message>
+        <source>Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání</source>
+        <translation>The values entered do not meet the program&apos;s requirements; please enter them again</translation>
+    </message>
+    <message>
+        <source>Opravte koeficienty a stiskněte znovu „Potvrdit“.</source>
+        <translation>Correct the coefficients and press “Confirm” again.</translation>
+    </message>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is too large (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is too large (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli není zadán.</source>
+        <translation>The coefficient of z^%1 in the numerator is missing.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli není zadán.</source>
+        <translation>The coefficient of z^%1 in the denominator is missing.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Výpočet nebyl proveden.</source>
+        <translation>Nothing was computed.</translation>
+    </message>
+    <message>
+        <source>Všechny koeficienty jmenovatele jsou nulové. Nulovým polynomem nelze dělit.</source>
+        <translation>All coefficients of the denominator are zero. A zero polynomial cannot be a divisor.</translation>
+    </message>
+    <message>
+        <source>Nejvyšší nenulový koeficient čitatele patří k z^%1, jmenovatele však jen k z^%2. Čitatel tak má vyšší stupeň než jmenovatel a přenos nelze rozvinout v řadu v mocninách z^-1.</source>
+        <translation>The highest nonzero coefficient of the numerator belongs to z^%1, that of the denominator only to z^%2. The numerator thus has a higher degree than the denominator, and the transfer function cannot be expanded in a series of powers of z^-1.</translation>
+    </message>
+    <message>
+        <source>Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. Výsledek nelze zobrazit.</source>
+        <translation>The terms of the series grow so fast that they exceed the range of numbers the program computes with. The result cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Chyba výpočtu</source>
+        <translation>Computation error</translation>
+    </message>
+    <message>
+        <source>Pozn.: Maximální stupeň polynomů je 5,</source>
+        <translation>Note: the highest degree of the polynomials is 5,</translation>
+    </message>
+    <message>
+        <source>přičemž musí platit n ≤ m.</source>
+        <translation>and n ≤ m must hold.</translation>
+    </message>
+    <message>
+        <source>Zadej stupeň čitatele operátorového přenosu</source>
+        <translation>Set the degree of the transfer function&apos;s numerator</translation>
+    </message>
+    <message>
+        <source>Zadej stupeň jmenovatele operátorového přenosu</source>
+        <translation>Set the degree of the transfer function&apos;s denominator</translation>
+    </message>
+    <message>
+        <source>Zadej hodnoty jednotlivých koeficientů:</source>
+        <translation>Enter the values of the coefficients:</translation>
+    </message>
+    <message>
+        <source>Výsledná řada F(z) =</source>
+        <translation>Resulting series F(z) =</translation>
+    </message>
+    <message>
+        <source>Zadej počet vykreslovaných složek impulsní charakteristiky:</source>
+        <translation>Set the number of impulse-response terms to plot:</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm4</name>
+    <message>
+        <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
+        <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TGraf</name>
+    <message>
+        <source>Uložit graf jako obrázek…</source>
+        <translation>Save chart as picture…</translation>
+    </message>
+    <message>
+        <source>Kopírovat graf</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Uložit data jako CSV…</source>
+        <translation>Save data as CSV…</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika hydraulického systému</source>
+        <translation>Step response of the hydraulic system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika tepelného systému</source>
+        <translation>Step response of the thermal system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému</source>
+        <translation>Step response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému</source>
+        <translation>Impulse response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému 2. řádu</source>
+        <translation>Step response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému 2. řádu</source>
+        <translation>Impulse response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>T [°C]</source>
+        <translation>T [°C]</translation>
+    </message>
+    <message>
+        <source>y [m]</source>
+        <translation>y [m]</translation>
+    </message>
+    <message>
+        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
+        <translation>Second-order step responses – samples</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+</context>
+</TS>
