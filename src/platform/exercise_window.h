@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 
+class QScreen;
+
 #include "canvas.h"
 #include "setup_file.h"
 #include "colors.h"
@@ -56,6 +58,9 @@ class ExerciseWindow : public QDialog {
   // ShowModal with `prepare` run once the window is on screen, before the
   // student can act (opening a set-up file).
   int ShowModalAfter(const std::function<void()>& prepare);
+  // The first control in reading order (rows top to bottom, a row's controls
+  // left to right) that takes the focus by Tab: where every opening starts.
+  QWidget* FirstControl() const;
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
@@ -82,6 +87,11 @@ class ExerciseWindow : public QDialog {
   bool SaveSetup();
   // The folder the last set-up went to (remembered between sessions).
   static QString SetupFolder();
+  // The view scale the window shows at: the chosen zoom, or the largest that
+  // fits the window's screen when that one does not.
+  double ShownScale() const;
+  // Takes the chosen zoom now (the window's state and pictures are kept).
+  void ApplyZoom();
 
   // Replaces the nested loop of ShowModal for every window (tests, gallery);
   // nullptr restores exec().
@@ -103,10 +113,14 @@ class ExerciseWindow : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void reject() override;
 
  private:
   void Place();
+  void FocusFirstControl();
+  void BuildZoomKeys();
+  QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
 
   Surface* surface_;

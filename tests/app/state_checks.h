@@ -52,6 +52,9 @@ std::string PictureDifference(QWidget* widget, const QImage& before, const QImag
 // 10 from then on; this gives every chart, before it is first shown, the
 // canvas font its first paint leaves behind, so that pictures compare.
 void PaintChartsAsAfterTheirFirstPaint();
+// Where a widget lies in a window's design coordinates, those its paint and
+// its charts use at any zoom.
+QRect DesignRectIn(QWidget* window, QWidget* w);
 
 // For the checks' own tests: `expected` empty, the report must hold no
 // failure; otherwise one of its failures must contain `expected`.
