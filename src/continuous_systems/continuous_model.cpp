@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numeric.h"
+#include "translation_marks.h"
 
 namespace orvel {
 namespace {
@@ -157,7 +158,7 @@ RunChartSettings ContinuousModel::PrepareTank() {
     Store(r, y);
   }
   // The top of the plot is 1 m, the most the tank can reach.
-  return WriteScaled("Přechodová charakteristika hydraulického systému", "y[m]", 1.0);
+  return WriteScaled(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika hydraulického systému"), "y[m]", 1.0);
 }
 
 RunChartSettings ContinuousModel::PrepareThermal() {
@@ -173,7 +174,7 @@ RunChartSettings ContinuousModel::PrepareThermal() {
     Store(r, theta);
   }
   // The top of the plot is 100 °C, above every steady state.
-  return WriteScaled("Přechodová charakteristika tepelného systému", "T[°C]", 100.0);
+  return WriteScaled(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika tepelného systému"), "T[°C]", 100.0);
 }
 
 RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
@@ -192,8 +193,8 @@ RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
   // The step settles at 1/D, the top of its plot; the impulse is scaled to
   // its own peak, so that it is not cut off.
   return excitation == Excitation::Step
-             ? WriteScaled("Přechodová charakteristika mechanického systému", "y[m]", 1.0 / D)
-             : WriteScaled("Impulsní charakteristika mechanického systému", "y[m]", 0.0);
+             ? WriteScaled(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému"), "y[m]", 1.0 / D)
+             : WriteScaled(QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému"), "y[m]", 0.0);
 }
 
 void ContinuousModel::Characterise(float m, float B, float D) {
@@ -256,8 +257,8 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   FResponse[0] = 0;
   // Scaled to the response's own largest swing, whichever sign it has.
   return WriteScaled(excitation == Excitation::Step
-                      ? "Přechodová charakteristika mechanického systému 2. řádu"
-                      : "Impulsní charakteristika mechanického systému 2. řádu",
+                      ? QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému 2. řádu")
+                      : QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému 2. řádu"),
                   "y[m]", 0.0);
 }
 

@@ -52,6 +52,7 @@ class TForm2 : public ExerciseWindow {
   void Timer1Timer();
 
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
 

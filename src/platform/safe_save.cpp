@@ -57,39 +57,39 @@ QString SaveErrorReason(int errorNumber, const QString& systemText) {
   switch (Known(errorNumber) ? errorNumber : ErrorOfText(systemText)) {
     case EACCES:
     case EPERM:
-      return Tr("Přístup odepřen: na toto místo nemáte právo zapisovat.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Přístup odepřen: na toto místo nemáte právo zapisovat."));
     case EROFS:
-      return Tr("Systém souborů je jen pro čtení.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Systém souborů je jen pro čtení."));
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return Tr("Na disku není dost místa.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Na disku není dost místa."));
     case ENOENT:
     case ENOTDIR:
-      return Tr("Složka, do které se ukládá, neexistuje.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Složka, do které se ukládá, neexistuje."));
     case EISDIR:
-      return Tr("Pod tímto názvem už je složka.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Pod tímto názvem už je složka."));
     case ENAMETOOLONG:
-      return Tr("Název souboru je příliš dlouhý.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Název souboru je příliš dlouhý."));
     case EFBIG:
-      return Tr("Soubor je pro tento systém souborů příliš velký.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Soubor je pro tento systém souborů příliš velký."));
     case EIO:
-      return Tr("Zařízení hlásí chybu čtení nebo zápisu.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Zařízení hlásí chybu čtení nebo zápisu."));
     case EMFILE:
-      return Tr("Program má otevřeno příliš mnoho souborů.");
+      return Tr(QT_TRANSLATE_NOOP("SafeSave", "Program má otevřeno příliš mnoho souborů."));
     default:
       break;
   }
   if (!systemText.trimmed().isEmpty())
-    return Tr("Zápis do souboru selhal (systém hlásí: %1).").arg(systemText.trimmed());
-  return Tr("Zápis do souboru selhal.");
+    return Tr(QT_TRANSLATE_NOOP("SafeSave", "Zápis do souboru selhal (systém hlásí: %1).")).arg(systemText.trimmed());
+  return Tr(QT_TRANSLATE_NOOP("SafeSave", "Zápis do souboru selhal."));
 }
 
-QString SaveFailureCaption() { return Tr("Chyba při ukládání"); }
+QString SaveFailureCaption() { return Tr(QT_TRANSLATE_NOOP("SafeSave", "Chyba při ukládání")); }
 
 QString SaveFailureText(const QString& fileName, const QString& reason) {
-  return Tr("Soubor „%1“ se nepodařilo uložit.\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+  return Tr(QT_TRANSLATE_NOOP("SafeSave", "Soubor „%1“ se nepodařilo uložit.\n%2")).arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 void SetSaveDeviceMaker(SaveDeviceMaker maker) { Maker() = std::move(maker); }
@@ -113,7 +113,7 @@ QString WriteFileAtomically(const QString& fileName, const ContentWriter& write)
   if (!written) {
     const QString systemText = file->error() != QFileDevice::NoError ? file->errorString() : QString();
     file->cancelWriting();
-    if (systemText.isEmpty() && !Known(error)) return Tr("Obsah souboru se nepodařilo připravit.");
+    if (systemText.isEmpty() && !Known(error)) return Tr(QT_TRANSLATE_NOOP("SafeSave", "Obsah souboru se nepodařilo připravit."));
     return SaveErrorReason(error, systemText);
   }
   errno = 0;
