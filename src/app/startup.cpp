@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "application.h"
 #include "language.h"
+#include "view_scale.h"
 
 namespace orvel {
 
@@ -39,16 +41,28 @@ int RunGuarded(const std::function<int()>& body) {
   return 1;
 }
 
+QString SetupFileArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+  return {};
+}
+
 int RunProgram(QApplication& app) {
   return RunGuarded([&app] {
     InitialiseApplication();
     // Before the windows exist and before the event loop runs: they are built
     // in the language at once, and Qt posts no change of its own.
     SetLanguage(StartupLanguage());
+    ViewScale::Instance().Load();
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);
     program->Form1->ShowMaximisedAtStart();
+    // Once the loop runs: the exercise may open modally over the main window.
+    if (const QString file = SetupFileArgument(QApplication::arguments()); !file.isEmpty()) {
+      TForm1* form = program->Form1.get();
+      QTimer::singleShot(0, form, [form, file] { form->OpenSetupFile(file); });
+    }
     return app.exec();
   });
 }

@@ -82,6 +82,15 @@ class TGraf : public Surface {
   std::int32_t TypOs() const { return FTypOs; }
   void NastavTypOs(std::int32_t value);
 
+  // A legend drawn after the curves: a line of each colour beside its text.
+  // An empty list shows none. The texts are the caller's, already translated.
+  struct LegendEntry {
+    TColor color;
+    QString text;
+  };
+  const std::vector<LegendEntry>& Legenda() const { return FLegenda; }
+  void NastavLegendu(std::vector<LegendEntry> entries);
+
   // Draws curve 1 at once over whatever the chart shows (no background, axes
   // or labels), scaled from curve 1 alone; the animation calls it per tick.
   void KresliData();
@@ -130,6 +139,9 @@ class TGraf : public Surface {
   // where it would hide the least.
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
+  // The legend's box, where it hides the least of the curves.
+  void PaintLegend();
+
   int paintDepth_ = 0;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
@@ -153,6 +165,7 @@ class TGraf : public Surface {
   float FMeritkoX = 0.0f;
   float FMeritkoY = 0.0f;
   std::int32_t FTypOs = 0;
+  std::vector<LegendEntry> FLegenda;
 };
 
 }  // namespace orvel

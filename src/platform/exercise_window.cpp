@@ -1,5 +1,8 @@
 #include "exercise_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,7 +13,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "fonts.h"
+#include "safe_save.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -31,6 +42,9 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  save->setContext(Qt::WindowShortcut);
+  connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
@@ -39,6 +53,49 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
+  ViewScale::Instance().NoteDesignSize(outerSize);
+  BuildZoomKeys();
+  connect(&ViewScale::Instance(), &ViewScale::Changed, this, [this] {
+    ApplyZoom();
+    if (isVisible()) KeepOnScreen(this);
+  });
+}
+
+void ExerciseWindow::BuildZoomKeys() {
+  // Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, as in every window.
+  const struct {
+    QKeySequence keys;
+    int step;
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}, {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int step = k.step;
+    connect(shortcut, &QShortcut::activated, this, [step] { ViewScale::Instance().Step(step); });
+  }
+}
+
+QScreen* ExerciseWindow::ScreenOrPrimary() const {
+  if (QScreen* s = screen()) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+double ExerciseWindow::ShownScale() const {
+  QScreen* screen = ScreenOrPrimary();
+  const double chosen = ViewScale::Instance().Scale(screen);
+  return screen ? FitScale(outerSize_, screen->availableGeometry(), chosen) : chosen;
+}
+
+void ExerciseWindow::ApplyZoom() {
+  const double chosen = ViewScale::Instance().Scale(ScreenOrPrimary());
+  const double shown = ShownScale();
+  ApplyScale(this, shown);
+  setToolTip(shown < chosen
+                 ? tr("Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.")
+                       .arg(qRound(chosen * 100))
+                       .arg(qRound(shown * 100))
+                 : QString());
 }
 
 void ExerciseWindow::SetFormFontHeight(int height) {
@@ -64,22 +121,52 @@ void ExerciseWindow::Place() {
   if (QWidget* owner = parentWidget()) {
     owner->window()->winId();
     winId();
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());
+    if (QWindow* handle = windowHandle()) {
+      handle->setTransientParent(owner->window()->windowHandle());
+      // Opens on the screen its owner is on.
+      if (QScreen* screen = owner->window()->screen()) handle->setScreen(screen);
+    }
   }
+  ApplyZoom();
   if (placement_ == Placement::Designed) {
-    move(designPos_);
-    return;
+    const double s = ScaleOf(this);
+    move(Scaled(designPos_.x(), s), Scaled(designPos_.y(), s));
+  } else if (QScreen* screen = ScreenOrPrimary()) {
+    // Centred at the size it has now: the student may have resized it last time.
+    const QSize outer = size() + kFrame;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // Centred at the size it has now: the student may have resized it last time.
-  const QSize outer = size() + kFrame;
-  const QRect area = screen->availableGeometry();
-  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  KeepOnScreen(this);
 }
 
 void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
   ModalHook() = std::move(hook);
+}
+
+QWidget* ExerciseWindow::FirstControl() const {
+  std::vector<QWidget*> controls;
+  for (QWidget* c : findChildren<QWidget*>())
+    if (c->isVisibleTo(this) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+        c->focusProxy() == nullptr)
+      controls.push_back(c);
+  if (controls.empty()) return nullptr;
+  auto rect = [this](QWidget* c) { return QRect(c->mapTo(this, QPoint(0, 0)), c->size()); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+  // The first row: every control beside the topmost one, overlapping its height.
+  const QRect top = rect(controls.front());
+  QWidget* first = controls.front();
+  for (QWidget* c : controls) {
+    const QRect r = rect(c);
+    if (r.top() > top.bottom()) break;
+    if (r.left() < rect(first).left()) first = c;
+  }
+  return first;
+}
+
+void ExerciseWindow::FocusFirstControl() {
+  if (QWidget* first = FirstControl()) first->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::Open() {
@@ -88,6 +175,43 @@ void ExerciseWindow::Open() {
   show();
   raise();
   activateWindow();
+}
+
+int ExerciseWindow::ShowModalAfter(const std::function<void()>& prepare) {
+  Open();
+  prepare();
+  if (ModalHook()) {
+    ModalHook()(this);
+    return 0;
+  }
+  return exec();
+}
+
+namespace {
+const QString kSetupFolderKey = QStringLiteral("setup/folder");
+}  // namespace
+
+QString ExerciseWindow::SetupFolder() {
+  const QString stored = ProgramSettings()->value(kSetupFolderKey).toString();
+  if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool ExerciseWindow::SaveSetup() {
+  const QString exercise = SetupExercise();
+  if (exercise.isEmpty()) return false;
+  SetupWriter out(exercise);
+  WriteSetup(out);
+  const QString proposed = QDir(SetupFolder()).filePath(exercise + QLatin1Char('.') + QLatin1String(kSetupSuffix));
+  QString fileName = AskSaveFileName(this, tr("Uložit nastavení…"), proposed, tr("Nastavení ORVEL (*.orvel)"));
+  if (fileName.isEmpty()) return false;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QLatin1Char('.') + QLatin1String(kSetupSuffix);
+  const QByteArray json = out.Json();
+  if (!SaveFileOrReport(this, fileName, [&](QIODevice& d) { return d.write(json) == json.size(); }))
+    return false;
+  ProgramSettings()->setValue(kSetupFolderKey, QFileInfo(fileName).absolutePath());
+  return true;
 }
 
 int ExerciseWindow::ShowModal() {
@@ -118,6 +242,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
 }
 
 void ExerciseWindow::reject() { close(); }
+
+void ExerciseWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Each opening starts at the first control, not where the last one ended;
+  // a minimised window restored keeps its focus.
+  if (!e->spontaneous()) FocusFirstControl();
+}
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   // The original's windows do not close on Escape; Enter presses no default button.
@@ -184,7 +315,7 @@ void ExerciseWindow::changeEvent(QEvent* e) {
 
 void ExerciseWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  surface_->setGeometry(rect());
+  SetShownGeometry(surface_, rect());
 }
 
 }  // namespace orvel
