@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Pod tímto názvem už je složka.</source>
-        <translation>There is already a folder of this name.</translation>
+        <translation>A folder of this name already exists.</translation>
     </message>
     <message>
         <source>Název souboru je příliš dlouhý.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Zápis do souboru selhal (systém hlásí: %1).</source>
-        <translation>Writing the file failed (the system reports: %1).</translation>
+        <translation>Writing the file failed (the system says: %1).</translation>
     </message>
     <message>
         <source>Zápis do souboru selhal.</source>
@@ -63,10 +63,130 @@
     </message>
 </context>
 <context>
+    <name>SetupFile</name>
+    <message>
+        <source>Chybí klíč „%1“.</source>
+        <translation>The key “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být číslo.</source>
+        <translation>The key “%1” must be a number.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být celé číslo (je %2).</source>
+        <translation>The key “%1” must be a whole number (it is %2).</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is not in the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být true nebo false.</source>
+        <translation>The key “%1” must be true or false.</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu posuvníku %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is outside the scroll bar’s range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Hodnotu %2 klíče „%1“ posuvník nenastaví: jeho krok je %3.</source>
+        <translation>The scroll bar cannot be set to the value %2 of the key “%1”: its step is %3.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být text pole (nebo číslo).</source>
+        <translation>The key “%1” must be the field’s text (or a number).</translation>
+    </message>
+    <message>
+        <source>Text klíče „%1“ je delší, než pole pojme.</source>
+        <translation>The text of the key “%1” is longer than the field holds.</translation>
+    </message>
+    <message>
+        <source>Znak „%2“ klíče „%1“ do tohoto pole napsat nelze.</source>
+        <translation>The character “%2” of the key “%1” cannot be typed into this field.</translation>
+    </message>
+    <message>
+        <source>Pole tuto hodnotu nepřijme.</source>
+        <translation>The field does not accept this value.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“: %2</source>
+        <translation>Key “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být seznam.</source>
+        <translation>The key “%1” must be a list.</translation>
+    </message>
+    <message>
+        <source>Seznam „%1“ má %2 položek, patří do něj %3 až %4.</source>
+        <translation>The list “%1” has %2 items; it takes %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Položka „%1“ musí být objekt.</source>
+        <translation>The item “%1” must be an object.</translation>
+    </message>
+    <message>
+        <source>Soubor je větší než 1 MB; nastavení je vždy mnohem menší.</source>
+        <translation>The file is larger than 1 MB; a set-up is always much smaller.</translation>
+    </message>
+    <message>
+        <source>Soubor není platný JSON (chyba u znaku %1).</source>
+        <translation>The file is not valid JSON (error at character %1).</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje objekt JSON.</source>
+        <translation>The file holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>Soubor není nastavení programu ORVEL (klíč „format“ nemá hodnotu „%1“).</source>
+        <translation>The file is not an ORVEL set-up (the key “format” is not “%1”).</translation>
+    </message>
+    <message>
+        <source>Klíč „version“ musí být kladné celé číslo.</source>
+        <translation>The key “version” must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Soubor je z novější verze programu (verze formátu %1; tato verze programu zná verzi %2).</source>
+        <translation>The file comes from a newer version of the program (format version %1; this version knows version %2).</translation>
+    </message>
+    <message>
+        <source>Chybí klíč „exercise“ s názvem cvičení.</source>
+        <translation>The key “exercise” with the exercise’s name is missing.</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Nastavení nelze otevřít</source>
+        <translation>Cannot open the set-up</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít jako nastavení.
+%2</source>
+        <translation>The file “%1” cannot be opened as a set-up.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>orvel::Application</name>
     <message>
         <source>Nastala neočekávaná chyba.</source>
         <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::EntryField</name>
+    <message>
+        <source>Do tohoto pole se píše celé číslo, bez desetinné tečky.</source>
+        <translation>This field takes a whole number, without a decimal point.</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ je příliš velké číslo.</source>
+        <translation>“%1” is too large a number.</translation>
     </message>
 </context>
 <context>
@@ -162,6 +282,18 @@
     <message>
         <source>Diskrétní systémy</source>
         <translation>Discrete systems</translation>
+    </message>
+    <message>
+        <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
+        <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel)</source>
+        <translation>ORVEL set-ups (*.orvel)</translation>
     </message>
 </context>
 <context>
@@ -428,6 +560,30 @@
         <source>ORVEL – Virtuální laboratoř</source>
         <translation>ORVEL – Virtual Lab</translation>
     </message>
+    <message>
+        <source>Otevřít nastavení…</source>
+        <translation>Open set-up…</translation>
+    </message>
+    <message>
+        <source>Nejprve zavřete otevřené cvičení.</source>
+        <translation>Close the open exercise first.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ program nezná.</source>
+        <translation>The program does not know the exercise “%1”.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ nastavení neukládá.</source>
+        <translation>The exercise “%1” keeps no set-ups.</translation>
+    </message>
+    <message>
+        <source>Otevřít nastavení</source>
+        <translation>Open set-up</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel);;Všechny soubory (*)</source>
+        <translation>ORVEL set-ups (*.orvel);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm10</name>
@@ -480,15 +636,11 @@
     </message>
     <message>
         <source>Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený rozsah −1000 &lt; a &lt; 1000.</source>
-        <translation>The coefficient of %1 is %2, outside the allowed range −1000 &lt; a &lt; 1000.</translation>
-    </message>
-    <message>
-        <source>Koeficient u mocniny %1 není zadán.</source>
-        <translation>The coefficient of %1 is missing.</translation>
+        <translation>The coefficient of the power %1 is %2, outside the allowed range −1000 &lt; a &lt; 1000.</translation>
     </message>
     <message>
         <source>Koeficient u mocniny %1 není číslo (zadáno „%2“).</source>
-        <translation>The coefficient of %1 is not a number (entered “%2”).</translation>
+        <translation>The coefficient of the power %1 is not a number (entered “%2”).</translation>
     </message>
     <message>
         <source>Opravte jej a stiskněte znovu „Potvrdit“.</source>
@@ -517,6 +669,10 @@
     <message>
         <source>Výpis redukovaných řádků</source>
         <translation>Reduced rows</translation>
+    </message>
+    <message>
+        <source>Koeficient u mocniny %1: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of the power %1: “%2” is too large a number.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +764,18 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
         <source>počet složek:</source>
         <translation>components:</translation>
     </message>
+    <message>
+        <source>Amplituda „%1“ je příliš velké číslo.
+Zadejte číslo od −10 do 10 a stiskněte znovu „%2“.</source>
+        <translation>The amplitude “%1” is too large a number.
+Enter a number from −10 to 10 and press “%2” again.</translation>
+    </message>
+    <message>
+        <source>Počet složek „%1“ je příliš velké číslo.
+Zadejte celé číslo od 1 do 5 a stiskněte znovu „%2“.</source>
+        <translation>The number of components “%1” is too large a number.
+Enter a whole number from 1 to 5 and press “%2” again.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm2</name>
@@ -635,6 +803,22 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
         <source>Zrušit</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>přetlumený</source>
+        <translation>overdamped</translation>
+    </message>
+    <message>
+        <source>kriticky tlumený</source>
+        <translation>critically damped</translation>
+    </message>
+    <message>
+        <source>podtlumený</source>
+        <translation>underdamped</translation>
+    </message>
+    <message>
+        <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
+        <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm3</name>
@@ -653,22 +837,6 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).</source>
-        <translation>The coefficient of z^%1 in the numerator is too large (entered “%2”).</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“).</source>
-        <translation>The coefficient of z^%1 in the denominator is too large (entered “%2”).</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 v čitateli není zadán.</source>
-        <translation>The coefficient of z^%1 in the numerator is missing.</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 ve jmenovateli není zadán.</source>
-        <translation>The coefficient of z^%1 in the denominator is missing.</translation>
     </message>
     <message>
         <source>Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).</source>
@@ -725,6 +893,30 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
     <message>
         <source>Zadej počet vykreslovaných složek impulsní charakteristiky:</source>
         <translation>Set the number of impulse-response terms to plot:</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of z^%1 in the numerator: “%2” is too large a number.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of z^%1 in the denominator: “%2” is too large a number.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli leží mimo povolený rozsah −1000 &lt; a &lt; 1000 (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator lies outside the allowed range −1000 &lt; a &lt; 1000 (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli leží mimo povolený rozsah −1000 &lt; b &lt; 1000 (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator lies outside the allowed range −1000 &lt; b &lt; 1000 (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli je nulový, a čitatel by tak neměl zvolený stupeň n = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is zero, so the numerator would not have the chosen degree n = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli je nulový, a jmenovatel by tak neměl zvolený stupeň m = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is zero, so the denominator would not have the chosen degree m = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
     </message>
 </context>
 <context>
@@ -932,6 +1124,10 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
     <message>
         <source>V %1. týdnu je výsledný stav výrobků na skladě: %2 [ks]</source>
         <translation>In week %1 the warehouse holds: %2 [pcs]</translation>
+    </message>
+    <message>
+        <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
+        <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1478,22 @@ Enter a nonzero amplitude for this component, or start again with “%1”.</tra
     <message>
         <source>roky</source>
         <translation>years</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>T [°C]</source>
+        <translation>T [°C]</translation>
+    </message>
+    <message>
+        <source>y [m]</source>
+        <translation>y [m]</translation>
+    </message>
+    <message>
+        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
+        <translation>Second-order step responses – samples</translation>
     </message>
 </context>
 </TS>
