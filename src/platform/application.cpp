@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "fonts.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -37,6 +38,7 @@ void PrepareProcess() {
 }
 
 void InitialiseApplication() {
+  RegisterCarriedFonts();
   // One separator for the whole session, whatever the system locale says: the
   // entry fields accept only ".", so every number shown uses it from the start.
   SetDecimalSeparator(".");
