@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "application.h"
+#include "language.h"
 
 namespace orvel {
 
@@ -31,7 +32,8 @@ int RunGuarded(const std::function<int()>& body) {
     QString message = CurrentExceptionMessage();
     // A thrown object without a message still deserves a sentence.
     if (message.isEmpty())
-      message = QStringLiteral("Program nelze spustit: nastala neznámá chyba.");
+      message = QCoreApplication::translate("orvel::Startup",
+                                            "Program nelze spustit: nastala neznámá chyba.");
     ShowException(message);
   }
   return 1;
@@ -40,6 +42,9 @@ int RunGuarded(const std::function<int()>& body) {
 int RunProgram(QApplication& app) {
   return RunGuarded([&app] {
     InitialiseApplication();
+    // Before the windows exist and before the event loop runs: they are built
+    // in the language at once, and Qt posts no change of its own.
+    SetLanguage(StartupLanguage());
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -16,6 +15,7 @@
 
 #include "graf_geometry.h"
 #include "message_box.h"
+#include "safe_save.h"
 #include "tgraf.h"
 
 namespace orvel {
@@ -56,24 +56,9 @@ QString CsvField(const QString& text) {
 // Locale-free and exact enough to read back every sample.
 QString CsvNumber(double v) { return QString::number(v, 'g', 12); }
 
-void ReportSaveError(TGraf& chart, const QString& fileName, const QString& reason) {
-  Messages().Show(chart.window(), BoxIcon::Error, kSaveErrorCaption,
-                  QStringLiteral("Soubor „%1“ se nepodařilo uložit.\n%2")
-                      .arg(QDir::toNativeSeparators(fileName), reason));
-}
-
-// Writes through a temporary file, so a failed write leaves no half file.
-bool WriteFile(TGraf& chart, const QString& fileName, const std::function<bool(QSaveFile&)>& write) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ReportSaveError(chart, fileName, QStringLiteral("Soubor nelze otevřít pro zápis."));
-    return false;
-  }
-  if (!write(file) || !file.commit()) {
-    file.cancelWriting();
-    ReportSaveError(chart, fileName, QStringLiteral("Zápis do souboru selhal."));
-    return false;
-  }
+// Saves whole or not at all; only a folder that took a file is remembered.
+bool WriteFile(TGraf& chart, const QString& fileName, const ContentWriter& write) {
+  if (!SaveFileOrReport(chart.window(), fileName, write)) return false;
   RememberChartExportFolder(fileName);
   return true;
 }
@@ -127,21 +112,21 @@ QString ChartCsv(const TGraf& chart) {
 }
 
 bool SaveChartPicture(TGraf& chart) {
-  const QString fileName = AskSaveFileName(chart.window(), kSavePictureText, ProposedName(chart, ".png"),
+  const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSavePictureText), ProposedName(chart, ".png"),
                                            QStringLiteral("Obrázek PNG (*.png)"));
   if (fileName.isEmpty()) return false;
   const QImage picture = ChartPicture(chart);
-  return WriteFile(chart, fileName, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
+  return WriteFile(chart, fileName, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 
 void CopyChartPicture(TGraf& chart) { QGuiApplication::clipboard()->setImage(ChartPicture(chart)); }
 
 bool SaveChartCsv(TGraf& chart) {
-  const QString fileName = AskSaveFileName(chart.window(), kSaveCsvText, ProposedName(chart, ".csv"),
+  const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSaveCsvText), ProposedName(chart, ".csv"),
                                            QStringLiteral("Data CSV (*.csv)"));
   if (fileName.isEmpty()) return false;
   const QByteArray text = ChartCsv(chart).toUtf8();
-  return WriteFile(chart, fileName, [&](QSaveFile& file) { return file.write(text) == text.size(); });
+  return WriteFile(chart, fileName, [&](QIODevice& file) { return file.write(text) == text.size(); });
 }
 
 }  // namespace orvel

@@ -39,7 +39,7 @@ constexpr Label kChooserLabels[] = {
     {331, 238, "Obdélníkový průběh"},
     {627, 30, "Lichoběžníkový průběh"},
     {627, 238, "Pulsový průběh"},
-    {220, 0, "Zvolený průběh vyberete double-clickem na příslušný obrázek"},
+    {220, 0, "Zvolený průběh vyberete dvojklikem na příslušný obrázek"},
 };
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
@@ -136,7 +136,7 @@ void TForm10::FormPaint() {
     // The prompt ends before the scroll bar: in this face the 18-pixel cell
     // is a little wider than the old one, so it steps down until it fits.
     const QString prompt = QStringLiteral(
-        "Zadejte počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+        "Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
     while (c.Font.Height > 12 && 100 + c.TextWidth(prompt) > kPromptRight) --c.Font.Height;
     c.TextOut(100, 495, prompt);
     c.Font.Height = 18;

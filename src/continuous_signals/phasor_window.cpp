@@ -10,7 +10,7 @@
 namespace orvel {
 namespace {
 
-const QString kOk = QStringLiteral("Ok");
+const QString kOk = QStringLiteral("OK");
 const QString kStart = QStringLiteral("Spustit simulaci");
 const QString kPhaseLabel = QStringLiteral("Počáteční fáze:");
 
@@ -170,7 +170,7 @@ void TForm14::Header(const QString& text) {
 }
 
 void TForm14::Refuse(QWidget* field, const QString& text) {
-  Messages().Show(this, BoxIcon::Warning, kInputWarningCaption, text);
+  Messages().Show(this, BoxIcon::Warning, InputWarningCaption(), text);
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
@@ -215,7 +215,7 @@ void TForm14::Button1Click() {
     if (!TPhasorSignal::ValidCount(count)) {
       if (!Edit4->hasFocus())
         Refuse(Edit4, QStringLiteral("Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“)."
-                                     "\nOpravte jej a stiskněte znovu „Ok“.")
+                                     "\nOpravte jej a stiskněte znovu „OK“.")
                           .arg(Edit4->text()));
       return;
     }

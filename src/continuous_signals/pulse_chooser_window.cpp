@@ -40,14 +40,14 @@ TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
     image->setToolTip(QStringLiteral("Dvojklikem vyberete tento signál"));
   }
 
-  Label1 = MakeLabel(this, QStringLiteral("Časový průběh a  spektrum odbélníkového pulsu:"), 64, 8);
+  Label1 = MakeLabel(this, QStringLiteral("Časový průběh a spektrum obdélníkového pulsu:"), 64, 8);
   Label2 =
-      MakeLabel(this, QStringLiteral("Časový průběh obdélníkového spektra a dané spektrum:"), 464, 8);
+      MakeLabel(this, QStringLiteral("Signál s obdélníkovým spektrem a jeho spektrum:"), 464, 8);
   Label3 = MakeLabel(this, QStringLiteral("Časový průběh a spektrum VF signálu:"), 80, 232);
   Label4 = MakeLabel(this, QStringLiteral("Časový průběh Gaussova pulsu a jeho spektrum:"), 504, 232);
   Label5 = MakeLabel(
       this,
-      QStringLiteral("Příslušný signál resp. spektrum vyberte \"double-clickem\" na příslušný obrázek"),
+      QStringLiteral("Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek"),
       176, 504);
 }
 

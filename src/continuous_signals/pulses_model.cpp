@@ -78,13 +78,13 @@ double GaussSpectrum(double A, double a, int k) {
 // Captions and titles; the scales come from the fill routines.
 const PulseChartSettings kSettings[4][2] = {
     {{0, 0, "t", "f(t)", "Pravoúhlý impuls", 0, {}},
-     {0, 0, "w", "F(jw)", "Pravoúhlý impuls - spektrum", 0, {}}},
-    {{0, 0, "w", "F(jw)", "Pravoúhlé spektrum", 0, {}},
+     {0, 0, "ω", "F(jω)", "Pravoúhlý impuls – spektrum", 0, {}}},
+    {{0, 0, "ω", "F(jω)", "Pravoúhlé spektrum", 0, {}},
      {0, 0, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0, {}}},
     {{0, 0, "t", "f(t)", "Vysokofrekvenční impuls", 0, {}},
-     {0, 0, "w", "F(jw)", "Vysokofrekvenční impuls - spektrum", 0, {}}},
+     {0, 0, "ω", "F(jω)", "Vysokofrekvenční impuls – spektrum", 0, {}}},
     {{0, 0, "t", "f(t)", "Gaussův impuls", 0, {}},
-     {0, 0, "w", "F(jw)", "Gaussův impuls - spektrum", 0, {}}},
+     {0, 0, "ω", "F(jω)", "Gaussův impuls – spektrum", 0, {}}},
 };
 
 }  // namespace

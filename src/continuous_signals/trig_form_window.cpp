@@ -112,6 +112,23 @@ QString CountText(int v) {
   return QStringLiteral("k=") + QString::fromStdString(FloatToStrF(v, 7, 0));
 }
 
+// One value of the counts column in the bold 19 the column is drawn in: the
+// two counts as "k=", the DC component as c with the subscript 0.
+void PaintCount(Canvas& c, int row, int value) {
+  const int y = 280 + 40 * row;
+  if (row < 2) {
+    c.TextOut(560, y, CountText(value));
+    return;
+  }
+  c.TextOut(560, y, QStringLiteral("c"));
+  const int afterC = c.PenPos().x();
+  SetFont(c, Mss, 15, true);
+  c.TextOut(afterC + 1, y + 5, QStringLiteral("0"));
+  const int afterIndex = c.PenPos().x();
+  SetFont(c, Mss, 19, true);
+  c.TextOut(afterIndex + 1, y, QStringLiteral("=") + QString::fromStdString(FloatToStrF(value, 7, 0)));
+}
+
 // An empty chart: no samples, no line, nothing declared.
 void ZeroCurve(TGraf* graf) {
   std::fill_n(graf->Data, kTrigSamples, 0);
@@ -267,10 +284,10 @@ void TForm5::PaintTheoryPage() {
   PaintFormula(c, 420, 33, " sin(", 12, 12, ")  resp.");
   PaintFormula(c, 585, 33, " cos(", 12, 12, ")");
   PaintText(c, 100, 75,
-            "je konstanta, nazývaná, amplituda (přičemž znaménko + resp. - určuje zda bude daný "
+            "je konstanta nazývaná amplituda (přičemž znaménko + resp. − určuje, zda bude daný "
             "signál přičítán nebo odečítán)",
             Mss, 12, false);
-  PaintText(c, 100, 100, "je kladná konstanta, nazývaná úhlový kmitočet", Mss, 12, false);
+  PaintText(c, 100, 100, "je kladná konstanta nazývaná úhlový kmitočet", Mss, 12, false);
   PaintText(c, 100, 120, "je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0",
             Mss, 12, false);
   PaintText(c, 20, 180, "Potom mezi úhlovým kmitočtem a periodou T platí vztah:", Mss, 19, true);
@@ -283,20 +300,23 @@ void TForm5::PaintTheoryPage() {
   c.LineTo(bar + 30, 186);
   PaintText(c, bar + 8, 170, "2p", Sym, 15, true);
   PaintRun(c, bar + 8, 187, true, {{"w", Sym, 15}, {"k", Mss, 15, 5}});
-  PaintText(c, 20, 250, "Počet zpracovávaných signálů(minimální počet 1, maximální 10 celkem)",
+  PaintText(c, 20, 250, "Počet zpracovávaných signálů (minimální počet 1, maximální 10 celkem)",
             Mss, 19, true);
   PaintText(c, 30, 280, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
   PaintText(c, 30, 320, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
-  PaintText(c, 30, 360, "Zadej hodnotu stejnosměrné složky c   :", Mss, 19, false);
-  // The subscript of c in the blanks right after it.
+  PaintText(c, 30, 360, "Zadej hodnotu stejnosměrné složky c", Mss, 19, false);
+  // The subscript of c right after it, the colon after the subscript.
   SetFont(c, Mss, 19, false);
   const int afterC = 30 + c.TextWidth(QStringLiteral("Zadej hodnotu stejnosměrné složky c"));
   PaintText(c, afterC + 1, 365, "0", Mss, 15, false);
+  SetFont(c, Mss, 15, false);
+  const int afterZero = afterC + 1 + c.TextWidth(QStringLiteral("0"));
+  PaintText(c, afterZero, 360, ":", Mss, 19, false);
   PaintFormula(c, 320, 280, " sin(", 15, 12, ")");
   PaintFormula(c, 320, 320, " cos(", 12, 15, ")");
   SetFont(c, Mss, 19, true);
   const int counts[3] = {model_.SineCount, model_.CosineCount, model_.DcLevel};
-  for (int row = 0; row < 3; ++row) c.TextOut(560, 280 + 40 * row, CountText(counts[row]));
+  for (int row = 0; row < 3; ++row) PaintCount(c, row, counts[row]);
 }
 
 void TForm5::PaintEntryPrompts() {
@@ -315,8 +335,9 @@ void TForm5::PaintEntryPrompts() {
 void TForm5::ShowCount(int row, int value) {
   Canvas& c = *GetCanvas();
   SetFont(c, Mss, 19, true);
-  Fill(c, 555, 270 + 40 * row, 600, 300 + 40 * row);
-  c.TextOut(560, 280 + 40 * row, CountText(value));
+  // The DC row's "c0=" is wider than "k=".
+  Fill(c, 555, 270 + 40 * row, row == 2 ? 625 : 600, 300 + 40 * row);
+  PaintCount(c, row, value);
   c.Font.Bold = false;
   FormSurface()->update();
 }

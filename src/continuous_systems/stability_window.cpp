@@ -48,7 +48,7 @@ QString FittedNumber(Canvas& c, float v, int room) {
 }  // namespace
 
 TForm11::TForm11(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Routh - Shurovo algebraické kritérium stability"), {908, 634},
+    : ExerciseWindow(QStringLiteral("Routh-Schurovo algebraické kritérium stability"), {908, 634},
                      parent) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
@@ -102,8 +102,8 @@ TForm11::TForm11(QWidget* parent)
 void TForm11::SetUpForMode(int mode) {
   Mode = mode;
   SetCaption(Mode == 2
-                 ? QStringLiteral("Test stability diskrétních systémů - Juryho test")
-                 : QStringLiteral("Test stability spojitých systémů - Routh-Shurovo kritérium"));
+                 ? QStringLiteral("Test stability diskrétních systémů – Juryho test")
+                 : QStringLiteral("Test stability spojitých systémů – Routh-Schurovo kritérium"));
 }
 
 QString TForm11::PowerPrefix() const {
@@ -155,7 +155,7 @@ bool TForm11::ReadCoefficients() {
                                      .arg(power, text);
     }
     if (!problem.isEmpty()) {
-      Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
+      Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
                       problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();

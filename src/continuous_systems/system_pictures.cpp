@@ -182,7 +182,7 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   Text(c, std::max(746, afterV), 30, QStringLiteral("(t)"), 19, true);
   Text(c, 20, 10, QStringLiteral("Hmotnost vody [kg]"), 15, true);
   Text(c, 20, 40, QStringLiteral("Počáteční teplota vody [°C]"), 15, true);
-  Text(c, 20, 75, QStringLiteral("Výkon vařiče  [W]"), 15, true);
+  Text(c, 20, 75, QStringLiteral("Výkon vařiče [W]"), 15, true);
   // A watt is already a joule per second.
   Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/°C]"), 15, true);
   Values(c, {p.m, p.Theta0, p.P, p.k}, 15);
@@ -243,7 +243,7 @@ void PaintSpring(Canvas& c, int mode, const ContinuousParameters& p) {
   Text(c, 735, 100, QStringLiteral("y(t)"), 19, true);
   Text(c, 670, 145, QStringLiteral("B"), 19, true);
   Text(c, 20, 10, QStringLiteral("Konstanta pružiny D [N/m]"), 15, true);
-  Text(c, 20, 40, QStringLiteral("Tlumení B [Ns/m]"), 15, true);
+  Text(c, 20, 40, QStringLiteral("Tlumení B [N·s/m]"), 15, true);
   Text(c, 20, 75, QStringLiteral("Typ buzení"), 15, true);
   if (withMass) {
     Text(c, 20, 105, QStringLiteral("Hmotnost závaží m [kg]"), 15, true);

@@ -24,8 +24,9 @@ int RowTop(int k) {
 }
 
 // The design values all three charts share; each starts hidden.
-TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString& popisY,
-                const QString& nazev, std::int32_t yMaxChange, float meritkoY) {
+TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString& popisX,
+                const QString& popisY, const QString& nazev, std::int32_t yMaxChange,
+                float meritkoY) {
   auto* g = new TGraf(parent);
   g->setObjectName(QString::fromLatin1(name));
   g->setGeometry(geometry);
@@ -35,7 +36,7 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
   g->NastavBarvuCary1(clRed);
   g->NastavBarvuCary2(clBlue);
   g->NastavBarvuCary3(clYellow);
-  g->NastavPopisX(QStringLiteral("k"));
+  g->NastavPopisX(popisX);
   g->NastavPopisY(popisY);
   g->NastavNazevGrafu(nazev);
   g->NastavMeritkoX(kDftAxis);
@@ -46,8 +47,8 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
   return g;
 }
 
-const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada - DFŘ");
-const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace - DFT");
+const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada – DFŘ");
+const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace – DFT");
 
 // The plot width of a chart: stems stand at x = 40 + index up to W - 40.
 int PlotWidth(const TGraf* g) {
@@ -105,13 +106,13 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, par
 
   // The two spectra keep their width and end at the right side of the client
   // area; the sample chart takes the next narrower width beside them.
-  Graf1 = NewChart(this, "Graf1", {17, 96, 410, 305}, QStringLiteral("f(k)"),
+  Graf1 = NewChart(this, "Graf1", {17, 96, 410, 305}, QStringLiteral("k"), QStringLiteral("f(k)"),
                    QStringLiteral("Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("|cm|"),
+  Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("m"), QStringLiteral("|cₘ|"),
                    QStringLiteral("Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("arg|cm|"),
+  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ"),
                    QStringLiteral("Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
@@ -151,8 +152,8 @@ void TForm9::HideAndClearCharts() {
 void TForm9::ApplyMode() {
   const bool transform = Mode == 2;
   SetCaption(transform ? kTransformCaption : kSeriesCaption);
-  Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cm|"));
-  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg|cm|"));
+  Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cₘ|"));
+  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
 }
 
 void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue) {
@@ -278,11 +279,11 @@ void TForm9::FormPaint() {
   c->Font.Bold = true;
   if (Stage == 0) {
     c->TextOut(15, 105,
-               Mode == 2 ? QStringLiteral("Zadej počet složek diskrétního signálu N:")
+               Mode == 2 ? QStringLiteral("Zadej počet vzorků diskrétního signálu N:")
                          : QStringLiteral("Zadej periodu diskrétního signálu N:"));
     c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
   } else if (Stage == 1) {
-    c->TextOut(40, 135, QStringLiteral("Zadej hodnoty jednotlivých složek:"));
+    c->TextOut(40, 135, QStringLiteral("Zadej hodnoty jednotlivých vzorků:"));
     // The rows' size stays in force for the values the bars write.
     c->Font.SetSize(8);
     for (int k = 0; k < Count(); ++k) {

@@ -10,8 +10,8 @@ const SamplingWindow::ChartLooks kLooks{QStringLiteral("t[s]"), QStringLiteral("
 
 TForm13::TForm13(QWidget* parent)
     : SamplingWindow(
-          QStringLiteral("Diskrétní signály - neperiodické"), 144, kLooks,
-          {{{{144, 64}, QStringLiteral("Lineárně roustoucí signál"), kLinearRising},
+          QStringLiteral("Diskrétní signály – neperiodické"), 144, kLooks,
+          {{{{144, 64}, QStringLiteral("Lineárně rostoucí signál"), kLinearRising},
             {{480, 64}, QStringLiteral("Lineárně klesající signál"), kLinearFalling},
             {{144, 280}, QStringLiteral("Exponenciálně rostoucí signál"), kExpRising},
             {{480, 280}, QStringLiteral("Exponenciálně klesající signál"), kExpFalling}}},
@@ -23,7 +23,7 @@ TForm13::TForm13(QWidget* parent)
       Graf3(OverviewChart(2)),
       Graf4(OverviewChart(3)),
       Graf5(SamplingChart()) {
-  Graf5->NastavNazevGrafu(QStringLiteral("Výsledný navzorkovaný signál"));
+  Graf5->NastavNazevGrafu(QStringLiteral("Výsledný vzorkovaný signál"));
   Graf1->OnClick = [this] { Graf1Click(); };
   Graf2->OnClick = [this] { Graf2Click(); };
   Graf3->OnClick = [this] { Graf3Click(); };

@@ -26,9 +26,9 @@ ScrollBar* MakeBar(QWidget* parent, int top, int position) {
 }  // namespace
 
 TForm7::TForm7(QWidget* parent)
-    : SamplingWindow(QStringLiteral("Diskrétní signály - periodické"), 152, kLooks,
+    : SamplingWindow(QStringLiteral("Diskrétní signály – periodické"), 152, kLooks,
                      {{{{144, 64}, QStringLiteral("Sinusový signál"), kSine},
-                       {{480, 64}, QStringLiteral("Cosinusový signál"), kCosine},
+                       {{480, 64}, QStringLiteral("Kosinusový signál"), kCosine},
                        {{144, 280}, QStringLiteral("Obdélníkový signál"), kRectangle},
                        {{480, 280}, QStringLiteral("Pilový signál"), kSawtooth}}},
                      {&WritePeriodicOverview, &PeriodicOverviewValue, kPeriodicUnits,
@@ -84,7 +84,7 @@ void TForm7::FormPaint() {
   c.Font.Bold = false;
   c.TextOut(200, 424, QStringLiteral("Zadej periodu signálu T"));
   c.TextOut(510, 424, WithUnit(SignalPeriod, "[s]"));
-  c.TextOut(200, 448, QStringLiteral("Zadej vzorkovaci periodu T"));
+  c.TextOut(200, 448, QStringLiteral("Zadej vzorkovací periodu T"));
   c.TextOut(362, 451, QStringLiteral("vz"));
   c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
   c.TextOut(200, 472, QStringLiteral("Vzorkovací frekvence f"));

@@ -11,9 +11,9 @@ namespace orvel {
 namespace {
 
 const char* const kCaptions[3] = {
-    "Spoření s úrokem - diskrétní systém 1. řádu",
-    "Vývoj populace - diskrétní systém 1. řádu",
-    "Sklad výrobků - diskrétní systém 1. řádu",
+    "Spoření s úrokem – diskrétní systém 1. řádu",
+    "Vývoj populace – diskrétní systém 1. řádu",
+    "Sklad výrobků – diskrétní systém 1. řádu",
 };
 
 // Moves a bar by `steps` single steps, as clicks on its arrow do.

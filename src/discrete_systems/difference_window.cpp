@@ -17,9 +17,9 @@ bool ValidMode(int mode) {
 
 // The title of each mode: the caption the main window gives it.
 const char* const kTitles[3] = {
-    "Spoření s úrokem - diskrétní systém 1. řádu",
-    "Vývoj populace - diskrétní systém 1. řádu",
-    "Sklad výrobků - diskrétní systém 1. řádu",
+    "Spoření s úrokem – diskrétní systém 1. řádu",
+    "Vývoj populace – diskrétní systém 1. řádu",
+    "Sklad výrobků – diskrétní systém 1. řádu",
 };
 
 // The population equation states what the step computes: the survivors y(k)
@@ -49,7 +49,7 @@ const LegendRow kLegend[3][kLegendRows] = {
      {"u(k)", ". . .    počet imigrantů v roce k"},
      {"y(0)", ". . .    počáteční stav populace v ČR"},
      {"y(k + 1)", ". . .    stav populace v ČR v roce k+1"}},
-    {{"y(k)[ks]", ". . .    počet výrobků nějakého druhu ve kladu v k-tém týdnu"},
+    {{"y(k)[ks]", ". . .    počet výrobků nějakého druhu ve skladu v k-tém týdnu"},
      {"v(k)[ks]", ". . .    počet expedovaných výrobků daného druhu v k-tém týdnu"},
      {"u(k)[ks]", ". . .    počet vyrobených výrobků daného druhu v k-tém týdnu"},
      {"y(0)[ks]", ". . .    počáteční počet výrobků daného druhu ve skladu"},
@@ -60,13 +60,13 @@ const LegendRow kLegend[3][kLegendRows] = {
 const char* const kSettingLabels[3][kDifferenceBars] = {
     {"Nastavení počátečního stavu účtu y(0)", "Nastavení ročního vkladu u",
      "Nastavení ročního úroku peněžního ústavu P",
-     "Nastavení počtu let K po kterých chceme výpočet", nullptr},
-    {"Nastavení počátečního stavu populace y(0)", "Nastavení koeficientu roční porodnisti b",
+     "Nastavení počtu let K, po kterých chceme výpočet", nullptr},
+    {"Nastavení počátečního stavu populace y(0)", "Nastavení koeficientu roční porodnosti b",
      "Nastavení koeficientu roční úmrtnosti d", "Nastavení počtu imigrantů za rok u",
-     "Nastavení počtu let K po kterých chceme výpočet"},
+     "Nastavení počtu let K, po kterých chceme výpočet"},
     {"Nastavení počátečního stavu výrobků ve skladu y(0)",
-     "Nastavení počtu vyrobených výrobků u v týdnu k ", "Nastavení počtu expedovaných výrobků v ",
-     "Nastavení počtu týdnů k po kterých chceme výpočet", nullptr},
+     "Nastavení počtu vyrobených výrobků u v týdnu k", "Nastavení počtu expedovaných výrobků v",
+     "Nastavení počtu týdnů K, po kterých chceme výpočet", nullptr},
 };
 
 // Row of each bar, of its label and of its value cell.

@@ -1,6 +1,8 @@
 #include "exercise_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -25,7 +27,7 @@ constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint 
 
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
-  setWindowTitle(designCaption);
+  SetCaption(designCaption);
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
@@ -126,9 +128,49 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+namespace {
+
+// The property names under which a widget keeps its texts as written.
+constexpr const char* kTextSource = "orvelTextSource";
+constexpr const char* kToolTipSource = "orvelToolTipSource";
+
+void ShowText(QWidget* w, const QString& text) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+}
+
+}  // namespace
+
+void ExerciseWindow::SetText(QWidget* w, const char* source) {
+  w->setProperty(kTextSource, QByteArray(source));
+  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+}
+
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+  w->setProperty(kToolTipSource, QByteArray(source));
+  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+}
+
+void ExerciseWindow::RetranslateTexts() {
+  const char* context = metaObject()->className();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QByteArray text = w->property(kTextSource).toByteArray();
+    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
+    const QByteArray tip = w->property(kToolTipSource).toByteArray();
+    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
+  }
+}
+
+void ExerciseWindow::SetCaption(const QString& caption) {
+  captionSource_ = caption;
+  setWindowTitle(tr(caption.toUtf8().constData()));
+}
+
 void ExerciseWindow::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr(captionSource_.toUtf8().constData()));
+    RetranslateTexts();
     RetranslateUi();
     Repaint();
   }

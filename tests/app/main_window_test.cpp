@@ -37,7 +37,7 @@ TEST_F(AppTest, WindowsAreCreatedOnceInStartUpOrderAndStartHidden) {
 }
 
 TEST_F(AppTest, MainWindowDesign) {
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL - Virtual lab"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL – Virtuální laboratoř"));
   EXPECT_EQ(form->minimumSize(), QSize(123, 147) - ExerciseWindow::kFrame);
   EXPECT_EQ(form->palette().color(QPalette::Window), QColor::fromRgb(clBtnFace));
   EXPECT_EQ(form->centralWidget(), form->Image1);
@@ -268,7 +268,8 @@ TEST_F(AppTest, AltNOpensTheHelpMenuAndEnterRunsItsCommand) {
   QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
   ProcessEvents();
   ASSERT_TRUE(form->Npovda1->isVisible());
-  QTest::keyClick(form->Npovda1, Qt::Key_Down);
+  // Opened from the keyboard, the menu has its first command active.
+  ASSERT_EQ(form->Npovda1->activeAction(), form->Npovdaprogramu1);
   QTest::keyClick(form->Npovda1, Qt::Key_Return);
   ProcessEvents();
   EXPECT_FALSE(form->Npovda1->isVisible());
@@ -296,10 +297,10 @@ TEST_F(AppTest, ExerciseWindowsHaveTheirDesignCaptionAndSize) {
       {"Form3", {908, 634}, "Dělení polynomů"},
       {"Form2", {908, 634}, "Spojité systémy 1. řádu"},
       {"Form4", {908, 634}, "Diskrétní systémy"},
-      {"Form7", {908, 634}, "Diskrétní signály - periodické"},
-      {"Form9", {908, 651}, "Diskrétní Fourierova řada - DFŘ"},
-      {"Form11", {908, 634}, "Routh - Shurovo algebraické kritérium stability"},
-      {"Form13", {908, 634}, "Diskrétní signály - neperiodické"},
+      {"Form7", {908, 634}, "Diskrétní signály – periodické"},
+      {"Form9", {908, 651}, "Diskrétní Fourierova řada – DFŘ"},
+      {"Form11", {908, 634}, "Routh-Schurovo algebraické kritérium stability"},
+      {"Form13", {908, 634}, "Diskrétní signály – neperiodické"},
   };
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.name);

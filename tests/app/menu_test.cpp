@@ -31,43 +31,44 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "Spojité signály [Spojitsignly1]",
       "  Periodické [Periodick1]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl1]",
-      "    Vytvoření vlastního signálu - trigonometrický tvar [Vytvoenvlastnhosignlu2]",
-      "    Vytvoření vlastního signálu - exponenciální tvar "
+      "    Vytvoření vlastního signálu – trigonometrický tvar [Vytvoenvlastnhosignlu2]",
+      "    Vytvoření vlastního signálu – exponenciální tvar "
       "[Vytvoenvlastnhosignluexponencilntvar1]",
       "  ---",
       "  Neperiodické [Neperiodick1]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl2]",
       "Spojité systémy [Spojitsystmy1]",
-      "  Hydraulický systém 1.řád [Hydraulicksystm1]",
+      "  Hydraulický systém 1. řádu [Hydraulicksystm1]",
       "  ---",
-      "  Tepelný systém       1.řád [Tepelnsystm1]",
+      "  Tepelný systém 1. řádu [Tepelnsystm1]",
       "  ---",
-      "  Mechanický systém  1.řád [Mechsystm1]",
+      "  Mechanický systém 1. řádu [Mechsystm1]",
       "  ---",
       "  ---",
-      "  Mechanický systém  2. řád [Mechanicksystm2d1]",
-      "Přídavné funkce - Spojité systémy [PdavnfunkceSpojitsystmy1]",
-      "  Routh-Shurovo krit. stability [RouthShurovokritstability1]",
+      "  Mechanický systém 2. řádu [Mechanicksystm2d1]",
+      "Přídavné funkce – spojité systémy [PdavnfunkceSpojitsystmy1]",
+      "  Routh-Schurovo krit. stability [RouthShurovokritstability1]",
       "Diskrétní signály [Diskrtnsignly1]",
       "  Periodické [Periodick2]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl3]",
-      "    Diskrétní Fourierova řada - DFŘ [DiskrtnFourierovaadaDF1]",
+      "    Diskrétní Fourierova řada – DFŘ [DiskrtnFourierovaadaDF1]",
       "  ---",
       "  Neperiodické [Neperiodick2]",
       "    Procházení vzorových signálů [Prochzenvzorovchsignl4]",
-      "    Diskrétní Fourierova transformace - DFT [DiskrtnFourierovatransformaceDFT1]",
+      "    Diskrétní Fourierova transformace – DFT [DiskrtnFourierovatransformaceDFT1]",
       "Diskrétní systémy [Diskrtnsystmy1]",
       "  Spoření s úrokem [Spoensrokem1]",
       "  ---",
       "  Vývoj populace [Skladvrobk1]",
       "  ---",
       "  Sklad výrobků [Skladvrobk2]",
-      "Přídavné funkce - diskrétní systémy [Pdavnfunkcediskrtnsystmy1]",
+      "Přídavné funkce – diskrétní systémy [Pdavnfunkcediskrtnsystmy1]",
       "  Výpočet diskrétní impulsní charakteristiky [Dlenpolynom1]",
       "  ---",
       "  Juryho test stability [Juryhoteststability2]",
       "&Nápověda [Npovda1]",
       "  Nápověda programu [Npovdaprogramu1]",
+      "  Jazyk / Language [Jazyk1]",
       "Konec [Konec1]",
   };
   EXPECT_EQ(tree, expected);
@@ -107,23 +108,23 @@ TEST_F(AppTest, EachCommandSetsUpItsWindowAndShowsItModally) {
        "signálů"},
       {&TForm1::Vytvoenvlastnhosignluexponencilntvar1, "Form14", -1,
        "Vytvoření signálu zadáváním složek v exponenciálním tvaru"},
-      {&TForm1::Hydraulicksystm1, "Form2", 1, "Spojité systémy 1. řádu - Hydraulický systém"},
-      {&TForm1::Tepelnsystm1, "Form2", 2, "Spojité systémy 1. řádu - Tepelný systém"},
-      {&TForm1::Mechsystm1, "Form2", 3, "Spojité systémy 1. řádu - Mechanický systém"},
-      {&TForm1::Mechanicksystm2d1, "Form2", 4, "Spojité systémy 2. řádu - Mechanický systém"},
+      {&TForm1::Hydraulicksystm1, "Form2", 1, "Spojité systémy 1. řádu – Hydraulický systém"},
+      {&TForm1::Tepelnsystm1, "Form2", 2, "Spojité systémy 1. řádu – Tepelný systém"},
+      {&TForm1::Mechsystm1, "Form2", 3, "Spojité systémy 1. řádu – Mechanický systém"},
+      {&TForm1::Mechanicksystm2d1, "Form2", 4, "Spojité systémy 2. řádu – Mechanický systém"},
       {&TForm1::RouthShurovokritstability1, "Form11", 1,
-       "Test stability spojitých systémů - Routh-Shurovo kritérium"},
-      {&TForm1::Prochzenvzorovchsignl3, "Form7", -1, "Diskrétní signály - periodické"},
-      {&TForm1::DiskrtnFourierovaadaDF1, "Form9", 1, "Diskrétní Fourierova řada - DFŘ"},
-      {&TForm1::Prochzenvzorovchsignl4, "Form13", -1, "Diskrétní signály - neperiodické"},
+       "Test stability spojitých systémů – Routh-Schurovo kritérium"},
+      {&TForm1::Prochzenvzorovchsignl3, "Form7", -1, "Diskrétní signály – periodické"},
+      {&TForm1::DiskrtnFourierovaadaDF1, "Form9", 1, "Diskrétní Fourierova řada – DFŘ"},
+      {&TForm1::Prochzenvzorovchsignl4, "Form13", -1, "Diskrétní signály – neperiodické"},
       // The DFT keeps the window's own caption.
-      {&TForm1::DiskrtnFourierovatransformaceDFT1, "Form9", 2, "Diskrétní Fourierova řada - DFŘ"},
-      {&TForm1::Spoensrokem1, "Form4", 1, "Spoření s úrokem - diskrétní systém 1. řádu"},
-      {&TForm1::Skladvrobk1, "Form4", 2, "Vývoj populace - diskrétní systém 1. řádu"},
-      {&TForm1::Skladvrobk2, "Form4", 3, "Sklad výrobků - diskrétní systém 1. řádu"},
+      {&TForm1::DiskrtnFourierovatransformaceDFT1, "Form9", 2, "Diskrétní Fourierova řada – DFŘ"},
+      {&TForm1::Spoensrokem1, "Form4", 1, "Spoření s úrokem – diskrétní systém 1. řádu"},
+      {&TForm1::Skladvrobk1, "Form4", 2, "Vývoj populace – diskrétní systém 1. řádu"},
+      {&TForm1::Skladvrobk2, "Form4", 3, "Sklad výrobků – diskrétní systém 1. řádu"},
       {&TForm1::Dlenpolynom1, "Form3", -1, "Dělení polynomů"},
       {&TForm1::Juryhoteststability2, "Form11", 2,
-       "Test stability diskrétních systémů - Juryho test"},
+       "Test stability diskrétních systémů – Juryho test"},
   };
   for (const CommandCase& c : cases) {
     QAction* action = form->*c.action;
@@ -147,13 +148,13 @@ TEST_F(AppTest, ReopeningAppliesOnlyTheNewSetUp) {
   form->Mechanicksystm2d1->trigger();
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[1].mode, 3);
-  EXPECT_EQ(shown[1].caption, QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
+  EXPECT_EQ(shown[1].caption, QStringLiteral("Sklad výrobků – diskrétní systém 1. řádu"));
   EXPECT_EQ(shown[2].mode, 1);
   EXPECT_EQ(shown[3].mode, 4);
-  EXPECT_EQ(shown[3].caption, QStringLiteral("Spojité systémy 2. řádu - Mechanický systém"));
+  EXPECT_EQ(shown[3].caption, QStringLiteral("Spojité systémy 2. řádu – Mechanický systém"));
   EXPECT_EQ(program->Windows.Form4->Mode, 3);
   EXPECT_EQ(program->Windows.Form4->Caption(),
-            QStringLiteral("Sklad výrobků - diskrétní systém 1. řádu"));
+            QStringLiteral("Sklad výrobků – diskrétní systém 1. řádu"));
 }
 
 TEST_F(AppTest, SamplePulsesOpenThePlotRightAfterACancelledChooser) {

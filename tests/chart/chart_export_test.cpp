@@ -11,15 +11,18 @@
 #include <QHelpEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
 
 #include "message_box.h"
 #include "number_format.h"
+#include "safe_save.h"
 #include "tgraf.h"
 
 using namespace orvel;
@@ -238,6 +241,50 @@ TEST_F(ExportFixture, TheFolderOfTheLastSaveIsOfferedNext) {
   EXPECT_EQ(QFileInfo(offered[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
   EXPECT_EQ(QFileInfo(offered[1]).fileName(), QStringLiteral("Přechodová charakteristika.png"));
   EXPECT_EQ(ChartExportFolder(), QFileInfo(dir.path()).absoluteFilePath());
+}
+
+// A disk that fills up while the file is written.
+class FullDiskDevice : public QSaveFile {
+ public:
+  explicit FullDiskDevice(const QString& name) : QSaveFile(name) {}
+
+ protected:
+  qint64 writeData(const char*, qint64) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+TEST_F(ExportFixture, ASaveOntoAFullDiskKeepsTheOldFileSaysWhyAndIsNotRemembered) {
+  QTemporaryDir full;
+  const QString before = ChartExportFolder();
+  ASSERT_NE(QFileInfo(before).absoluteFilePath(), QFileInfo(full.path()).absoluteFilePath());
+  SetSaveDeviceMaker([](const QString& name) { return std::make_unique<FullDiskDevice>(name); });
+  const QByteArray old(848, 'o');
+  for (const char* name : {"graf.png", "data.csv"}) {
+    answer = full.filePath(QString::fromLatin1(name));
+    QFile f(answer);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    f.close();
+  }
+  ScopedRecordingMessages messages;
+  answer = full.filePath("graf.png");
+  EXPECT_FALSE(SaveChartPicture(*chart));
+  answer = full.filePath("data.csv");
+  EXPECT_FALSE(SaveChartCsv(*chart));
+  SetSaveDeviceMaker(nullptr);
+  ASSERT_EQ(messages.boxes.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const QString file = full.filePath(i == 0 ? "graf.png" : "data.csv");
+    EXPECT_EQ(messages.boxes[i].text,
+              QStringLiteral("Soubor „%1“ se nepodařilo uložit.\nNa disku není dost místa.")
+                  .arg(QDir::toNativeSeparators(file)));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+  }
+  EXPECT_EQ(QDir(full.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 2);
+  EXPECT_EQ(ChartExportFolder(), before);
 }
 
 TEST_F(ExportFixture, TheRightButtonOpensTheMenuAndTheLeftOneStillClicks) {

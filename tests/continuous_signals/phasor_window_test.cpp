@@ -83,7 +83,7 @@ TEST_F(Form14Test, DesignValues) {
   EXPECT_EQ(form.pos(), QPoint(192, 112));
   EXPECT_EQ(form.Color(), clBtnFace);
   EXPECT_EQ(form.Button1->geometry(), QRect(288, 48, 97, 41));
-  EXPECT_EQ(form.Button1->text(), "Ok");
+  EXPECT_EQ(form.Button1->text(), "OK");
   EXPECT_EQ(form.Button2->geometry(), QRect(288, 96, 97, 41));
   EXPECT_EQ(form.Button2->text(), "Zpět");
   EXPECT_EQ(form.Edit4->geometry(), QRect(192, 80, 33, 21));
@@ -366,7 +366,7 @@ TEST_F(Form14Test, CancelDuringTheAnimationStartsAgain) {
   EXPECT_EQ(form.Signal.DcRe, 0.0);
   EXPECT_EQ(form.Signal.PhasorAmpl[1], 0.0f);
   EXPECT_TRUE(form.Button1->isVisible());
-  EXPECT_EQ(form.Button1->text(), "Ok");
+  EXPECT_EQ(form.Button1->text(), "OK");
   EXPECT_EQ(form.Button2->text(), "Zrušit") << "kept from the first start on";
   EXPECT_TRUE(form.Edit4->isVisible());
   EXPECT_FALSE(form.Edit1->isVisible());
@@ -402,7 +402,7 @@ TEST_F(Form14Test, ClosingMidwayResetsAndReopensAtTheCount) {
   EXPECT_TRUE(form.Edit4->isVisible());
   EXPECT_FALSE(form.Edit1->isVisible());
   EXPECT_TRUE(form.Button1->isVisible());
-  EXPECT_EQ(form.Button1->text(), "Ok");
+  EXPECT_EQ(form.Button1->text(), "OK");
 }
 
 TEST_F(Form14Test, ACountOutsideOneToFiveIsRefusedAtOk) {

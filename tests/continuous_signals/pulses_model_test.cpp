@@ -339,14 +339,14 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
   // 210 sqrt(0.005)); the Y scales the full scales in the charts' units.
   const float gauss = static_cast<float>(210 * std::sqrt(0.005));
   const Case cases[] = {
-      {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 21.0f, 9.0f, "w", "F(jw)",
-       "Pravoúhlý impuls - spektrum", 7200},
-      {2, 2.5f, 1.0f, "w", "F(jw)", "Pravoúhlé spektrum", 300, static_cast<float>(210 / 5.7),
+      {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 21.0f, 9.0f, "ω", "F(jω)",
+       "Pravoúhlý impuls – spektrum", 7200},
+      {2, 2.5f, 1.0f, "ω", "F(jω)", "Pravoúhlé spektrum", 300, static_cast<float>(210 / 5.7),
        0.8f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 800},
-      {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 21.0f, 25.0f, "w", "F(jw)",
-       "Vysokofrekvenční impuls - spektrum", 2500},
-      {4, gauss, 3.0f, "t", "f(t)", "Gaussův impuls", 600, gauss, 23.0f, "w", "F(jw)",
-       "Gaussův impuls - spektrum", 2300},
+      {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 21.0f, 25.0f, "ω", "F(jω)",
+       "Vysokofrekvenční impuls – spektrum", 2500},
+      {4, gauss, 3.0f, "t", "f(t)", "Gaussův impuls", 600, gauss, 23.0f, "ω", "F(jω)",
+       "Gaussův impuls – spektrum", 2300},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "selection " << t.selection);

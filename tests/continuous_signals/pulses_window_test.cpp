@@ -72,12 +72,12 @@ TEST_F(PulsesTest, ChooserDesign) {
   EXPECT_EQ(chooser.Image3->geometry(), QRect(24, 256, 401, 233));
   EXPECT_EQ(chooser.Image4->geometry(), QRect(475, 256, 401, 233));
   const std::tuple<QLabel*, QPoint, const char*> labels[] = {
-      {chooser.Label1, {64, 8}, "Časový průběh a  spektrum odbélníkového pulsu:"},
-      {chooser.Label2, {464, 8}, "Časový průběh obdélníkového spektra a dané spektrum:"},
+      {chooser.Label1, {64, 8}, "Časový průběh a spektrum obdélníkového pulsu:"},
+      {chooser.Label2, {464, 8}, "Signál s obdélníkovým spektrem a jeho spektrum:"},
       {chooser.Label3, {80, 232}, "Časový průběh a spektrum VF signálu:"},
       {chooser.Label4, {504, 232}, "Časový průběh Gaussova pulsu a jeho spektrum:"},
       {chooser.Label5, {176, 504},
-       "Příslušný signál resp. spektrum vyberte \"double-clickem\" na příslušný obrázek"},
+       "Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek"},
   };
   TFont font;
   font.SetSize(10);
@@ -182,8 +182,8 @@ TEST_F(PulsesTest, ScrollAtTheLimitComputesThePickValues) {
   EXPECT_TRUE(plot.Graf1->ShowLine1);
   EXPECT_TRUE(plot.Graf2->ShowLine1);
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Pravoúhlý impuls"));
-  EXPECT_EQ(plot.Graf2->NazevGrafu(), QStringLiteral("Pravoúhlý impuls - spektrum"));
-  EXPECT_EQ(plot.Graf2->PopisY(), QStringLiteral("F(jw)"));
+  EXPECT_EQ(plot.Graf2->NazevGrafu(), QStringLiteral("Pravoúhlý impuls – spektrum"));
+  EXPECT_EQ(plot.Graf2->PopisY(), QStringLiteral("F(jω)"));
   // Sample 420 of the spectrum stands for 0.1 * 210 rad/s.
   EXPECT_FLOAT_EQ(plot.Graf2->MeritkoX(), 21.0f);
   EXPECT_DOUBLE_EQ(plot.Graf2->Units.Abscissa(420), 21.0);
@@ -349,7 +349,7 @@ TEST_F(PulsesTest, CloseBoxKeepsTitlesCaptionsAndScales) {
   CloseBox(&plot);
   EXPECT_FALSE(plot.isVisible());
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Gaussův impuls"));
-  EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("w"));
+  EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("ω"));
   EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 23.0f);  // holds 3 * 3 * sqrt(2 pi) = 22.56
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(-1, -1));
   EXPECT_FALSE(plot.Graf2->ShowLine1);

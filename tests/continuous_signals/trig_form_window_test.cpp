@@ -115,7 +115,10 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   // the counts column
   EXPECT_EQ(TextAt(560, 280), QStringLiteral("k=3"));
   EXPECT_EQ(TextAt(560, 320), QStringLiteral("k=2"));
-  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=4"));
+  // The DC component is c0, not a count k.
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("c"));
+  EXPECT_NE(record.FindText(QStringLiteral("=4")), nullptr);
+  EXPECT_EQ(record.FindText(QStringLiteral("k=4")), nullptr);
   // every omega and phi of the four formulas is the Symbol face at a 19-pixel cell
   int omegas = 0, phis = 0;
   for (const CanvasCall& t : texts) {
@@ -131,7 +134,7 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   // the large bold prompts and the small regular explanations
   EXPECT_EQ(LastTextAt(20, 250)->font, (TFont{"MS Sans Serif", 19, clYellow, true}));
   EXPECT_EQ(LastTextAt(100, 100)->font, (TFont{"MS Sans Serif", 12, clYellow, false}));
-  EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c   :"));
+  EXPECT_EQ(LastTextAt(30, 360)->text, QStringLiteral("Zadej hodnotu stejnosměrné složky c"));
   EXPECT_FALSE(LastTextAt(30, 360)->font.Bold);
   // the fraction bar of T = 2π/ω: 30 pixels under 2π, right of "T_k ="
   const auto lines = record.Of(CanvasCall::Op::LineTo);
@@ -291,7 +294,8 @@ TEST_F(Form5Test, CountBarsStoreTheFinalPositionAndRedrawTheirValue) {
   EXPECT_FALSE(w.GetCanvas()->Font.Bold);  // each refresh ends in the regular style
   Step(w.ScrollBar3, 12);                  // stops at 10
   EXPECT_EQ(w.Model().DcLevel, 10);
-  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=10"));
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("c"));
+  EXPECT_NE(record.FindText(QStringLiteral("=10")), nullptr);
 }
 
 TEST_F(Form5Test, StartPressNeedsOneToTenComponents) {

@@ -96,13 +96,13 @@ class Form11Test : public testing::Test {
 };
 
 TEST_F(Form11Test, SetUpStoresModeAndCaption) {
-  EXPECT_EQ(form.Caption(), "Routh - Shurovo algebraické kritérium stability");
+  EXPECT_EQ(form.Caption(), "Routh-Schurovo algebraické kritérium stability");
   form.SetUpForMode(1);
   EXPECT_EQ(form.Mode, 1);
-  EXPECT_EQ(form.Caption(), "Test stability spojitých systémů - Routh-Shurovo kritérium");
+  EXPECT_EQ(form.Caption(), "Test stability spojitých systémů – Routh-Schurovo kritérium");
   form.SetUpForMode(2);
   EXPECT_EQ(form.Mode, 2);
-  EXPECT_EQ(form.Caption(), "Test stability diskrétních systémů - Juryho test");
+  EXPECT_EQ(form.Caption(), "Test stability diskrétních systémů – Juryho test");
 }
 
 TEST_F(Form11Test, ControlsStandAtTheirPlaces) {

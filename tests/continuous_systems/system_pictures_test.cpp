@@ -283,7 +283,7 @@ TEST(SystemPicture, PotTextsWithGreekLettersAndValues) {
                   at("(t)", t, 30, 19),
                   "Hmotnost vody [kg] @20,10 MS Sans Serif 15 bold on K",
                   "Počáteční teplota vody [°C] @20,40 MS Sans Serif 15 bold on K",
-                  "Výkon vařiče  [W] @20,75 MS Sans Serif 15 bold on K",
+                  "Výkon vařiče [W] @20,75 MS Sans Serif 15 bold on K",
                   "Koeficient přestupu tepla [W/°C] @20,105 MS Sans Serif 15 bold on K",
                   "0.20 @350,10 MS Sans Serif 15 bold on K",
                   "20.00 @350,40 MS Sans Serif 15 bold on K",
@@ -364,7 +364,7 @@ TEST(SystemPicture, SpringTextsAndValuesByMode) {
       "y(t) @735,100 MS Sans Serif 19 bold on K",
       "B @670,145 MS Sans Serif 19 bold on K",
       "Konstanta pružiny D [N/m] @20,10 MS Sans Serif 15 bold on K",
-      "Tlumení B [Ns/m] @20,40 MS Sans Serif 15 bold on K",
+      "Tlumení B [N·s/m] @20,40 MS Sans Serif 15 bold on K",
       "Typ buzení @20,75 MS Sans Serif 15 bold on K",
   };
   Recorded first, second;

@@ -99,15 +99,16 @@ TEST_F(Form9Test, DesignValues) {
     QRect geometry;
     const char* popisY;
     const char* nazev;
+    const char* popisX;
     int yMax;
     float meritkoY;
     bool decimalY;
   };
   const Chart charts[] = {
       // Samples and amplitudes in hundredths, phases in degrees.
-      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", 1000, 10, false},
-      {form.Graf2, {445, 8, 455, 233}, "|cm|", "Diskrétní amplitudové spektrum", 1000, 10, false},
-      {form.Graf3, {445, 256, 455, 233}, "arg|cm|", "Diskrétní fázové spektrum", 180, 180, true},
+      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", "k", 1000, 10, false},
+      {form.Graf2, {445, 8, 455, 233}, "|cₘ|", "Diskrétní amplitudové spektrum", "m", 1000, 10, false},
+      {form.Graf3, {445, 256, 455, 233}, "arg cₘ", "Diskrétní fázové spektrum", "m", 180, 180, true},
   };
   for (const Chart& c : charts) {
     EXPECT_EQ(c.g->geometry(), c.geometry) << c.nazev;
@@ -120,7 +121,7 @@ TEST_F(Form9Test, DesignValues) {
     EXPECT_TRUE(c.g->CarovyGraf());
     EXPECT_EQ(c.g->BarvaPozadi(), cl3DLight);
     EXPECT_EQ(c.g->BarvaCary1(), clRed);
-    EXPECT_EQ(c.g->PopisX(), "k");
+    EXPECT_EQ(c.g->PopisX(), QString::fromUtf8(c.popisX));
     EXPECT_EQ(c.g->MeritkoX(), 10.0f);
     EXPECT_EQ(c.g->TypOs(), 1);
     EXPECT_TRUE(c.g->isHidden());
@@ -142,9 +143,9 @@ TEST_F(Form9Test, CaptionAndPromptFollowTheMode) {
     const char* prompt;
   };
   const Case cases[] = {
-      {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
-      {2, "Diskrétní Fourierova transformace - DFT", "Zadej počet složek diskrétního signálu N:"},
-      {1, "Diskrétní Fourierova řada - DFŘ", "Zadej periodu diskrétního signálu N:"},
+      {1, "Diskrétní Fourierova řada – DFŘ", "Zadej periodu diskrétního signálu N:"},
+      {2, "Diskrétní Fourierova transformace – DFT", "Zadej počet vzorků diskrétního signálu N:"},
+      {1, "Diskrétní Fourierova řada – DFŘ", "Zadej periodu diskrétního signálu N:"},
   };
   for (const Case& c : cases) {
     Start(c.mode);
@@ -172,7 +173,7 @@ TEST_F(Form9Test, SpectrumAxesNameTheCoefficients) {
     const char* amplitude;
     const char* phase;
   };
-  const Case cases[] = {{2, "|X(m)|", "arg X(m)"}, {1, "|cm|", "arg|cm|"}, {2, "|X(m)|", "arg X(m)"}};
+  const Case cases[] = {{2, "|X(m)|", "arg X(m)"}, {1, "|cₘ|", "arg cₘ"}, {2, "|X(m)|", "arg X(m)"}};
   for (const Case& c : cases) {
     Start(c.mode);
     CanvasRecord amplitude, phase;
@@ -228,7 +229,7 @@ TEST_F(Form9Test, ConfirmingNShowsItsValueBarsAndRows) {
   for (int k = 0; k < kDftMaxSamples; ++k) EXPECT_EQ(form.ValueBar(k)->isHidden(), k >= 3) << k;
   const CanvasCall* title = LastTextAt(40, 135);
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->text, "Zadej hodnoty jednotlivých složek:");
+  EXPECT_EQ(title->text, "Zadej hodnoty jednotlivých vzorků:");
   EXPECT_EQ(title->font.Size(), 10);
   for (int k = 0; k < 3; ++k) {
     const CanvasCall* label = LastTextAt(175, 177 + 24 * k);

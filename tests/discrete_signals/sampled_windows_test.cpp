@@ -126,12 +126,12 @@ using Form13Test = WindowTest<TForm13>;
 // ---- TForm7: periodic signals ----
 
 TEST_F(Form7Test, DesignValues) {
-  EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály - periodické"));
+  EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály – periodické"));
   EXPECT_EQ(w.size(), QSize(900, 600));
   EXPECT_EQ(w.Color(), clBlack);
   ExpectOverviewCharts(
       {w.Graf1, w.Graf2, w.Graf5, w.Graf6},
-      {"Sinusový signál", "Cosinusový signál", "Obdélníkový signál", "Pilový signál"}, "t [s]",
+      {"Sinusový signál", "Kosinusový signál", "Obdélníkový signál", "Pilový signál"}, "t [s]",
       "C [-]", static_cast<float>(kOverviewAxis), 1.0f);
   EXPECT_EQ(w.Graf7->geometry(), QRect(208, 40, 500, 345));
   ExpectChartLooks(w.Graf7, "t [s]", "C [-]", 1.0f);
@@ -205,7 +205,7 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   const TFont f = Font10(false);
   ExpectText(rec, QStringLiteral("Zadej periodu signálu T"), {200, 424}, f);
   ExpectText(rec, QStringLiteral("5.0[s]"), {510, 424}, f);
-  ExpectText(rec, QStringLiteral("Zadej vzorkovaci periodu T"), {200, 448}, f);
+  ExpectText(rec, QStringLiteral("Zadej vzorkovací periodu T"), {200, 448}, f);
   ExpectText(rec, QStringLiteral("0.1[s]"), {510, 448}, f);
   ExpectText(rec, QStringLiteral("Vzorkovací frekvence f"), {200, 472}, f);
   ExpectText(rec, QStringLiteral("= "), {352, 472}, f);
@@ -388,18 +388,18 @@ TEST_F(Form7Test, ReopenedWindowShowsTheStartUpStems) {
 // ---- TForm13: non-periodic signals ----
 
 TEST_F(Form13Test, DesignValues) {
-  EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály - neperiodické"));
+  EXPECT_EQ(w.Caption(), QStringLiteral("Diskrétní signály – neperiodické"));
   EXPECT_EQ(w.size(), QSize(900, 600));
   EXPECT_EQ(w.Color(), clBlack);
   ExpectOverviewCharts({w.Graf1, w.Graf2, w.Graf3, w.Graf4},
-                       {"Lineárně roustoucí signál", "Lineárně klesající signál",
+                       {"Lineárně rostoucí signál", "Lineárně klesající signál",
                         "Exponenciálně rostoucí signál", "Exponenciálně klesající signál"},
                        "t[s]", "C[-]", 20.0f, 10.0f);
   EXPECT_EQ(w.Graf5->geometry(), QRect(208, 40, 500, 345));
   ExpectChartLooks(w.Graf5, "t[s]", "C[-]", 10.0f);
   EXPECT_EQ(w.Graf5->MeritkoX(), 20.0f);
   EXPECT_TRUE(w.Graf5->CarovyGraf());
-  EXPECT_EQ(w.Graf5->NazevGrafu(), QStringLiteral("Výsledný navzorkovaný signál"));
+  EXPECT_EQ(w.Graf5->NazevGrafu(), QStringLiteral("Výsledný vzorkovaný signál"));
   ExpectButtons(w.Button1, 144, w.Button2);
   EXPECT_EQ(w.ScrollBar1->geometry(), QRect(408, 488, 81, 17));
   EXPECT_EQ(w.ScrollBar1->Max(), 99);

@@ -20,9 +20,9 @@ namespace orvel {
 namespace {
 
 const char* const kCaptions[3] = {
-    "Spoření s úrokem - diskrétní systém 1. řádu",
-    "Vývoj populace - diskrétní systém 1. řádu",
-    "Sklad výrobků - diskrétní systém 1. řádu",
+    "Spoření s úrokem – diskrétní systém 1. řádu",
+    "Vývoj populace – diskrétní systém 1. řádu",
+    "Sklad výrobků – diskrétní systém 1. řádu",
 };
 
 // The window opened as the main window opens it: Mode, caption, modal show, first paint.
@@ -225,22 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Nastavení počátečního stavu účtu y(0)",
                                   "Nastavení ročního vkladu u",
                                   "Nastavení ročního úroku peněžního ústavu P",
-                                  "Nastavení počtu let K po kterých chceme výpočet", nullptr},
+                                  "Nastavení počtu let K, po kterých chceme výpočet", nullptr},
                                  {"0 [Kč]", "0 [Kč]", "1.0 [%]", "1", nullptr}},
                     SettingsCase{2,
                                  {100, 10, 10, 100, 49},
                                  {"Nastavení počátečního stavu populace y(0)",
-                                  "Nastavení koeficientu roční porodnisti b",
+                                  "Nastavení koeficientu roční porodnosti b",
                                   "Nastavení koeficientu roční úmrtnosti d",
                                   "Nastavení počtu imigrantů za rok u",
-                                  "Nastavení počtu let K po kterých chceme výpočet"},
+                                  "Nastavení počtu let K, po kterých chceme výpočet"},
                                  {"0", "0.00", "0.00", "0", "1"}},
                     SettingsCase{3,
                                  {1000, 100, 100, 49, 0},
                                  {"Nastavení počátečního stavu výrobků ve skladu y(0)",
-                                  "Nastavení počtu vyrobených výrobků u v týdnu k ",
-                                  "Nastavení počtu expedovaných výrobků v ",
-                                  "Nastavení počtu týdnů k po kterých chceme výpočet", nullptr},
+                                  "Nastavení počtu vyrobených výrobků u v týdnu k",
+                                  "Nastavení počtu expedovaných výrobků v",
+                                  "Nastavení počtu týdnů K, po kterých chceme výpočet", nullptr},
                                  {"0 [ks]", "0 [ks]", "0 [ks]", "1", nullptr}}));
 
 TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {

@@ -187,10 +187,10 @@ TEST_F(Form3Test, StageZeroPaint) {
     int x, y;
     const char* text;
   } texts[] = {
-      {550, 30, "pozn. Maximální hodnota stupňů polynomů je 5"},
-      {586, 50, "přičemž musí být splněna podmínka n<=m"},
-      {20, 30, "Zadej stupeň čitatele operátorového přenosu        n:"},
-      {20, 60, "Zadej stupeň jmenovatele operátorového přenosu m:"},
+      {550, 30, "Pozn.: Maximální stupeň polynomů je 5,"},
+      {586, 50, "přičemž musí platit n ≤ m."},
+      {20, 30, "Zadej stupeň čitatele operátorového přenosu"},
+      {20, 60, "Zadej stupeň jmenovatele operátorového přenosu"},
       {430, 30, "n="},
       {430, 60, "m="},
       {445, 30, "1"},
@@ -206,6 +206,18 @@ TEST_F(Form3Test, StageZeroPaint) {
     EXPECT_EQ(c->font.Name, "MS Sans Serif");
     EXPECT_EQ(c->brush.Color, clBlack);
   }
+  // "n:" and "m:" stand one under the other past the longer prompt, before "n=".
+  const CanvasCall* n = record.FindText(QStringLiteral("n:"));
+  const CanvasCall* m = record.FindText(QStringLiteral("m:"));
+  ASSERT_TRUE(n && m);
+  EXPECT_EQ(n->p1.x(), m->p1.x());
+  EXPECT_EQ(n->p1.y(), 30);
+  EXPECT_EQ(m->p1.y(), 60);
+  Canvas* canvas = form.GetCanvas();
+  canvas->Font = n->font;
+  const int longer = 20 + canvas->TextWidth(TextAt(20, 60)->text);
+  EXPECT_GT(n->p1.x(), longer);
+  EXPECT_LT(n->p1.x() + canvas->TextWidth(QStringLiteral("n:")), 430);
 }
 
 TEST_F(Form3Test, DegreeCheckRefusesMBelowN) {
@@ -313,9 +325,9 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   }
   const CanvasCall* title = TextAt(10, 160);
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->text, "Výsledný polynom F(z)=");
+  EXPECT_EQ(title->text, "Výsledná řada F(z) =");
   EXPECT_EQ(title->font.Size(), 10);
-  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek Impulsní charakteristiky:");
+  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
   EXPECT_EQ(TextAtOrNone(650, 513), "0");
   EXPECT_EQ(TextAt(350, 80), nullptr) << "the coefficient prompt belongs to stage 1";
 
@@ -323,8 +335,8 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   record.Clear();
   form.Repaint();
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(TextAtOrNone(30 + 10 * k, 200 + 25 * k), series[k]) << k;
-  EXPECT_EQ(TextAtOrNone(10, 160), "Výsledný polynom F(z)=");
-  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek Impulsní charakteristiky:");
+  EXPECT_EQ(TextAtOrNone(10, 160), "Výsledná řada F(z) =");
+  EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
   EXPECT_EQ(TextAtOrNone(650, 513), "0");
   EXPECT_EQ(TextAtOrNone(868, 165), "z^");
 }

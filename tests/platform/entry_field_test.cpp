@@ -89,7 +89,7 @@ TEST(ExitCheck, FieldTable) {
     ASSERT_EQ(static_cast<int>(boxes.boxes.size()), c.warnings) << '"' << c.text << '"';
     for (const auto& box : boxes.boxes) {
       EXPECT_EQ(box.caption, QStringLiteral("Chybné zadání"));
-      EXPECT_EQ(box.text, QStringLiteral("Zadané číslo neodpovídá omezujícím, kritériím"));
+      EXPECT_EQ(box.text, QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím"));
       EXPECT_EQ(box.icon, BoxIcon::Warning);
     }
   }
