@@ -167,25 +167,12 @@ TEST(HelpViewer, UnknownHelpFileOrContextIsReportedInCzech) {
 // The help tests keep the remembered help place in a folder of their own.
 class HelpPlaceTest : public AppTest {
  protected:
-  // No place remembered at the start, and none shared with a real run: the
-  // settings go to a folder of their own where they are files, and under a
-  // name of their own where they are in the registry (Windows keeps nothing
-  // at all for a program without an organisation name).
   void SetUp() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    organisation = QCoreApplication::organizationName();
-    QCoreApplication::setOrganizationName(QStringLiteral("ORVEL tests"));
     QSettings().remove(kHelpPlaceKey);
     AppTest::SetUp();
   }
-  void TearDown() override {
-    AppTest::TearDown();
-    program.reset();
-    QSettings().remove(kHelpPlaceKey);
-    QCoreApplication::setOrganizationName(organisation);
-  }
   QTemporaryDir settingsDir;
-  QString organisation;
 };
 
 QUrl PageUrl(const char* page) {
