@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "language.h"
+#include "view_scale.h"
 
 namespace orvel {
 
@@ -45,6 +46,7 @@ int RunProgram(QApplication& app) {
     // Before the windows exist and before the event loop runs: they are built
     // in the language at once, and Qt posts no change of its own.
     SetLanguage(StartupLanguage());
+    ViewScale::Instance().Load();
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);

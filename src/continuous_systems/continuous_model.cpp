@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numeric.h"
+#include "translation_marks.h"
 
 namespace orvel {
 namespace {
@@ -117,15 +118,15 @@ const char* RunTitle(int mode, Excitation excitation) {
   const bool step = excitation == Excitation::Step;
   switch (mode) {
     case 1:
-      return "Přechodová charakteristika hydraulického systému";
+      return QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika hydraulického systému");
     case 2:
-      return "Přechodová charakteristika tepelného systému";
+      return QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika tepelného systému");
     case 3:
-      return step ? "Přechodová charakteristika mechanického systému"
-                  : "Impulsní charakteristika mechanického systému";
+      return step ? QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému")
+                  : QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému");
     case 4:
-      return step ? "Přechodová charakteristika mechanického systému 2. řádu"
-                  : "Impulsní charakteristika mechanického systému 2. řádu";
+      return step ? QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému 2. řádu")
+                  : QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému 2. řádu");
     default:
       return "";
   }
@@ -133,7 +134,7 @@ const char* RunTitle(int mode, Excitation excitation) {
 
 const char* RunCaptionY(int mode) {
   if (mode < 1 || mode > 4) return "";
-  return mode == 2 ? "T [°C]" : "y [m]";
+  return mode == 2 ? QT_TRANSLATE_NOOP("orvel::TGraf", "T [°C]") : QT_TRANSLATE_NOOP("orvel::TGraf", "y [m]");
 }
 
 Excitation ExcitationFromIndex(int selectedIndex) {

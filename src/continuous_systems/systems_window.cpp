@@ -325,7 +325,9 @@ void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
 
 void TForm2::ShowSampleTexts() {
   if (model_.FSamplesShown == 0) return;
-  Graf1->NastavNazevGrafu(tr("Přechodové charakteristiky 2. řádu – vzorové průběhy"));
+  // The chart looks its title up when it draws it.
+  Graf1->NastavNazevGrafu(QString::fromUtf8(
+      QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodové charakteristiky 2. řádu – vzorové průběhy")));
   const TColor colours[3] = {Graf1->BarvaCary1(), Graf1->BarvaCary2(), Graf1->BarvaCary3()};
   const QString cases[3] = {tr("přetlumený"), tr("kriticky tlumený"), tr("podtlumený")};
   // Three significant digits: 3.16, 1, 0.354, 0.1.

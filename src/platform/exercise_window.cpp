@@ -1,5 +1,8 @@
 #include "exercise_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QWindow>
 
 #include "fonts.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -39,6 +43,49 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
+  ViewScale::Instance().NoteDesignSize(outerSize);
+  BuildZoomKeys();
+  connect(&ViewScale::Instance(), &ViewScale::Changed, this, [this] {
+    ApplyZoom();
+    if (isVisible()) KeepOnScreen(this);
+  });
+}
+
+void ExerciseWindow::BuildZoomKeys() {
+  // Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, as in every window.
+  const struct {
+    QKeySequence keys;
+    int step;
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}, {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int step = k.step;
+    connect(shortcut, &QShortcut::activated, this, [step] { ViewScale::Instance().Step(step); });
+  }
+}
+
+QScreen* ExerciseWindow::ScreenOrPrimary() const {
+  if (QScreen* s = screen()) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+double ExerciseWindow::ShownScale() const {
+  QScreen* screen = ScreenOrPrimary();
+  const double chosen = ViewScale::Instance().Scale(screen);
+  return screen ? FitScale(outerSize_, screen->availableGeometry(), chosen) : chosen;
+}
+
+void ExerciseWindow::ApplyZoom() {
+  const double chosen = ViewScale::Instance().Scale(ScreenOrPrimary());
+  const double shown = ShownScale();
+  ApplyScale(this, shown);
+  setToolTip(shown < chosen
+                 ? tr("Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.")
+                       .arg(qRound(chosen * 100))
+                       .arg(qRound(shown * 100))
+                 : QString());
 }
 
 void ExerciseWindow::SetFormFontHeight(int height) {
@@ -64,22 +111,52 @@ void ExerciseWindow::Place() {
   if (QWidget* owner = parentWidget()) {
     owner->window()->winId();
     winId();
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());
+    if (QWindow* handle = windowHandle()) {
+      handle->setTransientParent(owner->window()->windowHandle());
+      // Opens on the screen its owner is on.
+      if (QScreen* screen = owner->window()->screen()) handle->setScreen(screen);
+    }
   }
+  ApplyZoom();
   if (placement_ == Placement::Designed) {
-    move(designPos_);
-    return;
+    const double s = ScaleOf(this);
+    move(Scaled(designPos_.x(), s), Scaled(designPos_.y(), s));
+  } else if (QScreen* screen = ScreenOrPrimary()) {
+    // Centred at the size it has now: the student may have resized it last time.
+    const QSize outer = size() + kFrame;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // Centred at the size it has now: the student may have resized it last time.
-  const QSize outer = size() + kFrame;
-  const QRect area = screen->availableGeometry();
-  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  KeepOnScreen(this);
 }
 
 void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
   ModalHook() = std::move(hook);
+}
+
+QWidget* ExerciseWindow::FirstControl() const {
+  std::vector<QWidget*> controls;
+  for (QWidget* c : findChildren<QWidget*>())
+    if (c->isVisibleTo(this) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+        c->focusProxy() == nullptr)
+      controls.push_back(c);
+  if (controls.empty()) return nullptr;
+  auto rect = [this](QWidget* c) { return QRect(c->mapTo(this, QPoint(0, 0)), c->size()); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+  // The first row: every control beside the topmost one, overlapping its height.
+  const QRect top = rect(controls.front());
+  QWidget* first = controls.front();
+  for (QWidget* c : controls) {
+    const QRect r = rect(c);
+    if (r.top() > top.bottom()) break;
+    if (r.left() < rect(first).left()) first = c;
+  }
+  return first;
+}
+
+void ExerciseWindow::FocusFirstControl() {
+  if (QWidget* first = FirstControl()) first->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::Open() {
@@ -118,6 +195,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
 }
 
 void ExerciseWindow::reject() { close(); }
+
+void ExerciseWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Each opening starts at the first control, not where the last one ended;
+  // a minimised window restored keeps its focus.
+  if (!e->spontaneous()) FocusFirstControl();
+}
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   // The original's windows do not close on Escape; Enter presses no default button.
@@ -178,7 +262,7 @@ void ExerciseWindow::changeEvent(QEvent* e) {
 
 void ExerciseWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  surface_->setGeometry(rect());
+  SetShownGeometry(surface_, rect());
 }
 
 }  // namespace orvel

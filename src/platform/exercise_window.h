@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 
+class QScreen;
+
 #include "canvas.h"
 #include "colors.h"
 #include "surface.h"
@@ -52,6 +54,9 @@ class ExerciseWindow : public QDialog {
   int ShowModal();
   // Shows the window as ShowModal does, without the nested loop.
   void Open();
+  // The first control in reading order (rows top to bottom, a row's controls
+  // left to right) that takes the focus by Tab: where every opening starts.
+  QWidget* FirstControl() const;
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
@@ -62,6 +67,12 @@ class ExerciseWindow : public QDialog {
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+
+  // The view scale the window shows at: the chosen zoom, or the largest that
+  // fits the window's screen when that one does not.
+  double ShownScale() const;
+  // Takes the chosen zoom now (the window's state and pictures are kept).
+  void ApplyZoom();
 
   // Replaces the nested loop of ShowModal for every window (tests, gallery);
   // nullptr restores exec().
@@ -83,10 +94,14 @@ class ExerciseWindow : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void reject() override;
 
  private:
   void Place();
+  void FocusFirstControl();
+  void BuildZoomKeys();
+  QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
 
   Surface* surface_;

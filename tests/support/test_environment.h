@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include "application.h"
+
 namespace orvel::testing_support {
 
 inline QtMessageHandler& PreviousHandler() {
@@ -24,6 +26,7 @@ inline void QuietHandler(QtMsgType type, const QMessageLogContext& context, cons
 inline void PrepareTestEnvironment() {
   PreviousHandler() = qInstallMessageHandler(QuietHandler);
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  GiveOffscreenALargeScreen();
   // Windows keeps no settings at all for a program without an organisation.
   QCoreApplication::setOrganizationName(QStringLiteral("ORVEL tests"));
   if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
