@@ -1,13 +1,10 @@
 #include "application.h"
 
-<<<<<<< HEAD
-#include "fonts.h"
-=======
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
->>>>>>> main
+#include "fonts.h"
 #include "message_box.h"
 #include "number_format.h"
 
