@@ -14,6 +14,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "view_palette.h"
 
 namespace orvel {
 
@@ -106,20 +107,39 @@ class Canvas {
   // The colour of one logical pixel (its top-left device pixel).
   TColor Pixel(int x, int y);
 
+  // The palette's table this canvas draws through: the kind of surface and
+  // its own described colour. A canvas without one shows colours as given.
+  void SetColourContext(SurfaceKind kind, TColor ground) {
+    context_ = true;
+    kind_ = kind;
+    ground_ = ground;
+  }
+  // The colour the palette shows for `described` in `use` here.
+  TColor Shown(TColor described, ColourUse use) const {
+    return context_ ? ViewPalette::Instance().Shown(described, use, kind_, ground_) : described;
+  }
+
+  // The pen's width as the palette draws it.
+  int ShownWidth() const { return context_ ? ViewPalette::Instance().LineWidth(Pen.Width, Pen.Color, kind_) : Pen.Width; }
+
   void SetRecorder(CanvasRecord* record) { record_ = record; }
   CanvasRecord* Recorder() const { return record_; }
 
  private:
   QPainter& Painter();
-  void ApplyPen(QPainter& p);
+  void ApplyPen(QPainter& p, bool solidShape = false);
   void Record(CanvasCall::Op op, QPoint p1, QPoint p2 = {}, const QString& text = {},
               TColor border = 0, const QVector<QPoint>* points = nullptr);
   qreal StrokeOffset() const;
+  void NoteGround(const QRect& r);
 
   QImage* image_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;
+  bool context_ = false;
+  SurfaceKind kind_ = SurfaceKind::Window;
+  TColor ground_ = clBlack;
 };
 
 }  // namespace orvel

@@ -22,7 +22,7 @@ void Gallery::Save(QWidget* widget, const QString& name) {
 
 void Gallery::Save(const QImage& image, const QString& name) {
   if (visit_) return;
-  const QString path = dir_.filePath(name + ".png");
+  const QString path = dir_.filePath(prefix_ + name + ".png");
   if (!image.save(path)) {
     std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(path));
     return;

@@ -20,9 +20,12 @@ class Gallery {
   void Save(QWidget* widget, const QString& name);
   void Save(const QImage& image, const QString& name);
   int Count() const { return count_; }
+  // Written in front of every name from now on ("zoom200-", "projector-").
+  void SetPrefix(const QString& prefix) { prefix_ = prefix; }
 
  private:
   QDir dir_;
+  QString prefix_;
   Visitor visit_;
   int count_ = 0;
 };
