@@ -48,7 +48,7 @@ QString FittedNumber(Canvas& c, float v, int room) {
 }  // namespace
 
 TForm11::TForm11(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Routh-Schurovo algebraické kritérium stability"), {908, 634},
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Routh-Schurovo algebraické kritérium stability"), {908, 634},
                      parent) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
@@ -86,24 +86,28 @@ TForm11::TForm11(QWidget* parent)
   Edit10 = edits_[9];
   Edit11 = edits_[10];
 
-  Button1 = new QPushButton(QStringLiteral("Potvrdit"), this);
+  Button1 = new QPushButton(this);
+  SetText(Button1, QT_TR_NOOP("Potvrdit"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(32, 520, 97, 41);
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2 = new QPushButton(this);
+  SetText(Button2, QT_TR_NOOP("Zpět"));
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(768, 520, 97, 41);
   Button2->setAutoDefault(false);
+  MarkLeavingControl(Button2);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
 void TForm11::SetUpForMode(int mode) {
   Mode = mode;
   SetCaption(Mode == 2
-                 ? QStringLiteral("Test stability diskrétních systémů – Juryho test")
-                 : QStringLiteral("Test stability spojitých systémů – Routh-Schurovo kritérium"));
+                 ? QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Test stability diskrétních systémů – Juryho test")
+                 : QT_TRANSLATE_NOOP("orvel::ExerciseWindow",
+                                     "Test stability spojitých systémů – Routh-Schurovo kritérium"));
 }
 
 QString TForm11::PowerPrefix() const {
@@ -139,24 +143,27 @@ bool TForm11::ReadCoefficients() {
     EntryField* edit = FieldOfPower(k);
     const QString text = edit->text();
     const QString power = PowerPrefix() + QString::number(k);
+    const QString quoted = QuotedInput(text);
     QString problem;
-    try {
-      const double v = StrToFloat(text.toStdString());
-      if (edit->Rule().inLimits && !edit->Rule().inLimits(v))
-        problem = QStringLiteral(
-                      "Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
-                      "rozsah −1000 < a < 1000.")
-                      .arg(power, text);
-      else
-        read[k] = static_cast<float>(v);
-    } catch (const EConvertError&) {
-      problem = text.isEmpty() ? QStringLiteral("Koeficient u mocniny %1 není zadán.").arg(power)
-                               : QStringLiteral("Koeficient u mocniny %1 není číslo (zadáno „%2“).")
-                                     .arg(power, text);
+    switch (edit->Judge(text)) {
+      case EntryField::Verdict::Passes:
+        read[k] = static_cast<float>(StrToFloat(text.isEmpty() ? "0" : text.toStdString()));
+        break;
+      case EntryField::Verdict::NotNumber:
+        problem = tr("Koeficient u mocniny %1 není číslo (zadáno „%2“).").arg(power, quoted);
+        break;
+      case EntryField::Verdict::TooLarge:
+        problem = tr("Koeficient u mocniny %1: „%2“ je příliš velké číslo.").arg(power, quoted);
+        break;
+      case EntryField::Verdict::OutOfLimits:
+        problem = tr("Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
+                     "rozsah −1000 < a < 1000.")
+                      .arg(power, quoted);
+        break;
     }
     if (!problem.isEmpty()) {
       Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
-                      problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
+                      problem + QLatin1Char('\n') + tr("Opravte jej a stiskněte znovu „Potvrdit“."));
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
       return false;
@@ -172,6 +179,8 @@ void TForm11::Button1Click() {
     for (int k = 0; k <= FDegree; ++k) FieldOfPower(k)->show();
     FieldOfPower(FDegree)->setFocus(Qt::OtherFocusReason);
   } else if (Stage == 1) {
+    // The field the click left has just said what is wrong.
+    if (EntryField::WarnedInThisAction()) return;
     // Nothing is evaluated until every coefficient is a number within its
     // limits; the student corrects the field and confirms again.
     if (!ReadCoefficients()) return;
@@ -235,7 +244,7 @@ void TForm11::FormPaint() {
   if (Stage == 0) {
     c->Font.SetSize(10);
     c->Font.Bold = true;
-    c->TextOut(50, 40, QStringLiteral("Zadej stupeň charakteristického polynomu n:"));
+    c->TextOut(50, 40, tr("Zadej stupeň charakteristického polynomu n:"));
     c->Font.Bold = false;
     c->TextOut(485, 40, Str(IntToStr(FDegree)));
     c->Font.SetSize(8);
@@ -250,7 +259,7 @@ void TForm11::PaintPolynomial() {
   const QString v = PowerPrefix();
   c->Font.SetSize(10);
   c->Font.Bold = true;
-  const QString heading = QStringLiteral("Charakteristický polynom a");
+  const QString heading = tr("Charakteristický polynom a");
   c->TextOut(50, 70, heading);
   // The index stands right after the "a", whatever our face's widths.
   c->TextOut(50 + c->TextWidth(heading), 73, QStringLiteral("n"));
@@ -284,11 +293,11 @@ void TForm11::PaintResult() {
   const QString v = PowerPrefix();
   c->Font.Bold = true;
   c->Font.SetSize(10);
-  if (FUnstable) c->TextOut(100, 550, QStringLiteral("Zadaný systém NENÍ stabilní"));
-  if (FStable) c->TextOut(100, 550, QStringLiteral("Zadaný systém JE stabilní"));
+  if (FUnstable) c->TextOut(100, 550, tr("Zadaný systém NENÍ stabilní"));
+  if (FStable) c->TextOut(100, 550, tr("Zadaný systém JE stabilní"));
   c->TextOut(400, 170,
-             Mode == 2 ? QStringLiteral("Výpis lichých řádků")
-                       : QStringLiteral("Výpis redukovaných řádků"));
+             Mode == 2 ? tr("Výpis lichých řádků")
+                       : tr("Výpis redukovaných řádků"));
   c->Font.SetSize(8);
   for (int k = 0; k < kStabilityMaxDegree; ++k) c->TextOut(ColumnX(k), 190, v + Str(IntToStr(k)));
   for (int d = FDegree - 1; d >= 0; --d) {

@@ -49,6 +49,8 @@ bool SetDifferenceParameter(DifferenceParameters& params, int mode, int bar, int
 // The value of a bar's parameter as the settings column shows it, with its
 // unit ("100 [Kč]", "0.05", "1.0 [%]"); empty for a bar the mode does not use.
 std::string DifferenceValueText(const DifferenceParameters& params, int mode, int bar);
+// The unit the value texts of `mode` end with (" [Kč]"; empty for none).
+const char* DifferenceUnit(int mode);
 
 // One step of the recurrence: y(k) to y(k+1). The warehouse's production
 // reaches the stock two weeks late, u(k-2), and nothing was produced before
@@ -66,9 +68,11 @@ struct DifferenceRun {
   // Curve-1 samples of the values, in whole numbers of SampleUnit.
   std::array<std::int32_t, kDifferenceChartSteps> Samples{};
   double SampleUnit = 1.0;
-  // The value of the chart's top line: its full scale (the largest sample,
-  // 1 when all are 0) times the unit.
+  // The value of the chart's top line: the round full scale over the
+  // largest sample (1 when all are 0) times the unit.
   float MeritkoY = 0.0f;
+  // That full scale in samples, for the chart's YMaxChange (0 when all are 0).
+  std::int32_t YMaxChange = 0;
 };
 
 DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& params);

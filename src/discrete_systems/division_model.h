@@ -4,6 +4,7 @@
 // and draws what it returns. Every array is fixed; nothing is allocated.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "chart_units.h"
 
@@ -81,9 +82,12 @@ struct ImpulsePlot {
   // Stem k (chart index ImpulseStemIndex(k)): g(k) in whole numbers of SampleUnit; 0 beyond t.
   std::array<std::int32_t, kDivisionTerms> Stems{};
   double SampleUnit = 1.0;
-  // The value of the chart's top line: its full scale (the largest stem, 1
-  // when all are 0) times the unit, so about the largest |g(k)|, k <= t.
+  // The value of the chart's top line: the round full scale over the
+  // largest stem (1 when all are 0) times the unit, so at least the largest
+  // |g(k)|, k <= t, and at most 2.5 times it.
   float MeritkoY = 0.0f;
+  // That full scale in samples, for the chart's YMaxChange (0 when all are 0).
+  std::int32_t YMaxChange = 0;
 };
 
 // The plotted terms for the last plotted index t (0..10, clamped).
@@ -95,5 +99,11 @@ ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot);
 // The label of the X axis's right end for a stem chart of snapped width W.
 float ImpulseMeritkoX(int snappedWidth);
+
+// The number of term k of the printed series: three significant digits, more
+// where that would print it like a neighbour of a different value; exact
+// zeros as 0.00, terms below 0.0001 in exponent form with their sign
+// ("-1.00E-21"). The decimal separator is the program's.
+std::string SeriesTermNumber(const DivisionArray& g, int k);
 
 }  // namespace orvel

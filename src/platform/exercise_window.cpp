@@ -1,5 +1,8 @@
 #include "exercise_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,7 +13,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "fonts.h"
+#include "safe_save.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -32,6 +42,9 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  save->setContext(Qt::WindowShortcut);
+  connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
@@ -131,12 +144,74 @@ void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
   ModalHook() = std::move(hook);
 }
 
+QWidget* ExerciseWindow::FirstControl() const {
+  std::vector<QWidget*> controls;
+  for (QWidget* c : findChildren<QWidget*>())
+    if (c->isVisibleTo(this) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+        c->focusProxy() == nullptr)
+      controls.push_back(c);
+  if (controls.empty()) return nullptr;
+  auto rect = [this](QWidget* c) { return QRect(c->mapTo(this, QPoint(0, 0)), c->size()); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+  // The first row: every control beside the topmost one, overlapping its height.
+  const QRect top = rect(controls.front());
+  QWidget* first = controls.front();
+  for (QWidget* c : controls) {
+    const QRect r = rect(c);
+    if (r.top() > top.bottom()) break;
+    if (r.left() < rect(first).left()) first = c;
+  }
+  return first;
+}
+
+void ExerciseWindow::FocusFirstControl() {
+  if (QWidget* first = FirstControl()) first->setFocus(Qt::OtherFocusReason);
+}
+
 void ExerciseWindow::Open() {
   Place();
   closing_ = false;
   show();
   raise();
   activateWindow();
+}
+
+int ExerciseWindow::ShowModalAfter(const std::function<void()>& prepare) {
+  Open();
+  prepare();
+  if (ModalHook()) {
+    ModalHook()(this);
+    return 0;
+  }
+  return exec();
+}
+
+namespace {
+const QString kSetupFolderKey = QStringLiteral("setup/folder");
+}  // namespace
+
+QString ExerciseWindow::SetupFolder() {
+  const QString stored = ProgramSettings()->value(kSetupFolderKey).toString();
+  if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool ExerciseWindow::SaveSetup() {
+  const QString exercise = SetupExercise();
+  if (exercise.isEmpty()) return false;
+  SetupWriter out(exercise);
+  WriteSetup(out);
+  const QString proposed = QDir(SetupFolder()).filePath(exercise + QLatin1Char('.') + QLatin1String(kSetupSuffix));
+  QString fileName = AskSaveFileName(this, tr("Uložit nastavení…"), proposed, tr("Nastavení ORVEL (*.orvel)"));
+  if (fileName.isEmpty()) return false;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QLatin1Char('.') + QLatin1String(kSetupSuffix);
+  const QByteArray json = out.Json();
+  if (!SaveFileOrReport(this, fileName, [&](QIODevice& d) { return d.write(json) == json.size(); }))
+    return false;
+  ProgramSettings()->setValue(kSetupFolderKey, QFileInfo(fileName).absolutePath());
+  return true;
 }
 
 int ExerciseWindow::ShowModal() {
@@ -168,6 +243,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
 
 void ExerciseWindow::reject() { close(); }
 
+void ExerciseWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Each opening starts at the first control, not where the last one ended;
+  // a minimised window restored keeps its focus.
+  if (!e->spontaneous()) FocusFirstControl();
+}
+
 void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   // The original's windows do not close on Escape; Enter presses no default button.
   if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -182,6 +264,7 @@ namespace {
 // The property names under which a widget keeps its texts as written.
 constexpr const char* kTextSource = "orvelTextSource";
 constexpr const char* kToolTipSource = "orvelToolTipSource";
+constexpr const char* kTextContext = "orvelTextContext";
 
 void ShowText(QWidget* w, const QString& text) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -190,24 +273,29 @@ void ShowText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-void ExerciseWindow::SetText(QWidget* w, const char* source) {
+void ExerciseWindow::SetText(QWidget* w, const char* source, const char* context) {
   w->setProperty(kTextSource, QByteArray(source));
-  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
 }
 
-void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source, const char* context) {
   w->setProperty(kToolTipSource, QByteArray(source));
-  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
+}
+
+void ExerciseWindow::RetranslateWidget(QWidget* w) {
+  const QByteArray context = w->property(kTextContext).toByteArray();
+  const QByteArray text = w->property(kTextSource).toByteArray();
+  if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context.constData(), text.constData()));
+  const QByteArray tip = w->property(kToolTipSource).toByteArray();
+  if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context.constData(), tip.constData()));
 }
 
 void ExerciseWindow::RetranslateTexts() {
-  const char* context = metaObject()->className();
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const QByteArray text = w->property(kTextSource).toByteArray();
-    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
-    const QByteArray tip = w->property(kToolTipSource).toByteArray();
-    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
-  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->property(kTextContext).isValid()) RetranslateWidget(w);
 }
 
 void ExerciseWindow::SetCaption(const QString& caption) {

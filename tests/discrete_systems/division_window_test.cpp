@@ -10,6 +10,7 @@
 #include "gallery.h"
 #include "graf_geometry.h"
 #include "window_pictures.h"
+#include "round_top.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -133,29 +134,32 @@ TEST_F(Form3Test, ControlsStandAtTheirPlaces) {
   EXPECT_EQ(form.StepTimer->interval(), 1);
 }
 
-TEST_F(Form3Test, CoefficientFieldsRefuseZeroAndTheLimits) {
+TEST_F(Form3Test, CoefficientFieldsTakeZeroAndRefuseTheLimits) {
   const ExitRule rule = DivisionCoefficientRule();
   EXPECT_EQ(rule.defaultText, "0");
   EXPECT_FALSE(rule.refocusOnNotNumber);
-  for (double v : {-999.99, -0.001, 0.5, 999.0}) EXPECT_TRUE(rule.inLimits(v)) << v;
-  for (double v : {-1000.0, 0.0, 1000.0, 5000.0}) EXPECT_FALSE(rule.inLimits(v)) << v;
+  for (double v : {-999.99, -0.001, 0.0, 0.5, 999.0}) EXPECT_TRUE(rule.inLimits(v)) << v;
+  for (double v : {-1000.0, 1000.0, 5000.0}) EXPECT_FALSE(rule.inLimits(v)) << v;
 
   Degrees(0, 0);
   form.Button1Click();
   EntryField* field = form.NumeratorField(0);
   field->setText(QString());
-  EXPECT_FALSE(field->ExitCheck());
-  EXPECT_EQ(field->text(), "0") << "an emptied field shows its default";
-  ASSERT_EQ(boxes.boxes.size(), 1u) << "and 0 is warned about";
-  EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
-  field->setText(QStringLiteral("-"));
-  EXPECT_FALSE(field->ExitCheck());
-  EXPECT_EQ(field->text(), "-") << "the wrong text stays";
-  field->setText(QStringLiteral("2.5"));
   EXPECT_TRUE(field->ExitCheck());
-  EXPECT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(field->text(), "0") << "an emptied field shows its default";
+  EXPECT_TRUE(boxes.boxes.empty()) << "and 0 is a coefficient like any other";
+  field->setText(QStringLiteral("2.5"));
+  field->selectAll();
+  field->insert(QStringLiteral("-"));
+  EXPECT_FALSE(field->ExitCheck());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(field->text(), "2.5") << "the last accepted value, to be typed over";
+  EXPECT_EQ(field->selectedText(), "2.5");
+  EXPECT_TRUE(field->ExitCheck()) << "leaving again raises nothing";
+  EXPECT_EQ(boxes.boxes.size(), 1u);
   field->setFocus();
-  QTest::keyClicks(field, QStringLiteral("a, e"));
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClicks(field, QStringLiteral("a e"));
   EXPECT_EQ(field->text(), "2.5");
 }
 
@@ -295,6 +299,73 @@ TEST_F(Form3Test, SmallTermsOfTheSeriesNeverReadZero) {
   }
 }
 
+// The listing read as a student checks it: the series from the plain
+// recurrence b(m) g(k) = a(m-k) - sum over j < m of b(j) g(k-m+j); each printed
+// term reads back within half its last digit, carries three significant
+// digits at least, is never 0 (or of the wrong sign) where the term is not,
+// and differs from a neighbour of a different value. Tiny terms come in
+// exponent form with their sign.
+TEST_F(Form3Test, ListingShowsEveryTermWithTheDigitsThatTellItApart) {
+  const struct {
+    QStringList numerator, denominator;  // highest power first
+  } cases[] = {
+      {{"1"}, {"1", "0.001"}},           // g(8) = -1e-21
+      {{"9", "0.2"}, {"9", "0.005"}},    // terms down to about 1e-18
+      {{"0.1", "0"}, {"1", "0.5"}},      // 0.1, -0.05, 0.025, -0.0125, ...
+      {{"0.01", "0"}, {"1", "-0.5"}},    // 0.00125 and 0.000625 side by side
+      {{"2", "1"}, {"1", "-0.4", "0.3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.denominator.join(QLatin1Char(' ')).toStdString());
+    if (form.Stage == 2) {  // back to the degrees for the next function
+      form.Button2Click();
+      form.Button2Click();
+    }
+    Compute(c.numerator, c.denominator);
+    const int n = static_cast<int>(c.numerator.size()) - 1;
+    const int m = static_cast<int>(c.denominator.size()) - 1;
+    auto a = [&](int i) { return i < 0 || i > n ? 0.0 : c.numerator[n - i].toDouble(); };
+    auto b = [&](int j) { return c.denominator[m - j].toDouble(); };
+    double g[11] = {};
+    for (int k = 0; k <= 10; ++k) {
+      double sum = a(m - k);
+      for (int j = 0; j < m; ++j)
+        if (k - m + j >= 0) sum -= b(j) * g[k - m + j];
+      g[k] = sum / b(m);
+    }
+    QString texts[11];
+    for (int k = 0; k <= 10; ++k) {
+      const CanvasCall* t = TextAt(30 + 10 * k, 200 + 25 * k);
+      ASSERT_NE(t, nullptr) << k;
+      texts[k] = t->text.left(t->text.indexOf(QStringLiteral("z^-")));
+      const QString& number = texts[k];
+      const int e = number.indexOf(QLatin1Char('E'));
+      const QString mantissa = e < 0 ? number : number.left(e);
+      const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
+      const int dot = mantissa.indexOf(QLatin1Char('.'));
+      ASSERT_GE(dot, 0) << number.toStdString();
+      const double lastDigit = std::pow(10.0, exponent - (mantissa.size() - dot - 1));
+      const double shown = number.toDouble();
+      if (g[k] == 0) {
+        EXPECT_EQ(number, QStringLiteral("0.00")) << k;
+        continue;
+      }
+      EXPECT_EQ(shown < 0, g[k] < 0) << k << " " << number.toStdString();
+      EXPECT_NE(shown, 0.0) << k << " " << number.toStdString();
+      EXPECT_LE(std::fabs(shown - g[k]), 0.5 * lastDigit * (1 + 1e-6) + 1e-5 * std::fabs(g[k]))
+          << k << " " << number.toStdString() << " for " << g[k];
+      QString digits = mantissa;
+      digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+      while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+      EXPECT_GE(digits.size(), 3) << k << " " << number.toStdString();
+      // Plain decimals down to 0.0001, the exponent form below.
+      EXPECT_EQ(e >= 0, std::fabs(g[k]) < 1e-4 * (1 - 1e-6)) << k << " " << number.toStdString();
+    }
+    for (int k = 1; k <= 10; ++k)
+      if (std::fabs(g[k] - g[k - 1]) > 1e-6 * std::fabs(g[k])) EXPECT_NE(texts[k], texts[k - 1]) << k;
+  }
+}
+
 TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   Degrees(1, 2);
   form.Button1Click();
@@ -313,9 +384,10 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   EXPECT_FALSE(form.ScrollBar3->isHidden());
   EXPECT_FALSE(form.ResultPending) << "the paint printed the series";
   EXPECT_TRUE(boxes.boxes.empty());
-  const QStringList series = {"0.00z^-0+",  "2.00z^-1+",  "1.80z^-2+",     "0.12z^-3+",
-                              "-0.49z^-4+", "-0.23z^-5+", "0.05z^-6+",     "0.09z^-7+",
-                              "0.02z^-8+",  "-0.02z^-9+", "-0.01z^-10+..."};
+  // Three significant digits each: g(k) = 0.4 g(k-1) - 0.3 g(k-2) from 0, 2.
+  const QStringList series = {"0.00z^-0+",    "2.00z^-1+",    "1.80z^-2+",      "0.120z^-3+",
+                              "-0.492z^-4+",  "-0.233z^-5+",  "0.0545z^-6+",    "0.0916z^-7+",
+                              "0.0203z^-8+",  "-0.0194z^-9+", "-0.0138z^-10+..."};
   for (int k = 0; k <= 10; ++k) {
     const CanvasCall* c = TextAt(30 + 10 * k, 200 + 25 * k);
     ASSERT_NE(c, nullptr) << k;
@@ -328,7 +400,8 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   EXPECT_EQ(title->text, "Výsledná řada F(z) =");
   EXPECT_EQ(title->font.Size(), 10);
   EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
-  EXPECT_EQ(TextAtOrNone(650, 513), "0");
+  // The bar at 0 plots g(0) alone: one term.
+  EXPECT_EQ(TextAtOrNone(650, 513), "1");
   EXPECT_EQ(TextAt(350, 80), nullptr) << "the coefficient prompt belongs to stage 1";
 
   // Every later paint prints the series, its title, the prompt and t again.
@@ -337,7 +410,7 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(TextAtOrNone(30 + 10 * k, 200 + 25 * k), series[k]) << k;
   EXPECT_EQ(TextAtOrNone(10, 160), "Výsledná řada F(z) =");
   EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
-  EXPECT_EQ(TextAtOrNone(650, 513), "0");
+  EXPECT_EQ(TextAtOrNone(650, 513), "1");
   EXPECT_EQ(TextAtOrNone(868, 165), "z^");
 }
 
@@ -354,7 +427,8 @@ TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
   const DivisionArray& series = form.Division.Impulse();
   Step(form.ScrollBar3, 2);
   EXPECT_EQ(form.TermCount, 2);
-  EXPECT_EQ(TextAtOrNone(650, 513), "2");
+  // g(0), g(1) and g(2): three terms, as the prompt says.
+  EXPECT_EQ(TextAtOrNone(650, 513), "3");
   TGraf* g = form.Graf1;
   EXPECT_TRUE(g->ShowLine1);
   const double unit = g->Units.yPerSample[0];
@@ -406,7 +480,9 @@ TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
   form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(form.TermCount, 0);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), -3.0, 1e-9);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 3.0f);
+  // The round top over 3, its stems drawn at that full scale.
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 5.0f);
+  EXPECT_NEAR(form.Graf1->YMaxChange() * form.Graf1->Units.yPerSample[0], 5.0, 1e-9);
 }
 
 TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
@@ -416,7 +492,7 @@ TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
   EXPECT_EQ(form.ScrollBar3->Position(), 0);
   EXPECT_TRUE(form.Graf1->ShowLine1);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), 0.7, 1e-6);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 0.7f);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 1.0f);
   for (int i = 1; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
 }
 
@@ -430,7 +506,7 @@ TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
   EXPECT_NEAR(form.Division.Impulse()[10] / (-75.0 * std::pow(ratio, 9)), 1.0, 1e-6);
   Step(form.ScrollBar3, 10);
   EXPECT_NEAR(StemValue(*form.Graf1, kStemAt[10]) / form.Division.Impulse()[10], 1.0, 1e-5);
-  EXPECT_NEAR(form.Graf1->MeritkoY(), std::fabs(form.Division.Impulse()[10]), 1e30);
+  EXPECT_NEAR(form.Graf1->MeritkoY(), RoundTopOver(std::fabs(form.Division.Impulse()[10])), 1e30);
 }
 
 TEST_F(Form3Test, RepaintsKeepEverythingTheStageShows) {
@@ -562,7 +638,6 @@ TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
     const char* says;
   } cases[] = {
       {{"1"}, {"0", "0"}, "nulové"},
-      {{"1", "0", "1"}, {"0", "1", "1"}, "vyšší stupeň"},
       {{"1"}, {"0.001", "-999"}, "rozsah"},
   };
   for (const auto& c : cases) {
@@ -577,6 +652,40 @@ TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
     form.Button2Click();
     ASSERT_EQ(form.Stage, 0);
   }
+}
+
+// Only the coefficient that gives a polynomial its chosen degree must not be
+// zero; "Potvrdit" names it in one message and goes back to it.
+TEST_F(Form3Test, AZeroLeadingCoefficientIsNamedAtPotvrdit) {
+  const struct {
+    QStringList numerator, denominator;
+    const char* says;
+    bool inNumerator;
+  } cases[] = {
+      {{"0", "1"}, {"1", "0.5"}, "z^1 v čitateli je nulový", true},
+      {{"1", "0", "1"}, {"0", "1", "1"}, "z^2 ve jmenovateli je nulový", false},
+      {{"0"}, {"2"}, "z^0 v čitateli je nulový", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    boxes.boxes.clear();
+    Compute(c.numerator, c.denominator);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.says)));
+    ExpectBackAtTheCoefficients(form, c.inNumerator
+                                          ? form.NumeratorField(form.NumeratorDegree)
+                                          : form.DenominatorField(form.DenominatorDegree));
+    form.Button2Click();
+    ASSERT_EQ(form.Stage, 0);
+  }
+  // z/(z − 0.5): the missing constant of the numerator is a zero like any other.
+  boxes.boxes.clear();
+  Compute({"1", "0"}, {"1", "-0.5"});
+  EXPECT_TRUE(boxes.boxes.empty());
+  ASSERT_EQ(form.Stage, 2);
+  for (int k = 0; k <= 10; ++k)
+    EXPECT_NEAR(form.Division.Impulse()[k], std::pow(0.5, k), 1e-6) << k;
 }
 
 }  // namespace
