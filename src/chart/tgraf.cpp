@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 
 #include "chart_export.h"
+#include "graf_accessible.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "line_stamps.h"
@@ -40,6 +41,7 @@ TGraf::TGraf(QWidget* parent) : Surface(parent) {
   // The chart fills its own background, or deliberately leaves the old
   // picture under the new one.
   Erase = false;
+  MakeChartReachable(this);
 }
 
 TGraf::~TGraf() = default;
@@ -94,6 +96,7 @@ void TGraf::KresliData() {
   TraceCurve(0, f);
   // Drawn from outside a paint: show it now.
   update();
+  NoteChanged();
 }
 
 void TGraf::Paint() {

@@ -4,6 +4,7 @@
 
 #include "graf_geometry.h"
 #include "number_format.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
@@ -58,6 +59,9 @@ SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const
     overview_[k]->NastavMeritkoX(static_cast<float>(model.axis));
     DeclareOverview(overview_[k], overview[k].signal, model);
     overview_[k]->setCursor(Qt::PointingHandCursor);
+    MakeChoice(overview_[k], [chart = overview_[k]] {
+      if (chart->OnClick) chart->OnClick();
+    });
     overview_[k]->setToolTip(QStringLiteral("Klepnutím zvolíte tento signál ke vzorkování"));
   }
   sampling_ = MakeChart({208, 40}, {500, 345}, looks);

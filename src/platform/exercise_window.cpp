@@ -1,5 +1,6 @@
 #include "exercise_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include "fonts.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
@@ -34,6 +36,11 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
+  // Controls without a name of their own take the caption painted beside
+  // them; only worth the look-up while a reader listens.
+  surface_->OnChanged = [this] {
+    if (ReaderListening()) NameControlsFromCaptions(this);
+  };
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
