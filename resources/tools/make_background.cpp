@@ -115,7 +115,7 @@ QImage FadedCorner() {
       "for (int m = 0; m < N; ++m) {",
       "    std::complex<double> X = 0.0;",
       "    for (int k = 0; k < N; ++k)",
-      "        X += f[k] * std::polar(1.0, 2.0 * pi * m * k / N);",
+      "        X += f[k] * std::polar(1.0, -2.0 * pi * m * k / N);",
       "    spektrum[m] = std::abs(X);",
       "}",
       "",

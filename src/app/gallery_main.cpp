@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: orvel_gallery FOLDER   (writes the PNG pictures into FOLDER)\n");
     return 2;
   }
+  orvel::GiveOffscreenALargeScreen();
   orvel::PrepareProcess();
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();

@@ -5,16 +5,20 @@
 #include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "fonts.h"
+#include "language.h"
 
 namespace orvel {
 namespace {
 
 const QString kHelpRoot = QStringLiteral("qrc:/help/");
+// The English pages: the same names in a folder of their own.
+const QString kEnglishFolder = QStringLiteral("en/");
 
 QString Escaped(const QString& text) {
   return text.toHtmlEscaped();
@@ -23,19 +27,36 @@ QString Escaped(const QString& text) {
 QString NoticeHtml(const QString& title, const QString& text) {
   return QStringLiteral(
              "<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
-             "<p><a href=\"%3index.html\">Zpět na obsah nápovědy</a></p></body></html>")
-      .arg(Escaped(title), text, kHelpRoot);
+             "<p><a href=\"%3\">%4</a></p></body></html>")
+      .arg(Escaped(title), text, HelpPageUrl(QStringLiteral("index.html")).toString(),
+           HelpWindow::tr("Zpět na obsah nápovědy"));
 }
 
 QString MissingPageHtml(const QUrl& url) {
   const QString page = url.fileName().isEmpty() ? url.toString() : url.fileName();
-  return NoticeHtml(QStringLiteral("Stránka nápovědy chybí"),
-                    QStringLiteral("Stránka „%1“ zatím v nápovědě není. Text k tomuto cvičení "
+  return NoticeHtml(HelpWindow::tr("Stránka nápovědy chybí"),
+                    HelpWindow::tr("Stránka „%1“ zatím v nápovědě není. Text k tomuto cvičení "
                                    "se připravuje; vraťte se prosím na obsah.")
                         .arg(Escaped(page)));
 }
 
+// The page as written in Czech: the name under /help/, without the language folder.
+QString CzechPageOf(const QUrl& url) {
+  QString path = url.path();
+  path.remove(0, path.indexOf(QStringLiteral("/help/")) + 6);
+  if (path.startsWith(kEnglishFolder)) path.remove(0, kEnglishFolder.size());
+  return url.hasFragment() ? path + QLatin1Char('#') + url.fragment() : path;
+}
+
 }  // namespace
+
+QUrl HelpPageUrl(const QString& page) {
+  const QString file = page.section(QLatin1Char('#'), 0, 0);
+  if (CurrentLanguage() == Language::English &&
+      QFile::exists(QStringLiteral(":/help/") + kEnglishFolder + file))
+    return QUrl(kHelpRoot + kEnglishFolder + page);
+  return QUrl(kHelpRoot + page);
+}
 
 QString HelpPageOfContext(int context) {
   return context == kHelpContents ? QStringLiteral("index.html") : QString();
@@ -69,10 +90,10 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   setObjectName(QStringLiteral("HelpWindow"));
   resize(780, 640);
   Browser = new HelpBrowser(this);
-  ContentsButton = new QPushButton(QStringLiteral("Obsah"), this);
-  BackButton = new QPushButton(QStringLiteral("Zpět"), this);
-  ForwardButton = new QPushButton(QStringLiteral("Vpřed"), this);
-  CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+  ContentsButton = new QPushButton(this);
+  BackButton = new QPushButton(this);
+  ForwardButton = new QPushButton(this);
+  CloseButton = new QPushButton(this);
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
 
@@ -94,13 +115,37 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] { UpdateTitle(); });
+  RetranslateUi();
+}
+
+void HelpWindow::RetranslateUi() {
+  ContentsButton->setText(tr("Obsah"));
+  BackButton->setText(tr("Zpět"));
+  ForwardButton->setText(tr("Vpřed"));
+  CloseButton->setText(tr("Zavřít"));
+  UpdateTitle();
+}
+
+void HelpWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::LanguageChange) return;
+  RetranslateUi();
+  // The same page in the new language, where it was scrolled to.
+  const QUrl shown = Browser->source();
+  if (shown.scheme() != u"qrc") return;
+  const QUrl now = HelpPageUrl(CzechPageOf(shown));
+  if (now == shown) return;
+  QScrollBar* bar = Browser->verticalScrollBar();
+  const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+  Browser->setSource(now);
+  bar->setValue(qRound(at * bar->maximum()));
   UpdateTitle();
 }
 
 void HelpWindow::UpdateTitle() {
   const QString page = Browser->documentTitle();
-  setWindowTitle(page.isEmpty() ? QStringLiteral("Nápověda programu ORVEL")
-                                : QStringLiteral("Nápověda programu ORVEL – ") + page);
+  setWindowTitle(page.isEmpty() ? tr("Nápověda programu ORVEL")
+                                : tr("Nápověda programu ORVEL – %1").arg(page));
 }
 
 HelpWindow::~HelpWindow() {
@@ -143,7 +188,7 @@ void HelpWindow::BringUp() {
 }
 
 void HelpWindow::ShowPage(const QString& page) {
-  Browser->setSource(QUrl(kHelpRoot + page));
+  Browser->setSource(HelpPageUrl(page));
   UpdateTitle();
   BringUp();
 }
@@ -166,14 +211,14 @@ void HelpViewer::ShowPage(const QString& page) {
 void HelpViewer::HelpContext(int context) {
   HelpWindow* window = EnsureWindow();
   if (HelpFile.compare(kHelpFile, Qt::CaseInsensitive) != 0) {
-    window->ShowNotice(QStringLiteral("Nápověda nenalezena"),
-                       QStringLiteral("Soubor nápovědy „%1“ program nezná.").arg(HelpFile));
+    window->ShowNotice(HelpWindow::tr("Nápověda nenalezena"),
+                       HelpWindow::tr("Soubor nápovědy „%1“ program nezná.").arg(HelpFile));
     return;
   }
   const QString page = HelpPageOfContext(context);
   if (page.isEmpty()) {
-    window->ShowNotice(QStringLiteral("Téma nápovědy nenalezeno"),
-                       QStringLiteral("Téma číslo %1 v nápovědě není.").arg(context));
+    window->ShowNotice(HelpWindow::tr("Téma nápovědy nenalezeno"),
+                       HelpWindow::tr("Téma číslo %1 v nápovědě není.").arg(context));
     return;
   }
   window->ShowPage(page);

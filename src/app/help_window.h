@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 class QPushButton;
@@ -15,6 +16,10 @@ namespace orvel {
 inline const QString kHelpFile = QStringLiteral("ORVEL.hlp");
 // The context of the start page (contents).
 inline constexpr int kHelpContents = 100;
+
+// Where a page of the help is read from: in English the page of the same name
+// in resources/help/en/ when there is one, else the Czech page.
+QUrl HelpPageUrl(const QString& page);
 
 // The page shown for a context, or an empty string for an unknown context.
 QString HelpPageOfContext(int context);
@@ -52,8 +57,10 @@ class HelpWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  void RetranslateUi();
   void BringUp();
   void UpdateTitle();
   void SavePlace();

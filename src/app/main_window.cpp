@@ -16,6 +16,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "language.h"
 
 namespace orvel {
 namespace {
@@ -82,7 +83,6 @@ void TBackground::paintEvent(QPaintEvent*) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kMainCaption);
   SetBackground(this, clBtnFace);
 
   Image1 = new TBackground(this);
@@ -91,12 +91,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
 
   BuildMenu();
   BuildKeys();
+  RetranslateUi();
   setMinimumSize(kMainMinimumOuterSize - ExerciseWindow::kFrame);
   resize(kMainOuterSize - ExerciseWindow::kFrame);
 }
 
-QMenu* TForm1::Submenu(QMenu* parent, const QString& caption, const char* name) {
-  QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+QMenu* TForm1::Submenu(QMenu* parent, const char* caption, const char* name) {
+  const QString shown = tr(caption);
+  QMenu* menu = parent ? parent->addMenu(shown) : menuBar()->addMenu(shown);
+  captions_.emplace_back(menu->menuAction(), caption);
   menu->setObjectName(QString::fromLatin1(name));
   menu->setFont(menuBar()->font());
   // "Spojité systémy" has two separators in a row; keep both.
@@ -104,9 +107,11 @@ QMenu* TForm1::Submenu(QMenu* parent, const QString& caption, const char* name) 
   return menu;
 }
 
-QAction* TForm1::Command(QMenu* menu, const QString& caption, const char* name,
+QAction* TForm1::Command(QMenu* menu, const char* caption, const char* name,
                          void (TForm1::*handler)()) {
-  QAction* action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+  const QString shown = tr(caption);
+  QAction* action = menu ? menu->addAction(shown) : menuBar()->addAction(shown);
+  captions_.emplace_back(action, caption);
   action->setObjectName(QString::fromLatin1(name));
   // A throw must not unwind through Qt's signal delivery: show it here and go on.
   connect(action, &QAction::triggered, this, [this, handler] {
@@ -123,80 +128,89 @@ void TForm1::BuildMenu() {
   // The program's own face at the classic menu size (8 pt), so that the whole
   // bar, "Konec" included, fits the restored window.
   menuBar()->setFont(ToQFont(TFont{}));
-  Spojitsignly1 = Submenu(nullptr, QStringLiteral("Spojité signály"), "Spojitsignly1");
-  Periodick1 = Submenu(Spojitsignly1, QStringLiteral("Periodické"), "Periodick1");
-  Prochzenvzorovchsignl1 = Command(Periodick1, QStringLiteral("Procházení vzorových signálů"),
+  Spojitsignly1 = Submenu(nullptr, QT_TR_NOOP("Spojité signály"), "Spojitsignly1");
+  Periodick1 = Submenu(Spojitsignly1, QT_TR_NOOP("Periodické"), "Periodick1");
+  Prochzenvzorovchsignl1 = Command(Periodick1, QT_TR_NOOP("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl1", &TForm1::Prochzenvzorovchsignl1Click);
   Vytvoenvlastnhosignlu2 =
-      Command(Periodick1, QStringLiteral("Vytvoření vlastního signálu – trigonometrický tvar"),
+      Command(Periodick1, QT_TR_NOOP("Vytvoření vlastního signálu – trigonometrický tvar"),
               "Vytvoenvlastnhosignlu2", &TForm1::Vytvoenvlastnhosignlu2Click);
   Vytvoenvlastnhosignluexponencilntvar1 = Command(
-      Periodick1, QStringLiteral("Vytvoření vlastního signálu – exponenciální tvar"),
+      Periodick1, QT_TR_NOOP("Vytvoření vlastního signálu – exponenciální tvar"),
       "Vytvoenvlastnhosignluexponencilntvar1", &TForm1::Vytvoenvlastnhosignluexponencilntvar1Click);
   Spojitsignly1->addSeparator();
-  Neperiodick1 = Submenu(Spojitsignly1, QStringLiteral("Neperiodické"), "Neperiodick1");
-  Prochzenvzorovchsignl2 = Command(Neperiodick1, QStringLiteral("Procházení vzorových signálů"),
+  Neperiodick1 = Submenu(Spojitsignly1, QT_TR_NOOP("Neperiodické"), "Neperiodick1");
+  Prochzenvzorovchsignl2 = Command(Neperiodick1, QT_TR_NOOP("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl2", &TForm1::Prochzenvzorovchsignl2Click);
 
-  Spojitsystmy1 = Submenu(nullptr, QStringLiteral("Spojité systémy"), "Spojitsystmy1");
-  Hydraulicksystm1 = Command(Spojitsystmy1, QStringLiteral("Hydraulický systém 1. řádu"),
+  Spojitsystmy1 = Submenu(nullptr, QT_TR_NOOP("Spojité systémy"), "Spojitsystmy1");
+  Hydraulicksystm1 = Command(Spojitsystmy1, QT_TR_NOOP("Hydraulický systém 1. řádu"),
                              "Hydraulicksystm1", &TForm1::Hydraulicksystm1Click);
   Spojitsystmy1->addSeparator();
-  Tepelnsystm1 = Command(Spojitsystmy1, QStringLiteral("Tepelný systém 1. řádu"),
+  Tepelnsystm1 = Command(Spojitsystmy1, QT_TR_NOOP("Tepelný systém 1. řádu"),
                          "Tepelnsystm1", &TForm1::Tepelnsystm1Click);
   Spojitsystmy1->addSeparator();
-  Mechsystm1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém 1. řádu"), "Mechsystm1",
+  Mechsystm1 = Command(Spojitsystmy1, QT_TR_NOOP("Mechanický systém 1. řádu"), "Mechsystm1",
                        &TForm1::Mechsystm1Click);
   Spojitsystmy1->addSeparator();
   Spojitsystmy1->addSeparator();
-  Mechanicksystm2d1 = Command(Spojitsystmy1, QStringLiteral("Mechanický systém 2. řádu"),
+  Mechanicksystm2d1 = Command(Spojitsystmy1, QT_TR_NOOP("Mechanický systém 2. řádu"),
                               "Mechanicksystm2d1", &TForm1::Mechanicksystm2d1Click);
 
-  PdavnfunkceSpojitsystmy1 = Submenu(nullptr, QStringLiteral("Přídavné funkce – spojité systémy"),
+  PdavnfunkceSpojitsystmy1 = Submenu(nullptr, QT_TR_NOOP("Přídavné funkce – spojité systémy"),
                                      "PdavnfunkceSpojitsystmy1");
   RouthShurovokritstability1 =
-      Command(PdavnfunkceSpojitsystmy1, QStringLiteral("Routh-Schurovo krit. stability"),
+      Command(PdavnfunkceSpojitsystmy1, QT_TR_NOOP("Routh-Schurovo krit. stability"),
               "RouthShurovokritstability1", &TForm1::RouthShurovokritstability1Click);
 
-  Diskrtnsignly1 = Submenu(nullptr, QStringLiteral("Diskrétní signály"), "Diskrtnsignly1");
-  Periodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Periodické"), "Periodick2");
-  Prochzenvzorovchsignl3 = Command(Periodick2, QStringLiteral("Procházení vzorových signálů"),
+  Diskrtnsignly1 = Submenu(nullptr, QT_TR_NOOP("Diskrétní signály"), "Diskrtnsignly1");
+  Periodick2 = Submenu(Diskrtnsignly1, QT_TR_NOOP("Periodické"), "Periodick2");
+  Prochzenvzorovchsignl3 = Command(Periodick2, QT_TR_NOOP("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl3", &TForm1::Prochzenvzorovchsignl3Click);
   DiskrtnFourierovaadaDF1 =
-      Command(Periodick2, QStringLiteral("Diskrétní Fourierova řada – DFŘ"),
+      Command(Periodick2, QT_TR_NOOP("Diskrétní Fourierova řada – DFŘ"),
               "DiskrtnFourierovaadaDF1", &TForm1::DiskrtnFourierovaadaDF1Click);
   Diskrtnsignly1->addSeparator();
-  Neperiodick2 = Submenu(Diskrtnsignly1, QStringLiteral("Neperiodické"), "Neperiodick2");
-  Prochzenvzorovchsignl4 = Command(Neperiodick2, QStringLiteral("Procházení vzorových signálů"),
+  Neperiodick2 = Submenu(Diskrtnsignly1, QT_TR_NOOP("Neperiodické"), "Neperiodick2");
+  Prochzenvzorovchsignl4 = Command(Neperiodick2, QT_TR_NOOP("Procházení vzorových signálů"),
                                    "Prochzenvzorovchsignl4", &TForm1::Prochzenvzorovchsignl4Click);
   DiskrtnFourierovatransformaceDFT1 =
-      Command(Neperiodick2, QStringLiteral("Diskrétní Fourierova transformace – DFT"),
+      Command(Neperiodick2, QT_TR_NOOP("Diskrétní Fourierova transformace – DFT"),
               "DiskrtnFourierovatransformaceDFT1", &TForm1::DiskrtnFourierovatransformaceDFT1Click);
 
-  Diskrtnsystmy1 = Submenu(nullptr, QStringLiteral("Diskrétní systémy"), "Diskrtnsystmy1");
-  Spoensrokem1 = Command(Diskrtnsystmy1, QStringLiteral("Spoření s úrokem"), "Spoensrokem1",
+  Diskrtnsystmy1 = Submenu(nullptr, QT_TR_NOOP("Diskrétní systémy"), "Diskrtnsystmy1");
+  Spoensrokem1 = Command(Diskrtnsystmy1, QT_TR_NOOP("Spoření s úrokem"), "Spoensrokem1",
                          &TForm1::Spoensrokem1Click);
   Diskrtnsystmy1->addSeparator();
-  Skladvrobk1 = Command(Diskrtnsystmy1, QStringLiteral("Vývoj populace"), "Skladvrobk1",
+  Skladvrobk1 = Command(Diskrtnsystmy1, QT_TR_NOOP("Vývoj populace"), "Skladvrobk1",
                         &TForm1::Skladvrobk1Click);
   Diskrtnsystmy1->addSeparator();
-  Skladvrobk2 = Command(Diskrtnsystmy1, QStringLiteral("Sklad výrobků"), "Skladvrobk2",
+  Skladvrobk2 = Command(Diskrtnsystmy1, QT_TR_NOOP("Sklad výrobků"), "Skladvrobk2",
                         &TForm1::Skladvrobk2Click);
 
   Pdavnfunkcediskrtnsystmy1 = Submenu(
-      nullptr, QStringLiteral("Přídavné funkce – diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
+      nullptr, QT_TR_NOOP("Přídavné funkce – diskrétní systémy"), "Pdavnfunkcediskrtnsystmy1");
   Dlenpolynom1 = Command(Pdavnfunkcediskrtnsystmy1,
-                         QStringLiteral("Výpočet diskrétní impulsní charakteristiky"),
+                         QT_TR_NOOP("Výpočet diskrétní impulsní charakteristiky"),
                          "Dlenpolynom1", &TForm1::Dlenpolynom1Click);
   Pdavnfunkcediskrtnsystmy1->addSeparator();
-  Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QStringLiteral("Juryho test stability"),
+  Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QT_TR_NOOP("Juryho test stability"),
                                  "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
 
-  Npovda1 = Submenu(nullptr, QStringLiteral("&Nápověda"), "Npovda1");
-  Npovdaprogramu1 = Command(Npovda1, QStringLiteral("Nápověda programu"), "Npovdaprogramu1",
+  Npovda1 = Submenu(nullptr, QT_TR_NOOP("&Nápověda"), "Npovda1");
+  Npovdaprogramu1 = Command(Npovda1, QT_TR_NOOP("Nápověda programu"), "Npovdaprogramu1",
                             &TForm1::Npovdaprogramu1Click);
 
-  Konec1 = Command(nullptr, QStringLiteral("Konec"), "Konec1", &TForm1::Konec1Click);
+  // Named in both languages, so that a student who reads neither finds it;
+  // it switches to the other language.
+  Jazyk1 = Command(Npovda1, "Jazyk / Language", "Jazyk1", &TForm1::Jazyk1Click);
+
+  Konec1 = Command(nullptr, QT_TR_NOOP("Konec"), "Konec1", &TForm1::Konec1Click);
+}
+
+void TForm1::RetranslateUi() {
+  setWindowTitle(tr(kMainCaptionSource));
+  for (const auto& [action, caption] : captions_) action->setText(tr(caption));
 }
 
 void TForm1::BuildKeys() {
@@ -242,6 +256,7 @@ void TForm1::BringBackOpenExercise() {
 void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) BringBackOpenExercise();
+  if (e->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TForm1::ShowMaximisedAtStart() {
@@ -322,22 +337,22 @@ void TForm1::DiskrtnFourierovatransformaceDFT1Click() {
   Windows->Form9->ShowModal();
 }
 
-void TForm1::ShowForm4(int mode, const QString& caption) {
+void TForm1::ShowForm4(int mode, const char* caption) {
   Windows->Form4->Mode = mode;
-  Windows->Form4->SetCaption(caption);
+  Windows->Form4->SetCaption(QString::fromUtf8(caption));
   Windows->Form4->ShowModal();
 }
 
 void TForm1::Spoensrokem1Click() {
-  ShowForm4(1, QStringLiteral("Spoření s úrokem – diskrétní systém 1. řádu"));
+  ShowForm4(1, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spoření s úrokem – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Skladvrobk1Click() {
-  ShowForm4(2, QStringLiteral("Vývoj populace – diskrétní systém 1. řádu"));
+  ShowForm4(2, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Vývoj populace – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Skladvrobk2Click() {
-  ShowForm4(3, QStringLiteral("Sklad výrobků – diskrétní systém 1. řádu"));
+  ShowForm4(3, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Sklad výrobků – diskrétní systém 1. řádu"));
 }
 
 void TForm1::Dlenpolynom1Click() {
@@ -352,6 +367,13 @@ void TForm1::Juryhoteststability2Click() {
 void TForm1::Npovdaprogramu1Click() {
   Help.HelpFile = kHelpFile;
   Help.HelpContext(kHelpContents);
+}
+
+void TForm1::Jazyk1Click() {
+  const Language other =
+      CurrentLanguage() == Language::English ? Language::Czech : Language::English;
+  RememberLanguage(other);
+  SetLanguage(other);
 }
 
 void TForm1::Konec1Click() {

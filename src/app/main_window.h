@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <future>
 
 #include "exercise_windows.h"
@@ -14,7 +16,9 @@ class QMenu;
 
 namespace orvel {
 
-inline const QString kMainCaption = QStringLiteral("ORVEL – Virtuální laboratoř");
+inline constexpr const char* kMainCaptionSource =
+    QT_TRANSLATE_NOOP("orvel::TForm1", "ORVEL – Virtuální laboratoř");
+inline const QString kMainCaption = QString::fromUtf8(kMainCaptionSource);
 // The designed size when restored and the minimum, both outer sizes.
 inline constexpr QSize kMainOuterSize{889, 829};
 inline constexpr QSize kMainMinimumOuterSize{123, 147};
@@ -90,6 +94,7 @@ class TForm1 : public QMainWindow {
   QAction* Juryhoteststability2;
   QMenu* Npovda1;
   QAction* Npovdaprogramu1;
+  QAction* Jazyk1;
   QAction* Konec1;
 
   void Prochzenvzorovchsignl1Click();
@@ -111,6 +116,7 @@ class TForm1 : public QMainWindow {
   void Dlenpolynom1Click();
   void Juryhoteststability2Click();
   void Npovdaprogramu1Click();
+  void Jazyk1Click();
   void Konec1Click();
 
  signals:
@@ -124,10 +130,14 @@ class TForm1 : public QMainWindow {
 
  private:
   void BuildMenu();
-  QAction* Command(QMenu* menu, const QString& caption, const char* name,
+  // Title and menu texts in the current language.
+  void RetranslateUi();
+  // `caption` as written (QT_TR_NOOP); shown translated, again after a change.
+  QAction* Command(QMenu* menu, const char* caption, const char* name,
                    void (TForm1::*handler)());
-  QMenu* Submenu(QMenu* parent, const QString& caption, const char* name);
-  void ShowForm4(int mode, const QString& caption);
+  QMenu* Submenu(QMenu* parent, const char* caption, const char* name);
+  void ShowForm4(int mode, const char* caption);
+  std::vector<std::pair<QAction*, const char*>> captions_;
   void BuildKeys();
   // The open exercise comes back (from minimised too) when the main window is
   // activated: the taskbar, Alt+Tab or a click on it.

@@ -4,6 +4,8 @@
 #include <QIcon>
 
 #include "application.h"
+#include "language.h"
+#include "view_scale.h"
 
 namespace orvel {
 
@@ -31,7 +33,8 @@ int RunGuarded(const std::function<int()>& body) {
     QString message = CurrentExceptionMessage();
     // A thrown object without a message still deserves a sentence.
     if (message.isEmpty())
-      message = QStringLiteral("Program nelze spustit: nastala neznámá chyba.");
+      message = QCoreApplication::translate("orvel::Startup",
+                                            "Program nelze spustit: nastala neznámá chyba.");
     ShowException(message);
   }
   return 1;
@@ -40,6 +43,10 @@ int RunGuarded(const std::function<int()>& body) {
 int RunProgram(QApplication& app) {
   return RunGuarded([&app] {
     InitialiseApplication();
+    // Before the windows exist and before the event loop runs: they are built
+    // in the language at once, and Qt posts no change of its own.
+    SetLanguage(StartupLanguage());
+    ViewScale::Instance().Load();
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);

@@ -112,7 +112,7 @@ QString ChartCsv(const TGraf& chart) {
 }
 
 bool SaveChartPicture(TGraf& chart) {
-  const QString fileName = AskSaveFileName(chart.window(), kSavePictureText, ProposedName(chart, ".png"),
+  const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSavePictureText), ProposedName(chart, ".png"),
                                            QStringLiteral("Obrázek PNG (*.png)"));
   if (fileName.isEmpty()) return false;
   const QImage picture = ChartPicture(chart);
@@ -122,7 +122,7 @@ bool SaveChartPicture(TGraf& chart) {
 void CopyChartPicture(TGraf& chart) { QGuiApplication::clipboard()->setImage(ChartPicture(chart)); }
 
 bool SaveChartCsv(TGraf& chart) {
-  const QString fileName = AskSaveFileName(chart.window(), kSaveCsvText, ProposedName(chart, ".csv"),
+  const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSaveCsvText), ProposedName(chart, ".csv"),
                                            QStringLiteral("Data CSV (*.csv)"));
   if (fileName.isEmpty()) return false;
   const QByteArray text = ChartCsv(chart).toUtf8();

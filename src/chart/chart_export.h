@@ -38,8 +38,10 @@ bool SaveChartPicture(TGraf& chart);
 void CopyChartPicture(TGraf& chart);
 bool SaveChartCsv(TGraf& chart);
 
-inline const QString kSavePictureText = QStringLiteral("Uložit graf jako obrázek…");
-inline const QString kCopyPictureText = QStringLiteral("Kopírovat graf");
-inline const QString kSaveCsvText = QStringLiteral("Uložit data jako CSV…");
+// As written; the menu shows them through TGraf::Shown.
+inline const QString kSavePictureText =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::TGraf", "Uložit graf jako obrázek…"));
+inline const QString kCopyPictureText = QStringLiteral(QT_TRANSLATE_NOOP("orvel::TGraf", "Kopírovat graf"));
+inline const QString kSaveCsvText = QStringLiteral(QT_TRANSLATE_NOOP("orvel::TGraf", "Uložit data jako CSV…"));
 
 }  // namespace orvel

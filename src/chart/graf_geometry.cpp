@@ -184,7 +184,19 @@ void TraceCurve(const std::int32_t* data, int base, const TraceSettings& s, Curv
       const bool keep = drawn(k) || n == 0 || std::abs(p.y - run[n - 1].y) > 1;
       if (keep && (n == 0 || !(run[n - 1] == p))) run[n++] = p;
     }
-    if (n > 0) emit(n);
+    if (n == 1 && !(i == 0 && value(0) == 0 && s.zeroPoints)) {
+      // A stretch that comes to one point: a dash across its column, so
+      // that a lone sample shows. Not index 0 left standing alone as a
+      // zero, which the line leaves out like any other zero.
+      const GrafPoint p = run[0];
+      if (frame.Contains(p.x, p.y)) {
+        writer.Start(p);
+        writer.Add(GrafPoint{p.x < frame.right ? p.x + 1 : p.x - 1, p.y});
+        writer.End();
+      }
+    } else if (n > 1) {
+      emit(n);
+    }
     i = end + 1;
   }
 }

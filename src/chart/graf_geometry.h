@@ -88,7 +88,10 @@ struct CurveTrace {
 // draws; an index the class leaves out joins the line too where its row lies
 // more than a pixel from the line's last point, so no peak is lost. With
 // zeroPoints a zero sample (other than index 0) is no point: the line breaks
-// there, and a sample alone between two such gaps draws nothing.
+// there, and a stretch between two such gaps that comes to a single point (a
+// lone sample, or samples sharing one column and row) is a one-pixel step in
+// its row, from its column to the next (to the one before on the frame's
+// right side), so that it shows as a short dash.
 void TraceCurve(const std::int32_t* data, int base, const TraceSettings& settings,
                 CurveTrace& out);
 

@@ -1,6 +1,7 @@
 #include "tgraf.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
@@ -146,11 +147,11 @@ void TGraf::Paint() {
       c.Font.Name = kSans;
       c.TextOut(W / 2 + 15, 25, QStringLiteral("[°]"));
     } else {
-      c.TextOut(W / 2 + 5, 25, FPopisY);
+      c.TextOut(W / 2 + 5, 25, Shown(FPopisY));
     }
   } else {
     const QPoint at = YCaptionPlace();
-    c.TextOut(at.x(), at.y(), FPopisY);
+    c.TextOut(at.x(), at.y(), Shown(FPopisY));
   }
   // Never set back: from the second paint on every text is 10-point.
   c.Font.SetSize(10);
@@ -160,7 +161,7 @@ void TGraf::Paint() {
 
   c.Font.Bold = true;
   c.Font.SetSize(10);
-  c.TextOut(50, 2, FNazevGrafu);
+  c.TextOut(50, 2, Shown(FNazevGrafu));
   c.Font.Bold = false;
 
   if (!FCarovyGraf) {
@@ -177,6 +178,7 @@ void TGraf::Paint() {
       Line(c, {s.x, s.fromY}, {s.x, s.toY});
     }
   }
+  PaintLegend();
   --paintDepth_;
 }
 
@@ -186,7 +188,7 @@ QRect TGraf::TitleBox() {
   const TFont kept = font;
   font.Bold = true;
   font.SetSize(10);
-  const QSize size = Measure(FNazevGrafu);
+  const QSize size = Measure(Shown(FNazevGrafu));
   font = kept;
   return QRect(QPoint(50, 2), size);
 }
@@ -195,7 +197,7 @@ QPoint TGraf::YCaptionPlace() {
   // Left of the Y axis and its ticks (x 35 on), between the labels of the
   // top tick and of the one below it; where it does not fit there, right of
   // the axis at the top of the plot.
-  const QSize size = Measure(FPopisY);
+  const QSize size = Measure(Shown(FPopisY));
   const int H = height();
   TFont& font = GetCanvas()->Font;
   const TFont kept = font;
@@ -272,7 +274,7 @@ void TGraf::PaintXCaption() {
     pieces = {{&kSymbol, QStringLiteral("w"), 0}, {&kSans, QStringLiteral("[rad/s]"), 10}};
     originX = W - 60;
   } else {
-    pieces = {{&kSans, FPopisX, 0}};
+    pieces = {{&kSans, Shown(FPopisX), 0}};
   }
   int extent = 0, tall = 0;
   for (const Piece& p : pieces) {
@@ -402,14 +404,19 @@ QImage TGraf::RenderImage(qreal devicePixelRatio) {
   return picture;
 }
 
+QString TGraf::Shown(const QString& text) {
+  if (text.isEmpty()) return text;
+  return QCoreApplication::translate("orvel::TGraf", text.toUtf8().constData());
+}
+
 QString TGraf::XAxisName() const {
   if (FSpecOsaX) return QStringLiteral("ω [rad/s]");
-  return FPopisX.trimmed().isEmpty() ? QStringLiteral("x") : FPopisX.trimmed();
+  return FPopisX.trimmed().isEmpty() ? QStringLiteral("x") : Shown(FPopisX.trimmed());
 }
 
 QString TGraf::YAxisName() const {
   if (FSpecOsaY && graf::EffectiveLayout(FTypOs) == 2) return QStringLiteral("φ [°]");
-  return FPopisY.trimmed().isEmpty() ? QStringLiteral("y") : FPopisY.trimmed();
+  return FPopisY.trimmed().isEmpty() ? QStringLiteral("y") : Shown(FPopisY.trimmed());
 }
 
 QString TGraf::AxisToolTip(QPoint pos) const {
@@ -442,9 +449,9 @@ QString TGraf::AxisToolTip(QPoint pos) const {
 
 QMenu* TGraf::CreateContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  connect(menu->addAction(kSavePictureText), &QAction::triggered, this, [this] { SaveChartPicture(*this); });
-  connect(menu->addAction(kCopyPictureText), &QAction::triggered, this, [this] { CopyChartPicture(*this); });
-  connect(menu->addAction(kSaveCsvText), &QAction::triggered, this, [this] { SaveChartCsv(*this); });
+  connect(menu->addAction(Shown(kSavePictureText)), &QAction::triggered, this, [this] { SaveChartPicture(*this); });
+  connect(menu->addAction(Shown(kCopyPictureText)), &QAction::triggered, this, [this] { CopyChartPicture(*this); });
+  connect(menu->addAction(Shown(kSaveCsvText)), &QAction::triggered, this, [this] { SaveChartCsv(*this); });
   return menu;
 }
 

@@ -69,6 +69,9 @@ class TGraf : public Surface {
   void NastavBarvuCary2(TColor value);
   TColor BarvaCary3() const { return FBarvaCary3; }
   void NastavBarvuCary3(TColor value);
+  // Captions and title are kept as written (Czech; mark them
+  // QT_TRANSLATE_NOOP("orvel::TGraf", …)) and drawn in the current language.
+  static QString Shown(const QString& text);
   QString PopisX() const { return FPopisX; }
   void NastavPopisX(const QString& value);
   QString PopisY() const { return FPopisY; }
@@ -81,6 +84,15 @@ class TGraf : public Surface {
   void NastavMeritkoY(float value);
   std::int32_t TypOs() const { return FTypOs; }
   void NastavTypOs(std::int32_t value);
+
+  // A legend drawn after the curves: a line of each colour beside its text.
+  // An empty list shows none. The texts are the caller's, already translated.
+  struct LegendEntry {
+    TColor color;
+    QString text;
+  };
+  const std::vector<LegendEntry>& Legenda() const { return FLegenda; }
+  void NastavLegendu(std::vector<LegendEntry> entries);
 
   // Draws curve 1 at once over whatever the chart shows (no background, axes
   // or labels), scaled from curve 1 alone; the animation calls it per tick.
@@ -130,6 +142,9 @@ class TGraf : public Surface {
   // where it would hide the least.
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
 
+  // The legend's box, where it hides the least of the curves.
+  void PaintLegend();
+
   int paintDepth_ = 0;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
@@ -153,6 +168,7 @@ class TGraf : public Surface {
   float FMeritkoX = 0.0f;
   float FMeritkoY = 0.0f;
   std::int32_t FTypOs = 0;
+  std::vector<LegendEntry> FLegenda;
 };
 
 }  // namespace orvel

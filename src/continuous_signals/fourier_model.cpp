@@ -21,7 +21,8 @@ constexpr double kPi = 3.141592653589793;
 constexpr double k16OverPi = 5.092958178940651;
 constexpr double k8OverPi = 2.5464790894703255;
 constexpr double kPiOver3 = 1.0471975511965976;
-constexpr double kPiSquaredOver6 = 1.6449340668482264;
+constexpr double k2OverPi = 2.0 / kPi;
+constexpr double k4OverPi = 4.0 / kPi;
 
 bool IsWaveform(int selection) {
   return selection >= 1 && selection <= kWaveforms;
@@ -45,7 +46,8 @@ float ValueOfSum(int selection, float s) {
     case 1:
       return static_cast<float>(3.14 - 2.0 * s);
     case 2:
-      return static_cast<float>(kPiSquaredOver6 - s);
+      // |sin x| = 2/pi - (4/pi) sum cos(2kx) / (4k^2 - 1).
+      return static_cast<float>(k2OverPi - k4OverPi * s);
     default:
       // The odd-harmonic series sum their terms negated.
       return -s;
@@ -73,7 +75,7 @@ void AddTerm(int selection, int k, const std::vector<double>& x, std::vector<flo
       for (int i = 0; i < points; ++i) s[i] = static_cast<float>(std::sin(x[i] * k) / k + s[i]);
       break;
     case 2: {
-      const std::int32_t kk = k * k;  // at most 1999^2
+      const std::int32_t kk = 4 * k * k - 1;  // at most 4 * 1999^2 - 1
       for (int i = 0; i < points; ++i)
         s[i] = static_cast<float>(std::cos(2 * k * x[i]) / kk + s[i]);
       break;

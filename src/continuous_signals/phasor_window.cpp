@@ -170,7 +170,7 @@ void TForm14::Header(const QString& text) {
 }
 
 void TForm14::Refuse(QWidget* field, const QString& text) {
-  Messages().Show(this, BoxIcon::Warning, kInputWarningCaption, text);
+  Messages().Show(this, BoxIcon::Warning, InputWarningCaption(), text);
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }

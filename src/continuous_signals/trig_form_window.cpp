@@ -112,6 +112,23 @@ QString CountText(int v) {
   return QStringLiteral("k=") + QString::fromStdString(FloatToStrF(v, 7, 0));
 }
 
+// One value of the counts column in the bold 19 the column is drawn in: the
+// two counts as "k=", the DC component as c with the subscript 0.
+void PaintCount(Canvas& c, int row, int value) {
+  const int y = 280 + 40 * row;
+  if (row < 2) {
+    c.TextOut(560, y, CountText(value));
+    return;
+  }
+  c.TextOut(560, y, QStringLiteral("c"));
+  const int afterC = c.PenPos().x();
+  SetFont(c, Mss, 15, true);
+  c.TextOut(afterC + 1, y + 5, QStringLiteral("0"));
+  const int afterIndex = c.PenPos().x();
+  SetFont(c, Mss, 19, true);
+  c.TextOut(afterIndex + 1, y, QStringLiteral("=") + QString::fromStdString(FloatToStrF(value, 7, 0)));
+}
+
 // An empty chart: no samples, no line, nothing declared.
 void ZeroCurve(TGraf* graf) {
   std::fill_n(graf->Data, kTrigSamples, 0);
@@ -299,7 +316,7 @@ void TForm5::PaintTheoryPage() {
   PaintFormula(c, 320, 320, " cos(", 12, 15, ")");
   SetFont(c, Mss, 19, true);
   const int counts[3] = {model_.SineCount, model_.CosineCount, model_.DcLevel};
-  for (int row = 0; row < 3; ++row) c.TextOut(560, 280 + 40 * row, CountText(counts[row]));
+  for (int row = 0; row < 3; ++row) PaintCount(c, row, counts[row]);
 }
 
 void TForm5::PaintEntryPrompts() {
@@ -318,8 +335,9 @@ void TForm5::PaintEntryPrompts() {
 void TForm5::ShowCount(int row, int value) {
   Canvas& c = *GetCanvas();
   SetFont(c, Mss, 19, true);
-  Fill(c, 555, 270 + 40 * row, 600, 300 + 40 * row);
-  c.TextOut(560, 280 + 40 * row, CountText(value));
+  // The DC row's "c0=" is wider than "k=".
+  Fill(c, 555, 270 + 40 * row, row == 2 ? 625 : 600, 300 + 40 * row);
+  PaintCount(c, row, value);
   c.Font.Bold = false;
   FormSurface()->update();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numeric.h"
+#include "translation_marks.h"
 
 namespace orvel {
 namespace {
@@ -40,8 +41,11 @@ constexpr ModeScale kModeScales[4] = {
     {0.1, 0.0},     // second-order spring
 };
 constexpr std::int32_t kPictureTop = 100;
-// The sample responses: the second-order system under a top of 1.4 m.
-constexpr double kSampleTop = 1.4;
+// The sample responses: the second-order system under a top of 1.5 m,
+// above the underdamped overshoot to 1.30 m.
+constexpr double kSampleTop = 1.5;
+// The longest time axis of the mechanical systems: 420 samples of 0.1 s.
+constexpr double kLongestSpan = 42.0;
 
 const ModeScale& ScaleOf(int mode) {
   return kModeScales[std::clamp(mode, 1, 4) - 1];
@@ -59,6 +63,24 @@ double SamplesPerUnit(double top, int minimumFullScale) {
 }
 
 constexpr int kCurveBase[3] = {kCurve1, kCurve2, kCurve3};
+
+// The seconds a time axis spans to show a response y(t) until it stays within
+// 2 % of `reference` around its final value (the step's end value, or 0 for an
+// impulse), with a little room after it: a round span whose fifths are round,
+// at most the longest span.
+template <typename Response>
+double SettledSpan(const Response& y, double final, double reference) {
+  constexpr int kSteps = 4200;
+  const double band = 0.02 * std::fabs(reference);
+  double last = 0;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t = kLongestSpan * i / kSteps;
+    if (std::fabs(y(t) - final) > band) last = t;
+  }
+  for (const double span : {1.0, 2.0, 2.5, 5.0, 10.0, 15.0, 20.0, 25.0, 30.0, 40.0})
+    if (span >= 1.1 * last) return span;
+  return kLongestSpan;
+}
 
 // A sample is the output rounded down to its unit (for the levels,
 // temperatures and deflections at or above 0 the truncation of old): the
@@ -85,6 +107,35 @@ constexpr SampleSet kSampleSets[3] = {
 };
 
 }  // namespace
+
+SampleResponseSet SampleResponse(int curve) {
+  const SampleSet& set = kSampleSets[std::clamp(curve, 0, 2)];
+  const double zeta = set.B / (2.0 * std::sqrt(double(set.D) * set.m));
+  return {set.m, set.B, set.D, set.dampingCase, zeta};
+}
+
+const char* RunTitle(int mode, Excitation excitation) {
+  const bool step = excitation == Excitation::Step;
+  switch (mode) {
+    case 1:
+      return QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika hydraulického systému");
+    case 2:
+      return QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika tepelného systému");
+    case 3:
+      return step ? QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému")
+                  : QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému");
+    case 4:
+      return step ? QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika mechanického systému 2. řádu")
+                  : QT_TRANSLATE_NOOP("orvel::TGraf", "Impulsní charakteristika mechanického systému 2. řádu");
+    default:
+      return "";
+  }
+}
+
+const char* RunCaptionY(int mode) {
+  if (mode < 1 || mode > 4) return "";
+  return mode == 2 ? QT_TRANSLATE_NOOP("orvel::TGraf", "T [°C]") : QT_TRANSLATE_NOOP("orvel::TGraf", "y [m]");
+}
 
 Excitation ExcitationFromIndex(int selectedIndex) {
   return selectedIndex == 1 ? Excitation::Impulse : Excitation::Step;
@@ -117,10 +168,17 @@ void ContinuousModel::ResetParameters() {
   FSamplesShown = 0;
 }
 
+double ContinuousModel::LargestOutput() const {
+  double top = 0;
+  for (const float y : FOutput) top = std::max(top, std::fabs(double(y)));
+  return top;
+}
+
 RunChartSettings ContinuousModel::PrepareRun(int mode, Excitation excitation) {
   RunChartSettings settings;
   if (mode < 1 || mode > 4) return settings;  // no system: nothing to run
   mode_ = mode;
+  timeStep_ = ScaleOf(mode).timeStep;
   switch (mode) {
     case 1:
       settings = PrepareTank();
@@ -156,13 +214,15 @@ RunChartSettings ContinuousModel::PrepareTank() {
     y = static_cast<float>(double(y) + delta);
     Store(r, y);
   }
-  // The top of the plot is 1 m, the most the tank can reach.
-  return WriteScaled("Přechodová charakteristika hydraulického systému", "y[m]", 1.0);
+  // The top of the plot is the round level above the highest the run reaches
+  // (the tank itself is 1 m deep).
+  return WriteScaled(RunTitle(1, Excitation::Step), RunCaptionY(1), NiceCeiling(LargestOutput()));
 }
 
 RunChartSettings ContinuousModel::PrepareThermal() {
   const ContinuousParameters& p = params_;
-  const float capacity = static_cast<float>(double(p.m) * 4700.0);
+  // Water holds about 4180 J per kilogram and degree.
+  const float capacity = static_cast<float>(double(p.m) * 4180.0);
   float theta = p.Theta0;
   Store(0, p.Theta0);
   for (int r = 1; r < kRunSamples; ++r) {
@@ -171,14 +231,22 @@ RunChartSettings ContinuousModel::PrepareThermal() {
     theta = static_cast<float>(double(theta) + delta);
     Store(r, theta);
   }
-  // The top of the plot is 100 °C, above every steady state.
-  return WriteScaled("Přechodová charakteristika tepelného systému", "T[°C]", 100.0);
+  // The top of the plot is the round temperature above the warmest sample.
+  return WriteScaled(RunTitle(2, Excitation::Step), RunCaptionY(2), NiceCeiling(LargestOutput()));
 }
 
 RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
   const double D = params_.D1;
   const double B = params_.B1;
-  const double step = ScaleOf(3).timeStep;
+  const bool isStep = excitation == Excitation::Step;
+  // The response until it has settled: the step at 1/D, the impulse back at 0.
+  const auto response = [&](double t) {
+    const double E = std::exp(-D * t / B);
+    return isStep ? (1.0 - E) / D : E / B;
+  };
+  timeStep_ = SettledSpan(response, isStep ? 1.0 / D : 0.0, isStep ? 1.0 / D : 1.0 / B) /
+              (kRunSamples - 1);
+  const double step = timeStep_;
   Store(0, 0.0f);
   FResponse[0] = 0;
   for (int r = 1; r < kRunSamples; ++r) {
@@ -188,11 +256,10 @@ RunChartSettings ContinuousModel::PrepareFirstOrder(Excitation excitation) {
     FResponse[r] = y;
     Store(r, y);
   }
-  // The step settles at 1/D, the top of its plot; the impulse is scaled to
-  // its own peak, so that it is not cut off.
-  return excitation == Excitation::Step
-             ? WriteScaled("Přechodová charakteristika mechanického systému", "y[m]", 1.0 / D)
-             : WriteScaled("Impulsní charakteristika mechanického systému", "y[m]", 0.0);
+  // The step settles at 1/D, the impulse starts at its peak 1/B: the top of
+  // the plot is the round value above either.
+  return WriteScaled(RunTitle(3, excitation), RunCaptionY(3),
+                     NiceCeiling(isStep ? std::max(1.0 / D, LargestOutput()) : LargestOutput()));
 }
 
 void ContinuousModel::Characterise(float m, float B, float D) {
@@ -245,7 +312,13 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   // Tested in this order on the stored ζ; the critical case needs exact equality.
   FDampingCase = FZeta > 1.0f ? kOverdamped : FZeta == 1.0f ? kCritical : kUnderdamped;
   DeriveCaseValues(FDampingCase);
-  const double step = ScaleOf(4).timeStep;
+  const bool isStep = excitation == Excitation::Step;
+  const auto response = [&](double t) { return SecondOrder(FDampingCase, excitation, t); };
+  double peak = 0;
+  for (int i = 1; i <= 4200; ++i) peak = std::max(peak, std::fabs(response(kLongestSpan * i / 4200)));
+  timeStep_ = SettledSpan(response, isStep ? double(FGain) : 0.0, isStep ? double(FGain) : peak) /
+              (kRunSamples - 1);
+  const double step = timeStep_;
   for (int r = 1; r < kRunSamples; ++r) {
     const float y = static_cast<float>(SecondOrder(FDampingCase, excitation, step * r));
     FResponse[r] = y;
@@ -253,11 +326,9 @@ RunChartSettings ContinuousModel::PrepareSecondOrder(Excitation excitation) {
   }
   Store(0, 0.0f);
   FResponse[0] = 0;
-  // Scaled to the response's own largest swing, whichever sign it has.
-  return WriteScaled(excitation == Excitation::Step
-                      ? "Přechodová charakteristika mechanického systému 2. řádu"
-                      : "Impulsní charakteristika mechanického systému 2. řádu",
-                  "y[m]", 0.0);
+  // Scaled to the round value above the response's largest swing, whichever
+  // sign it has.
+  return WriteScaled(RunTitle(4, excitation), RunCaptionY(4), NiceCeiling(LargestOutput()));
 }
 
 RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* captionY,
@@ -265,7 +336,7 @@ RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* cap
   double top = nominalTop;
   for (const float y : FOutput) top = std::max(top, std::fabs(double(y)));
   const double perUnit = SamplesPerUnit(top, minimumFullScale_);
-  std::int64_t full = std::max<std::int64_t>(1, Trunc(perUnit * nominalTop));
+  std::int64_t full = std::max<std::int64_t>(1, std::llround(perUnit * nominalTop));
   for (int r = 0; r < kRunSamples; ++r) {
     const std::int32_t sample = Sample(perUnit, FOutput[r]);
     data_[kCurve1 + r] = sample;
@@ -274,11 +345,11 @@ RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* cap
   }
   RunChartSettings s;
   s.NazevGrafu = title;
-  s.PopisX = "t[s]";
+  s.PopisX = kTimeCaption;
   s.PopisY = captionY;
   s.YMaxChange = static_cast<std::int32_t>(full);
   s.ValuePerSample = 1.0 / perUnit;
-  s.TimeStep = ScaleOf(mode_).timeStep;
+  s.TimeStep = timeStep_;
   s.MeritkoY = static_cast<float>(double(full) / perUnit);
   s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
   return s;
@@ -310,14 +381,14 @@ double ContinuousModel::ChartValue(int curve, int index) const {
 }
 
 void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, float B, float D,
-                                       double perUnit, std::array<float, kRunSamples>& output) {
+                                       double perUnit, double timeStep,
+                                       std::array<float, kRunSamples>& output) {
   Characterise(m, B, D);
   DeriveCaseValues(dampingCase);
   data_[offset] = 0;
   output[0] = 0;
   for (int r = 1; r < kRunSamples; ++r) {
-    const float y =
-        static_cast<float>(SecondOrder(dampingCase, Excitation::Step, ScaleOf(4).timeStep * r));
+    const float y = static_cast<float>(SecondOrder(dampingCase, Excitation::Step, timeStep * r));
     output[r] = y;
     data_[offset + r] = Sample(perUnit, y);
   }
@@ -325,16 +396,26 @@ void ContinuousModel::WriteSampleCurve(int offset, int dampingCase, float m, flo
 
 SampleChartSettings ContinuousModel::BuildSampleResponses() {
   const double perUnit = SamplesPerUnit(kSampleTop, minimumFullScale_);
+  // One time axis that shows all three until the slowest has settled.
+  double span = 0;
+  for (const SampleSet& set : kSampleSets) {
+    Characterise(set.m, set.B, set.D);
+    DeriveCaseValues(set.dampingCase);
+    const auto response = [&](double t) { return SecondOrder(set.dampingCase, Excitation::Step, t); };
+    span = std::max(span, SettledSpan(response, double(FGain), double(FGain)));
+  }
+  const double timeStep = span / (kRunSamples - 1);
   for (int c = 0; c < 3; ++c) {
     const SampleSet& set = kSampleSets[c];
-    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D, perUnit, FSampleOutput[c]);
+    WriteSampleCurve(set.offset, set.dampingCase, set.m, set.B, set.D, perUnit, timeStep,
+                     FSampleOutput[c]);
   }
   curvesHoldRun_ = false;
   SampleChartSettings s;
   s.ShowLines = true;
-  s.YMaxChange = Trunc(perUnit * kSampleTop);
+  s.YMaxChange = static_cast<std::int32_t>(std::llround(perUnit * kSampleTop));
   s.ValuePerSample = 1.0 / perUnit;
-  s.TimeStep = ScaleOf(4).timeStep;
+  s.TimeStep = timeStep;
   s.MeritkoY = static_cast<float>(*s.YMaxChange * s.ValuePerSample);
   s.MeritkoX = static_cast<float>((kRunSamples - 1) * s.TimeStep);
   return s;

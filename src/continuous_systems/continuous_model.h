@@ -63,11 +63,26 @@ struct ParameterMap {
   int defaultPosition;
 };
 
+// The chart title and Y caption of a mode's run (UTF-8 literals); empty for
+// no mode. The X caption of every run is kTimeCaption.
+const char* RunTitle(int mode, Excitation excitation);
+const char* RunCaptionY(int mode);
+inline constexpr const char* kTimeCaption = "t [s]";
+
 // The parameter a bar sets in a mode (bars 1 to 4), if it sets one.
 std::optional<ParameterMap> ParameterFor(int mode, int bar);
 
 // Damping cases of the second-order system.
 enum DampingCase : std::int32_t { kNoCase = 0, kOverdamped = 1, kCritical = 2, kUnderdamped = 3 };
+
+// The fixed parameters of the sample response of curve 0, 1 or 2, its case
+// and its damping ratio ζ = B / (2 √(D m)).
+struct SampleResponseSet {
+  float m, B, D;
+  int dampingCase;
+  double zeta;
+};
+SampleResponseSet SampleResponse(int curve);
 
 class ContinuousModel {
  public:
@@ -141,7 +156,9 @@ class ContinuousModel {
   // Writes 421 samples of one damping case's step response at `offset`,
   // `perUnit` samples per metre, and the metres into `output`.
   void WriteSampleCurve(int offset, int dampingCase, float m, float B, float D, double perUnit,
-                        std::array<float, kRunSamples>& output);
+                        double timeStep, std::array<float, kRunSamples>& output);
+  // The largest magnitude of the run's output.
+  double LargestOutput() const;
   // Output r of a run, in the chart's Y units.
   void Store(int r, float value) { FOutput[r] = value; }
   // Scales the run's output into curves 1 and 2 and gives the chart its
@@ -158,6 +175,7 @@ class ContinuousModel {
   ChartData data_;
   int minimumFullScale_ = 164;  // the 369-pixel chart of the window
   int mode_ = 0;                // of the last run
+  double timeStep_ = 0;         // seconds between two samples of the last run
   bool revealed_ = false;       // a reveal has shown a part of the run
   bool curvesHoldRun_ = false;  // the samples have not replaced the run's curves
   std::array<std::int32_t, kRunSamples> FPicture{};

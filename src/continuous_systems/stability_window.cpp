@@ -155,7 +155,7 @@ bool TForm11::ReadCoefficients() {
                                      .arg(power, text);
     }
     if (!problem.isEmpty()) {
-      Messages().Show(this, BoxIcon::Warning, kInputWarningCaption,
+      Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
                       problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();

@@ -83,6 +83,7 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
 
   Button1 = MakeButton(this, QStringLiteral("Spustit simulaci"), 8);
   Button2 = MakeButton(this, QStringLiteral("Ukončit simulaci"), 72);
+  // Only the second-order window shows it (the set-up of Mode 4).
   Button3 = MakeButton(this, kSamplesCaption, 136);
   Button3->hide();
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -128,6 +129,11 @@ void TForm2::SetUpForMode(int mode) {
     if (map && map->defaultPosition != 0) Bar(bar)->SetPosition(map->defaultPosition);
   }
   Mode = mode;
+  // The sample responses belong to the second-order system: another system
+  // neither shows them nor offers them.
+  if (mode != 4 && model_.FSamplesShown != 0) RemoveSamples();
+  Button3->setVisible(mode == 4);
+  if (model_.FSamplesShown == 0) ShowEmptyChart(mode);
   switch (mode) {
     case 1:
     case 2:
@@ -139,12 +145,24 @@ void TForm2::SetUpForMode(int mode) {
       ComboBox1->show();
       break;
     case 4:
-      Button3->show();
       ScrollBar4->show();
       break;
     default:
       break;
   }
+}
+
+void TForm2::ShowEmptyChart(int mode) {
+  if (mode < 1 || mode > 4) return;
+  Graf1->ShowLine1 = false;
+  Graf1->ShowLine2 = false;
+  Graf1->ShowLine3 = false;
+  SetUnits(0.0, 0.0);
+  Graf1->NastavNazevGrafu(QString::fromUtf8(RunTitle(mode, Excitation::Step)));
+  Graf1->NastavPopisX(QString::fromUtf8(kTimeCaption));
+  Graf1->NastavPopisY(QString::fromUtf8(RunCaptionY(mode)));
+  Graf1->NastavMeritkoX(0.0f);
+  Graf1->NastavMeritkoY(0.0f);
 }
 
 void TForm2::PaintVisibility() {
@@ -307,20 +325,57 @@ void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
   Graf1->Repaint();
 }
 
+void TForm2::ShowSampleTexts() {
+  if (model_.FSamplesShown == 0) return;
+  // The chart looks its title up when it draws it.
+  Graf1->NastavNazevGrafu(QString::fromUtf8(
+      QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodové charakteristiky 2. řádu – vzorové průběhy")));
+  const TColor colours[3] = {Graf1->BarvaCary1(), Graf1->BarvaCary2(), Graf1->BarvaCary3()};
+  const QString cases[3] = {tr("přetlumený"), tr("kriticky tlumený"), tr("podtlumený")};
+  // Three significant digits: 3.16, 1, 0.354, 0.1.
+  const auto number = [](double v) {
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);
+    return QString::fromStdString(FloatToStr(std::round(v / unit) * unit));
+  };
+  std::vector<TGraf::LegendEntry> legend;
+  for (int c = 0; c < 3; ++c) {
+    const SampleResponseSet set = SampleResponse(c);
+    legend.push_back({colours[c], tr("%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)")
+                                      .arg(cases[set.dampingCase - 1], number(set.zeta),
+                                           number(set.m), number(set.B), number(set.D))});
+  }
+  Graf1->NastavLegendu(std::move(legend));
+}
+
 void TForm2::Button3Click() {
   if (Timer1->isActive()) return;
   const bool show = model_.FSamplesShown == 0;
-  if (show) {
-    SetSampleControlsEnabled(false);
-    Button3->setText(QStringLiteral("Zrušit"));
+  if (!show) {
+    RemoveSamples();
+    return;
   }
+  SetSampleControlsEnabled(false);
+  Button3->setText(QStringLiteral("Zrušit"));
+  titleBeforeSamples_ = Graf1->NazevGrafu();
   if (const std::optional<SampleChartSettings> s = model_.RequestSamples(false)) {
+    ShowSampleTexts();
     ApplySampleSettings(*s);
   }
-  if (!show) {
-    SetSampleControlsEnabled(true);
-    Button3->setText(kSamplesCaption);
+}
+
+void TForm2::RemoveSamples() {
+  if (model_.FSamplesShown == 0) return;
+  if (const std::optional<SampleChartSettings> s = model_.RequestSamples(false)) {
+    Graf1->NastavLegendu({});
+    Graf1->NastavNazevGrafu(titleBeforeSamples_);
+    ApplySampleSettings(*s);
   }
+  SetSampleControlsEnabled(true);
+  Button3->setText(kSamplesCaption);
+}
+
+void TForm2::RetranslateUi() {
+  ShowSampleTexts();
 }
 
 void TForm2::FormClose() {

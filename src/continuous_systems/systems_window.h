@@ -54,6 +54,7 @@ class TForm2 : public ExerciseWindow {
  protected:
   void FormPaint() override;
   void FormClose() override;
+  void RetranslateUi() override;
 
  private:
   ScrollBar* Bar(int bar) const;
@@ -69,6 +70,16 @@ class TForm2 : public ExerciseWindow {
   // What the chart's samples stand for: metres or degrees per unit, seconds per index.
   void SetUnits(double valuePerSample, double timeStep);
   void SetSampleControlsEnabled(bool enabled);
+  // The chart of a mode before its first run: its own title and captions,
+  // no scale and no curve.
+  void ShowEmptyChart(int mode);
+  // The title and legend of the sample responses, in the current language.
+  void ShowSampleTexts();
+  // Removes the sample responses and gives the controls back.
+  void RemoveSamples();
+
+  // The title the chart had before the sample responses replaced it.
+  QString titleBeforeSamples_;
 
   ContinuousModel model_;
 };

@@ -24,10 +24,10 @@ constexpr int kDrawnSamples = 421;
 // The column of m: "m=" is wider than "n=".
 constexpr int kDenominatorDegreeX = 447;
 
-const QString kDegreeError =
-    QStringLiteral("Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
-const QString kComputationCaption = QStringLiteral("Chyba výpočtu");
-const QString kRetry = QStringLiteral("\nOpravte koeficienty a stiskněte znovu „Potvrdit“.");
+constexpr const char* kDegreeError = QT_TRANSLATE_NOOP(
+    "orvel::TForm3", "Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání");
+constexpr const char* kRetry =
+    QT_TRANSLATE_NOOP("orvel::TForm3", "Opravte koeficienty a stiskněte znovu „Potvrdit“.");
 
 }  // namespace
 
@@ -38,7 +38,8 @@ ExitRule DivisionCoefficientRule() {
 }
 
 TForm3::TForm3(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Dělení polynomů"), {908, 634}, parent) {
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Dělení polynomů"), {908, 634},
+                     parent) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
 
@@ -79,15 +80,16 @@ TForm3::TForm3(QWidget* parent)
   Edit21 = denominator_[4];
   Edit22 = denominator_[5];
 
-  auto makeButton = [this](const char* name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, this);
+  auto makeButton = [this](const char* name, const char* caption, int left) {
+    auto* button = new QPushButton(this);
+    SetText(button, caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 504, 89, 41);
     button->setAutoDefault(false);
     return button;
   };
-  Button1 = makeButton("Button1", QStringLiteral("Potvrdit"), 48);
-  Button2 = makeButton("Button2", QStringLiteral("Zpět"), 752);
+  Button1 = makeButton("Button1", QT_TR_NOOP("Potvrdit"), 48);
+  Button2 = makeButton("Button2", QT_TR_NOOP("Zpět"), 752);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -224,24 +226,32 @@ bool TForm3::ReadCoefficients() {
     for (int i = 0; i <= degree; ++i) {
       EntryField* edit = numerator ? NumeratorField(i) : DenominatorField(i);
       const QString text = edit->text();
-      const QString where =
-          QStringLiteral("Koeficient u z^%1 %2")
-              .arg(i)
-              .arg(numerator ? QStringLiteral("v čitateli") : QStringLiteral("ve jmenovateli"));
       QString problem;
       try {
         const double v = StrToFloat(text.toStdString());
         if (std::fabs(v) > static_cast<double>(FLT_MAX))
-          problem = where + QStringLiteral(" je příliš velký (zadáno „%1“).").arg(text);
+          problem = (numerator ? tr("Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).")
+                               : tr("Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“)."))
+                        .arg(i)
+                        .arg(text);
         else
           (numerator ? Division.Numerator : Division.Denominator)[i] = static_cast<float>(v);
       } catch (const EConvertError&) {
-        problem = text.isEmpty() ? where + QStringLiteral(" není zadán.")
-                                 : where + QStringLiteral(" není číslo (zadáno „%1“).").arg(text);
+        if (text.isEmpty())
+          problem = (numerator ? tr("Koeficient u z^%1 v čitateli není zadán.")
+                               : tr("Koeficient u z^%1 ve jmenovateli není zadán."))
+                        .arg(i);
+        else
+          problem = (numerator ? tr("Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).")
+                               : tr("Koeficient u z^%1 ve jmenovateli není číslo (zadáno „%2“)."))
+                        .arg(i)
+                        .arg(text);
       }
       if (!problem.isEmpty()) {
-        BackToCoefficients(kInputWarningCaption, BoxIcon::Warning,
-                           problem + QStringLiteral("\nVýpočet nebyl proveden.") + kRetry, edit);
+        BackToCoefficients(InputWarningCaption(), BoxIcon::Warning,
+                           problem + QLatin1Char('\n') + tr("Výpočet nebyl proveden.") +
+                               QLatin1Char('\n') + tr(kRetry),
+                           edit);
         return false;
       }
       edit->setEnabled(false);
@@ -293,28 +303,25 @@ void TForm3::FailDivision(DivisionStatus status) {
   QString text;
   switch (status) {
     case DivisionStatus::ZeroDenominator:
-      text = QStringLiteral(
-          "Všechny koeficienty jmenovatele jsou nulové. Nulovým polynomem nelze dělit.");
+      text = tr("Všechny koeficienty jmenovatele jsou nulové. Nulovým polynomem nelze dělit.");
       break;
     case DivisionStatus::NotProper:
-      text = QStringLiteral(
-                 "Nejvyšší nenulový koeficient čitatele patří k z^%1, jmenovatele však jen k "
+      text = tr("Nejvyšší nenulový koeficient čitatele patří k z^%1, jmenovatele však jen k "
                  "z^%2. Čitatel tak má vyšší stupeň než jmenovatel a přenos nelze rozvinout "
                  "v řadu v mocninách z^-1.")
                  .arg(Division.EffectiveNumeratorDegree())
                  .arg(Division.EffectiveDenominatorDegree());
       break;
     case DivisionStatus::Overflow:
-      text = QStringLiteral(
-          "Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. "
-          "Výsledek nelze zobrazit.");
+      text = tr("Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. "
+                "Výsledek nelze zobrazit.");
       break;
     case DivisionStatus::Ok:
       return;
   }
   // Each refusal comes from the denominator: zero, a zero leading
   // coefficient, or one so small that the terms outgrow the float range.
-  BackToCoefficients(kComputationCaption, BoxIcon::Error, text + kRetry,
+  BackToCoefficients(tr("Chyba výpočtu"), BoxIcon::Error, text + QLatin1Char('\n') + tr(kRetry),
                      DenominatorField(DenominatorDegree));
 }
 
@@ -400,7 +407,7 @@ void TForm3::PaintDegreeError() {
   Canvas* c = GetCanvas();
   c->Font.Color = clRed;
   c->Font.SetSize(13);
-  c->TextOut(125, 120, kDegreeError);
+  c->TextOut(125, 120, tr(kDegreeError));
   c->Font.Color = clYellow;
   c->Font.SetSize(8);
 }
@@ -409,10 +416,10 @@ void TForm3::PaintDegreeTexts() {
   Canvas* c = GetCanvas();
   // Set here and never set back: every text of the window is bold.
   c->Font.Bold = true;
-  c->TextOut(550, 30, QStringLiteral("Pozn.: Maximální stupeň polynomů je 5,"));
-  c->TextOut(586, 50, QStringLiteral("přičemž musí platit n ≤ m."));
-  const QString numerator = QStringLiteral("Zadej stupeň čitatele operátorového přenosu");
-  const QString denominator = QStringLiteral("Zadej stupeň jmenovatele operátorového přenosu");
+  c->TextOut(550, 30, tr("Pozn.: Maximální stupeň polynomů je 5,"));
+  c->TextOut(586, 50, tr("přičemž musí platit n ≤ m."));
+  const QString numerator = tr("Zadej stupeň čitatele operátorového přenosu");
+  const QString denominator = tr("Zadej stupeň jmenovatele operátorového přenosu");
   c->TextOut(20, 30, numerator);
   c->TextOut(20, 60, denominator);
   // "n:" and "m:" one under the other, a space after the longer prompt.
@@ -433,7 +440,7 @@ void TForm3::PaintPolynomialTexts() {
   c->Pen.Width = 2;
   c->MoveTo(w - 11, 148);
   c->LineTo(w - 91 - 80 * DenominatorDegree, 148);
-  if (Stage == 1) c->TextOut(350, 80, QStringLiteral("Zadej hodnoty jednotlivých koeficientů:"));
+  if (Stage == 1) c->TextOut(350, 80, tr("Zadej hodnoty jednotlivých koeficientů:"));
   auto powers = [c](int degree, int y) {
     for (int i = 0; i <= degree; ++i) {
       c->TextOut(868 - 80 * i, y, QStringLiteral("z^"));
@@ -448,10 +455,9 @@ void TForm3::PaintPolynomialTexts() {
 void TForm3::PaintResult() {
   Canvas* c = GetCanvas();
   c->Font.SetSize(10);
-  c->TextOut(10, 160, QStringLiteral("Výsledná řada F(z) ="));
+  c->TextOut(10, 160, tr("Výsledná řada F(z) ="));
   c->Font.SetSize(8);
-  c->TextOut(190, 513,
-             QStringLiteral("Zadej počet vykreslovaných složek impulsní charakteristiky:"));
+  c->TextOut(190, 513, tr("Zadej počet vykreslovaných složek impulsní charakteristiky:"));
   c->TextOut(650, 513, Str(IntToStr(TermCount)));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {

@@ -1,5 +1,9 @@
 #include "application.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
 #include "message_box.h"
 #include "number_format.h"
 
@@ -30,6 +34,25 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     ShowException(CurrentExceptionMessage());
   }
   return false;
+}
+
+void GiveOffscreenALargeScreen() {
+  // The bare offscreen platform's 800 x 800 screen is smaller than the
+  // windows' design; a window larger than its screen opens scaled down.
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  const QString path = QDir::temp().filePath(QStringLiteral("orvel-offscreen-3840x2160.json"));
+  const QByteArray screens = R"({"screens":[{"name":"OffscreenScreen","x":0,"y":0,"width":3840,)"
+                             R"("height":2160,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+  // Written once: test processes running side by side read it as it is.
+  QFile existing(path);
+  if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != screens) {
+    existing.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(screens);
+    if (!file.commit()) return;
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
 }
 
 void PrepareProcess() {

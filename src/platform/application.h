@@ -17,6 +17,10 @@ class Application : public QApplication {
 // for crisp HiDPI output, and "." as the decimal separator in any locale.
 // Call PrepareProcess before constructing the application, InitialiseApplication after.
 void PrepareProcess();
+// Headless runs (tests, the gallery) on the offscreen platform get a
+// 3840 x 2160 screen, so that every window opens at its design size and at
+// the zooms; call before constructing the application.
+void GiveOffscreenALargeScreen();
 void InitialiseApplication();
 
 // The application's exception display (a Czech sentence when the message is empty).

@@ -52,6 +52,8 @@ class EntryField : public QLineEdit {
   // A text too long for the field is drawn in a narrower, smaller face of
   // ours; when even the smallest cannot hold it, the tooltip shows it whole.
   static constexpr int kSmallestFitHeight = 9;
+  // The window's face for the field, before any fitting.
+  const QFont& BaseFont() const { return baseFont_; }
 
  protected:
   void focusOutEvent(QFocusEvent* e) override;

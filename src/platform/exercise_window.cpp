@@ -1,7 +1,9 @@
 #include "exercise_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -11,6 +13,7 @@
 
 #include "fonts.h"
 #include "surface_accessible.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -27,7 +30,7 @@ constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint 
 
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
-  setWindowTitle(designCaption);
+  SetCaption(designCaption);
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
@@ -44,6 +47,49 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
+  ViewScale::Instance().NoteDesignSize(outerSize);
+  BuildZoomKeys();
+  connect(&ViewScale::Instance(), &ViewScale::Changed, this, [this] {
+    ApplyZoom();
+    if (isVisible()) KeepOnScreen(this);
+  });
+}
+
+void ExerciseWindow::BuildZoomKeys() {
+  // Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, as in every window.
+  const struct {
+    QKeySequence keys;
+    int step;
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}, {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int step = k.step;
+    connect(shortcut, &QShortcut::activated, this, [step] { ViewScale::Instance().Step(step); });
+  }
+}
+
+QScreen* ExerciseWindow::ScreenOrPrimary() const {
+  if (QScreen* s = screen()) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+double ExerciseWindow::ShownScale() const {
+  QScreen* screen = ScreenOrPrimary();
+  const double chosen = ViewScale::Instance().Scale(screen);
+  return screen ? FitScale(outerSize_, screen->availableGeometry(), chosen) : chosen;
+}
+
+void ExerciseWindow::ApplyZoom() {
+  const double chosen = ViewScale::Instance().Scale(ScreenOrPrimary());
+  const double shown = ShownScale();
+  ApplyScale(this, shown);
+  setToolTip(shown < chosen
+                 ? tr("Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.")
+                       .arg(qRound(chosen * 100))
+                       .arg(qRound(shown * 100))
+                 : QString());
 }
 
 void ExerciseWindow::SetFormFontHeight(int height) {
@@ -69,18 +115,23 @@ void ExerciseWindow::Place() {
   if (QWidget* owner = parentWidget()) {
     owner->window()->winId();
     winId();
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());
+    if (QWindow* handle = windowHandle()) {
+      handle->setTransientParent(owner->window()->windowHandle());
+      // Opens on the screen its owner is on.
+      if (QScreen* screen = owner->window()->screen()) handle->setScreen(screen);
+    }
   }
+  ApplyZoom();
   if (placement_ == Placement::Designed) {
-    move(designPos_);
-    return;
+    const double s = ScaleOf(this);
+    move(Scaled(designPos_.x(), s), Scaled(designPos_.y(), s));
+  } else if (QScreen* screen = ScreenOrPrimary()) {
+    // Centred at the size it has now: the student may have resized it last time.
+    const QSize outer = size() + kFrame;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // Centred at the size it has now: the student may have resized it last time.
-  const QSize outer = size() + kFrame;
-  const QRect area = screen->availableGeometry();
-  move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  KeepOnScreen(this);
 }
 
 void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
@@ -133,9 +184,49 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+namespace {
+
+// The property names under which a widget keeps its texts as written.
+constexpr const char* kTextSource = "orvelTextSource";
+constexpr const char* kToolTipSource = "orvelToolTipSource";
+
+void ShowText(QWidget* w, const QString& text) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+}
+
+}  // namespace
+
+void ExerciseWindow::SetText(QWidget* w, const char* source) {
+  w->setProperty(kTextSource, QByteArray(source));
+  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+}
+
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+  w->setProperty(kToolTipSource, QByteArray(source));
+  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+}
+
+void ExerciseWindow::RetranslateTexts() {
+  const char* context = metaObject()->className();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QByteArray text = w->property(kTextSource).toByteArray();
+    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
+    const QByteArray tip = w->property(kToolTipSource).toByteArray();
+    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
+  }
+}
+
+void ExerciseWindow::SetCaption(const QString& caption) {
+  captionSource_ = caption;
+  setWindowTitle(tr(caption.toUtf8().constData()));
+}
+
 void ExerciseWindow::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr(captionSource_.toUtf8().constData()));
+    RetranslateTexts();
     RetranslateUi();
     Repaint();
   }
@@ -143,7 +234,7 @@ void ExerciseWindow::changeEvent(QEvent* e) {
 
 void ExerciseWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  surface_->setGeometry(rect());
+  SetShownGeometry(surface_, rect());
 }
 
 }  // namespace orvel

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 
+class QScreen;
+
 #include "canvas.h"
 #include "colors.h"
 #include "surface.h"
@@ -38,7 +40,9 @@ class ExerciseWindow : public QDialog {
     surface_->GetCanvas()->Brush.Color = c;
   }
   QString Caption() const { return windowTitle(); }
-  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  // `caption` as written (mark it QT_TRANSLATE_NOOP("orvel::ExerciseWindow", …));
+  // the title shows it in the current language, also after a change.
+  void SetCaption(const QString& caption);
   // The form font that controls use and the surface starts with.
   void SetFormFontHeight(int height);
 
@@ -53,8 +57,19 @@ class ExerciseWindow : public QDialog {
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
+  // A widget's text or tooltip as written (QT_TR_NOOP in the window's own
+  // class), shown in the current language and set again on every change.
+  void SetText(QWidget* w, const char* source);
+  void SetToolTip(QWidget* w, const char* source);
+
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+
+  // The view scale the window shows at: the chosen zoom, or the largest that
+  // fits the window's screen when that one does not.
+  double ShownScale() const;
+  // Takes the chosen zoom now (the window's state and pictures are kept).
+  void ApplyZoom();
 
   // Replaces the nested loop of ShowModal for every window (tests, gallery);
   // nullptr restores exec().
@@ -80,12 +95,16 @@ class ExerciseWindow : public QDialog {
 
  private:
   void Place();
+  void BuildZoomKeys();
+  QScreen* ScreenOrPrimary() const;
+  void RetranslateTexts();
 
   Surface* surface_;
   QSize outerSize_;
   Placement placement_ = Placement::Centred;
   QPoint designPos_;
   bool closing_ = false;
+  QString captionSource_;
 };
 
 }  // namespace orvel

@@ -34,8 +34,16 @@ MessageService& Messages() { return current ? *current : Real(); }
 
 void SetMessageService(MessageService* service) { current = service; }
 
+QString InputWarningText() {
+  return QCoreApplication::translate("orvel::MessageBox", kInputWarningText.toUtf8().constData());
+}
+
+QString InputWarningCaption() {
+  return QCoreApplication::translate("orvel::MessageBox", kInputWarningCaption.toUtf8().constData());
+}
+
 void ShowInputWarning(QWidget* owner) {
-  Messages().Show(owner, BoxIcon::Warning, kInputWarningCaption, kInputWarningText);
+  Messages().Show(owner, BoxIcon::Warning, InputWarningCaption(), InputWarningText());
 }
 
 }  // namespace orvel

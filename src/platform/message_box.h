@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes behind one interface, so tests can replace them and never block.
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 class QWidget;
@@ -21,8 +22,13 @@ MessageService& Messages();
 // Replaces the service; nullptr puts the real one back.
 void SetMessageService(MessageService* service);
 
-inline const QString kInputWarningText = QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím");
-inline const QString kInputWarningCaption = QStringLiteral("Chybné zadání");
+// As written; InputWarningText()/InputWarningCaption() give them in the current language.
+inline const QString kInputWarningText =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::MessageBox", "Zadané číslo neodpovídá omezujícím kritériím"));
+inline const QString kInputWarningCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::MessageBox", "Chybné zadání"));
+QString InputWarningText();
+QString InputWarningCaption();
 
 // The warning of the entry fields.
 void ShowInputWarning(QWidget* owner);

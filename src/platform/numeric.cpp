@@ -1,6 +1,7 @@
 #include "numeric.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace orvel {
@@ -24,6 +25,16 @@ std::int32_t Div(std::int64_t a, std::int64_t b) {
   if (b == 0) return 0;
   if (b == -1) return ClampToInt32(-a);
   return ClampToInt32(a / b);
+}
+
+double NiceCeiling(double v) {
+  if (!(v > 0) || !std::isfinite(v)) return 1.0;
+  // A hair of tolerance: a value that is round in single precision stays itself.
+  const double target = v * (1 - 1e-6);
+  double decade = std::pow(10.0, std::floor(std::log10(target)));
+  for (;; decade *= 10)
+    for (const double m : {1.0, 2.0, 2.5, 5.0})
+      if (m * decade >= target) return m * decade;
 }
 
 }  // namespace orvel

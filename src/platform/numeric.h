@@ -15,4 +15,9 @@ std::int32_t ClampToInt32(std::int64_t v);
 // instead of a trap, so no caller value can crash the program.
 std::int32_t Div(std::int64_t a, std::int64_t b);
 
+// The smallest "round" full scale 1, 2, 2.5 or 5 times a power of ten that
+// is at least v, so that the quarter and fifth ticks read round numbers; a
+// value that is not positive and finite gives 1.
+double NiceCeiling(double v);
+
 }  // namespace orvel

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "view_scale.h"
+
 namespace orvel {
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
@@ -16,10 +18,30 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
   EnsureImage();
 }
 
+QSize Surface::size() const {
+  const double scale = ScaleOf(this);
+  if (scale == 1.0) return QWidget::size();
+  return DesignGeometry(this).size();
+}
+
+void Surface::resize(const QSize& s) { setGeometry(QRect(DesignGeometry(this).topLeft(), s)); }
+
+void Surface::setGeometry(const QRect& r) {
+  if (isWindow())
+    QWidget::setGeometry(r);
+  else
+    SetDesignGeometry(this, r);
+}
+
+void Surface::move(int x, int y) { setGeometry(QRect(QPoint(x, y), size())); }
+
 void Surface::EnsureImage() {
-  const qreal dpr = devicePixelRatioF();
-  const QSize logical = size().expandedTo(QSize(1, 1));
-  const QSize device = (QSizeF(logical) * dpr).toSize();
+  // The picture covers the widget's device pixels; its ratio carries the
+  // view scale too, so the owner's drawing stays in design pixels.
+  const qreal screenDpr = devicePixelRatioF();
+  const qreal dpr = screenDpr * ScaleOf(this);
+  const QSize logical = QWidget::size().expandedTo(QSize(1, 1));
+  const QSize device = (QSizeF(logical) * screenDpr).toSize();
   if (!image_.isNull() && image_.size() == device && qFuzzyCompare(image_.devicePixelRatio(), dpr))
     return;
   canvas_.Flush();
@@ -102,9 +124,9 @@ void Surface::paintEvent(QPaintEvent* e) {
   if (texts_.Version() != shownTexts_) NoteChanged();
   canvas_.Flush();
   QPainter p(this);
+  const qreal screenDpr = devicePixelRatioF();
   p.drawImage(e->rect(), image_,
-              QRectF(QPointF(e->rect().topLeft()) * image_.devicePixelRatio(),
-                     QSizeF(e->rect().size()) * image_.devicePixelRatio()));
+              QRectF(QPointF(e->rect().topLeft()) * screenDpr, QSizeF(e->rect().size()) * screenDpr));
   PaintFocusMark(p, this);
 }
 
@@ -123,7 +145,7 @@ void Surface::showEvent(QShowEvent* e) {
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
   QWidget::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick) OnClick();
+  if (e->button() == Qt::LeftButton && QWidget::rect().contains(e->position().toPoint()) && OnClick) OnClick();
 }
 
 }  // namespace orvel

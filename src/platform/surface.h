@@ -58,6 +58,19 @@ class Surface : public QWidget {
   void ReleaseImage();
   bool HoldsImage() const { return !image_.isNull(); }
 
+  // A surface speaks design pixels, as its owner does: these hide QWidget's
+  // own, which keep the widget's size on the screen (the design size times
+  // the view scale). Qt and code holding a QWidget* see the screen size.
+  QSize size() const;
+  int width() const { return size().width(); }
+  int height() const { return size().height(); }
+  QRect rect() const { return QRect(QPoint(0, 0), size()); }
+  void resize(int w, int h) { resize(QSize(w, h)); }
+  void resize(const QSize& s);
+  void setGeometry(int x, int y, int w, int h) { setGeometry(QRect(x, y, w, h)); }
+  void setGeometry(const QRect& r);
+  void move(int x, int y);
+
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }
 

@@ -20,6 +20,7 @@
 
 #include "scroll_bar.h"
 #include "surface.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -47,22 +48,26 @@ ShownValue ParseShown(const QString& text) {
   return v;
 }
 
-// The window surface under a control, and the control's place on it.
+// The window surface under a control, and the control's place on it, both
+// in design coordinates (the texts' own), whatever the view scale.
 const Surface* SurfaceUnder(const QWidget* control, QRect* place) {
   const QWidget* parent = control->parentWidget();
   if (!parent) return nullptr;
+  const QRect at = DesignGeometry(control);
   const Surface* best = nullptr;
-  long long bestArea = -1;
+  QRect bestRect;
   for (QObject* o : parent->children()) {
     auto* s = qobject_cast<const Surface*>(o);
-    if (!s || s == control || s->Picture || !s->geometry().contains(control->geometry())) continue;
-    const long long area = static_cast<long long>(s->width()) * s->height();
-    if (area > bestArea) {
+    if (!s || s == control || s->Picture) continue;
+    const QRect r = DesignGeometry(s);
+    if (!r.contains(at)) continue;
+    if (!best || static_cast<long long>(r.width()) * r.height() >
+                     static_cast<long long>(bestRect.width()) * bestRect.height()) {
       best = s;
-      bestArea = area;
+      bestRect = r;
     }
   }
-  if (best && place) *place = control->geometry().translated(-best->pos());
+  if (best && place) *place = at.translated(-bestRect.topLeft());
   return best;
 }
 

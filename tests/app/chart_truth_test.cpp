@@ -46,6 +46,25 @@ void FillTruthfully(TGraf& g, bool stems) {
   g.NastavMeritkoX(static_cast<float>(stems ? (g.width() - 80) * dt : 21.0));
 }
 
+// Zeros left out of the line, and between them samples that stand alone or
+// share one column, one on the top line, in a chart of the given width.
+std::function<void(TGraf&)> LoneSamples(int width, bool declareOnlyDrawn = true) {
+  return [width, declareOnlyDrawn](TGraf& g) {
+    g.setGeometry(10, 10, width, 345);
+    for (int i = 0; i <= 420; ++i) g.Data[i] = 0;
+    g.Data[100] = 1000;
+    g.Data[211] = 2000;
+    g.Data[301] = -1000;
+    g.Data[350] = g.Data[351] = 1600;
+    g.NastavZeroPoints(true);
+    const TGraf* chart = &g;
+    g.Units.trueValue = [chart, declareOnlyDrawn](int curve, int i) {
+      if (curve != 0) return std::nan("");
+      return declareOnlyDrawn ? chart->Data[i] * 0.001 : (i == 250 ? 1.0 : chart->Data[i] * 0.001);
+    };
+  };
+}
+
 class ChartTruthCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ChartTruthCheck, ReportsExactlyWhatIsWrong) {
@@ -112,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                g.NastavZeroPoints(true);
              },
              "value not reached"},
+        Case{"LoneSamplesNarrow", false, LoneSamples(275), ""},
+        Case{"LoneSamples350", false, LoneSamples(350), ""},
+        Case{"LoneSamples410", false, LoneSamples(410), ""},
+        Case{"LoneSamples455", false, LoneSamples(455), ""},
+        Case{"LoneSamplesWide", false, LoneSamples(500), ""},
+        Case{"LoneSampleMissing", false, LoneSamples(455, false), "value not reached"},
         Case{"LastIndexMissing", false,
              [](TGraf& g) {
                for (int i = 400; i <= 420; ++i) g.Data[i] = 0;

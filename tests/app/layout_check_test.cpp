@@ -244,7 +244,7 @@ std::vector<std::pair<QWidget*, QRect>> Neighbours(QWidget* window, QWidget* sur
     QWidget* parent = w->parentWidget();
     if (parent != window && parent != surface) continue;
     if (w->isAncestorOf(surface)) continue;
-    out.emplace_back(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    out.emplace_back(w, DesignRectIn(window, w));
   }
   return out;
 }
@@ -260,7 +260,7 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
       own ? std::string("window surface") : ChartName(window, static_cast<TGraf*>(surface));
   SurfaceFindings found{state + ", " + name, report};
   const int W = surface->width(), H = surface->height();
-  const QPoint offset = surface->mapTo(window, QPoint(0, 0));
+  const QPoint offset = surface == window ? QPoint() : DesignRectIn(window, surface).topLeft();
   const auto neighbours = own ? Neighbours(window, surface) : std::vector<std::pair<QWidget*, QRect>>{};
 
   InkMap ink(W, H);
@@ -312,9 +312,10 @@ void CheckLayout(QWidget* widget, const std::string& state, StateReport& report)
   if (auto* s = qobject_cast<Surface*>(widget); s && s->isVisible()) surfaces.push_back(s);
   for (Surface* s : widget->findChildren<Surface*>())
     if (s->isVisible() && s->window() == widget) surfaces.push_back(s);
-  const QRect client = widget->rect();
+  auto* exercise = qobject_cast<ExerciseWindow*>(widget);
+  const QRect client = exercise ? exercise->FormSurface()->rect() : widget->rect();
   for (Surface* s : surfaces) {
-    const QRect r(s->mapTo(widget, QPoint(0, 0)), s->size());
+    const QRect r = s == widget ? s->rect() : DesignRectIn(widget, s);
     if (auto* chart = qobject_cast<TGraf*>(s)) {
       const std::string name = ChartName(widget, chart);
       if (!client.contains(r))

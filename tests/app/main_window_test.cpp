@@ -268,7 +268,8 @@ TEST_F(AppTest, AltNOpensTheHelpMenuAndEnterRunsItsCommand) {
   QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
   ProcessEvents();
   ASSERT_TRUE(form->Npovda1->isVisible());
-  QTest::keyClick(form->Npovda1, Qt::Key_Down);
+  // Opened from the keyboard, the menu has its first command active.
+  ASSERT_EQ(form->Npovda1->activeAction(), form->Npovdaprogramu1);
   QTest::keyClick(form->Npovda1, Qt::Key_Return);
   ProcessEvents();
   EXPECT_FALSE(form->Npovda1->isVisible());

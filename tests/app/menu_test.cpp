@@ -68,6 +68,7 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "  Juryho test stability [Juryhoteststability2]",
       "&Nápověda [Npovda1]",
       "  Nápověda programu [Npovdaprogramu1]",
+      "  Jazyk / Language [Jazyk1]",
       "Konec [Konec1]",
   };
   EXPECT_EQ(tree, expected);

@@ -19,10 +19,18 @@
 #include "systems_window.h"
 #include "test_environment.h"
 #include "tgraf.h"
+#include "view_scale.h"
 
 namespace orvel::checks {
 
 std::string Str(const QString& s) { return s.toStdString(); }
+
+QRect DesignRectIn(QWidget* window, QWidget* w) {
+  QRect r = DesignGeometry(w);
+  for (QWidget* p = w->parentWidget(); p && p != window && !p->isWindow(); p = p->parentWidget())
+    r.translate(DesignGeometry(p).topLeft());
+  return r;
+}
 
 void ExpectReport(const StateReport& report, const std::string& expected) {
   std::string all;
@@ -217,13 +225,34 @@ std::string ChartName(QWidget* window, TGraf* chart) {
                  .arg(g.y()));
 }
 
+namespace {
+
+// "--zoom=150" shows every window at that zoom: the same checks hold there.
+int TakeZoomOption(int& argc, char** argv) {
+  int zoom = 100;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--zoom=", 0) == 0)
+      zoom = std::stoi(a.substr(7));
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return zoom;
+}
+
+}  // namespace
+
 int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                    const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
+  const int zoom = TakeZoomOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
+  ViewScale::Instance().Choose(zoom);
   if (prepare) prepare();
 
   const bool listing = GTEST_FLAG_GET(list_tests);

@@ -43,6 +43,10 @@ std::string ChartName(QWidget* window, TGraf* chart);
 
 std::string Str(const QString& s);
 
+// Where a widget lies in a window's design coordinates, those its paint and
+// its charts use at any zoom.
+QRect DesignRectIn(QWidget* window, QWidget* w);
+
 // For the checks' own tests: `expected` empty, the report must hold no
 // failure; otherwise one of its failures must contain `expected`.
 void ExpectReport(const StateReport& report, const std::string& expected);

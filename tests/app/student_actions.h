@@ -29,7 +29,8 @@ inline constexpr QAbstractSlider::SliderAction kScrollActions[] = {
 inline std::vector<QAction*> ExerciseCommands(TForm1* form) {
   std::vector<QAction*> commands;
   for (QAction* top : form->menuBar()->actions()) {
-    if (!top->menu()) continue;
+    // The help menu opens no exercise (help and the language switch).
+    if (!top->menu() || top->menu() == form->Npovda1) continue;
     for (QAction* a : top->menu()->actions()) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())

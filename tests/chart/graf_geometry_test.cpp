@@ -312,18 +312,58 @@ TEST(Trace, ZeroPointsBreakTheLineAndPushNothing) {
   EXPECT_EQ(segs[1], (Line{{41, 20}, {42, 20}}));
 }
 
-TEST(Trace, ALoneSampleBetweenGapsDrawsNothing) {
+TEST(Trace, AStretchOfOnePointIsAOnePixelStepInItsRow) {
   Curves c;
   c.data[100] = 30;   // alone
   c.data[200] = 30;   // two together
   c.data[201] = -30;
-  c.data[420] = -30;  // alone
+  c.data[420] = -30;  // alone, on the frame's right side
   CurveTrace t;
   TraceCurve(c.data, 0, TraceSettings{5, true, 176, 30}, t);
   const auto segs = Segments(t);
-  // Index 0 is alone too: only the pair is drawn.
-  ASSERT_EQ(segs.size(), 1u);
-  EXPECT_EQ(segs[0], (Line{{240, 20}, {241, 156}}));
+  // Index 0, a zero standing alone, is left out like the other zeros.
+  ASSERT_EQ(segs.size(), 3u);
+  EXPECT_EQ(segs[0], (Line{{140, 20}, {141, 20}}));
+  EXPECT_EQ(segs[1], (Line{{240, 20}, {241, 156}}));
+  EXPECT_EQ(segs[2], (Line{{460, 156}, {459, 156}}));
+  // A nonzero index 0 alone is a step too.
+  Curves d;
+  d.data[0] = -30;
+  TraceCurve(d.data, 0, TraceSettings{5, true, 176, 30}, t);
+  ASSERT_EQ(Segments(t).size(), 1u);
+  EXPECT_EQ(Segments(t)[0], (Line{{40, 156}, {41, 156}}));
+}
+
+// Lone samples and pairs that share a column, in every width class, one of
+// them on the top line: each is a step in its own column at its own row.
+TEST(Trace, LoneStretchesShowInEveryWidthClass) {
+  for (int cls = 1; cls <= 5; ++cls) {
+    const int w = kClassWidth[cls - 1];
+    Curves c;
+    c.data[100] = 500;
+    c.data[211] = 1000;  // the top line
+    c.data[301] = -500;
+    // Two samples that fall into one column where the class shares columns.
+    int pair = 350;
+    if (cls < 5)
+      while (IndexColumn(w, pair) != IndexColumn(w, pair + 1)) ++pair;
+    c.data[pair] = c.data[pair + 1] = 800;
+    CurveTrace t;
+    TraceCurve(c.data, 0, TraceSettings{cls, true, 369, 1000}, t);
+    const auto segs = Segments(t);
+    const int lastPair = cls < 5 ? pair : pair + 1;
+    std::vector<std::pair<int, std::int32_t>> expected = {{100, 500}, {211, 1000}, {301, -500}};
+    if (cls < 5) expected.push_back({pair, 800});
+    ASSERT_EQ(segs.size(), 4u) << cls;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      const auto [i, v] = expected[k];
+      const GrafPoint p{IndexColumn(w, i), SampleRow(369, 1000, v)};
+      EXPECT_EQ(segs[k], (Line{p, {p.x + 1, p.y}})) << cls << " index " << i;
+    }
+    const int pairRow = SampleRow(369, 1000, 800);
+    if (cls == 5) EXPECT_EQ(segs[3], (Line{{40 + pair, pairRow}, {40 + lastPair, pairRow}}));
+    EXPECT_EQ(segs[1].from.y, 20);
+  }
 }
 
 // A curve revealed one sample at a time and traced at each step draws, all
@@ -350,7 +390,18 @@ TEST(Trace, RevealedSampleBySampleItDrawsTheFinalLine) {
       for (const Line& l : Segments(t)) steps.insert(key(l));
     }
     TraceCurve(full.data, 0, TraceSettings{cls, true, 369, 300}, t);
-    for (const Line& l : Segments(t)) final.insert(key(l));
+    std::set<std::array<int, 2>> finalPoints;
+    for (const Line& l : Segments(t)) {
+      final.insert(key(l));
+      finalPoints.insert({l.from.x, l.from.y});
+    }
+    // The sample just past the gap stands alone while it is the last one
+    // shown: its one-pixel step starts where the final line goes on from it.
+    for (auto it = steps.begin(); it != steps.end();) {
+      const auto& s = *it;
+      const bool loneStep = s[1] == s[3] && s[2] - s[0] == 1 && finalPoints.count({s[0], s[1]}) && !final.count(s);
+      it = loneStep ? steps.erase(it) : std::next(it);
+    }
     EXPECT_TRUE(steps == final) << "class " << cls << ": " << steps.size() << " segments drawn, " << final.size()
                                 << " in the final line";
   }

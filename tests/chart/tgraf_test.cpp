@@ -421,6 +421,36 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   EXPECT_EQ(chart->GetCanvas()->Pixel(41, 30), clRed);
 }
 
+// Samples standing alone between zeros, and two that share a column, show
+// with ZeroPoints as they show without it, in every width class, also on
+// the frame's top line; only the zeros are left out.
+TEST_F(ChartFixture, LoneSamplesShowBetweenLeftOutZeros) {
+  for (int w : {275, 350, 410, 455, 500}) {
+    chart->setGeometry(10, 10, w, 369);
+    chart->NastavTypOs(1);
+    chart->NastavYMaxChange(1000);
+    for (int i = 0; i < TGraf::kDataSize; ++i) chart->Data[i] = 0;
+    chart->Data[100] = 500;
+    chart->Data[211] = 1000;
+    chart->Data[301] = -500;
+    chart->Data[350] = chart->Data[351] = 800;
+    chart->ShowLine1 = true;
+    for (bool zeroPoints : {false, true}) {
+      chart->NastavZeroPoints(zeroPoints);
+      Paint();
+      for (int i : {100, 211, 301, 350}) {
+        const int x = graf::IndexColumn(w, i);
+        const int y = graf::SampleRow(369, 1000, chart->Data[i]);
+        bool shown = false;
+        for (int dy = -1; dy <= 1; ++dy) shown = shown || chart->GetCanvas()->Pixel(x, y + dy) == clRed;
+        EXPECT_TRUE(shown) << "width " << w << (zeroPoints ? " with" : " without") << " ZeroPoints, index " << i;
+      }
+    }
+    // The zeros themselves draw nothing off the axis.
+    EXPECT_NE(chart->GetCanvas()->Pixel(graf::IndexColumn(w, 150), 369 / 2 - 3), clRed) << w;
+  }
+}
+
 TEST_F(ChartFixture, ExtremeSamplesStayInsideTheDrawingRange) {
   chart->NastavTypOs(1);
   chart->NastavYMaxChange(1);

@@ -23,7 +23,7 @@ double Term(int selection, int k, double x) {
     case 1:
       return std::sin(x * k) / k;
     case 2:
-      return std::cos(2 * k * x) / (k * k);
+      return std::cos(2 * k * x) / (4 * k * k - 1);
     case 3:
       return std::sin(h * 0.5) * ((1.0 / (h * h)) * 5.092958178940651) * std::sin(h * x) * -1.0;
     case 4: {
@@ -43,7 +43,7 @@ std::int32_t Sample(int selection, float s) {
   // The nearest thousandth of y.
   double value = -static_cast<double>(s);
   if (selection == 1) value = static_cast<float>(3.14 - 2.0 * s);
-  if (selection == 2) value = static_cast<float>(1.6449340668482264 - s);
+  if (selection == 2) value = static_cast<float>(2 / M_PI - 4 / M_PI * s);
   return static_cast<std::int32_t>(std::round(1000.0 * value));
 }
 

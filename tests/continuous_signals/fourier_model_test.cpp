@@ -71,14 +71,14 @@ TEST(FourierModel, SawtoothWithOneTermFollowsItsFirstHarmonic) {
   }
 }
 
-TEST(FourierModel, ArchesWithOneTermStartAt645) {
+TEST(FourierModel, AbsSinWithOneTermStartsAt212) {
   Chart c;
   ApproximateWaveform(2, 1, c.span());
-  EXPECT_EQ(c.Approx(0), 645);
-  // What 1999 terms leave of pi^2/6 at x = 0: the tail of sum 1/k^2, 0.0005.
-  double tail = 0;
-  for (int k = 1000000; k >= 2000; --k) tail += 1.0 / (static_cast<double>(k) * k);
-  EXPECT_NEAR(c.Reference(0) / kPerUnit, tail, 0.0006);
+  // 2/pi - (4/pi) / 3 at x = 0.
+  EXPECT_EQ(c.Approx(0), 212);
+  // What 1999 terms leave at x = 0, where |sin x| is 0: (4/pi) times the
+  // tail of sum 1/(4k^2 - 1) = 1/2 (1/(2k-1) - 1/(2k+1)), that is 1/(2 * 3999).
+  EXPECT_NEAR(c.Reference(0) / kPerUnit, 4 / pi / (2 * 3999.0), 0.0006);
 }
 
 // n = 1: each waveform is its first term alone (to within one unit where the
@@ -90,7 +90,7 @@ TEST(FourierModel, FirstTermOfEveryWaveform) {
   };
   const Case cases[] = {
       {1, [](double x) { return 3.14 - 2 * std::sin(x); }},
-      {2, [](double x) { return pi * pi / 6 - std::cos(2 * x); }},
+      {2, [](double x) { return 2 / pi - 4 / (3 * pi) * std::cos(2 * x); }},
       {3, [](double x) { return 16 / pi * std::sin(0.5) * std::sin(x); }},
       {4, [](double x) { return 16 / (pi * pi) * std::sin(x); }},
       {5, [](double x) { return 8 / pi * std::sin(x); }},
@@ -145,7 +145,7 @@ TEST(FourierModel, GridBWritesIndicesUpTo431AndTheLastXOfEachIndexStays) {
 }
 
 // Index 420, the chart's right edge, comes from the same grid as the rest:
-// x = 420 / 33.4, just past the arches' fourth cusp at 4 pi.
+// x = 420 / 33.4, just past the fourth zero of |sin x| at 4 pi.
 TEST(FourierModel, GridAWritesIndicesUpTo420) {
   Chart c;
   c.data.fill(-7777);
@@ -157,12 +157,12 @@ TEST(FourierModel, GridAWritesIndicesUpTo420) {
   EXPECT_EQ(c.Approx(421), -7777);
   EXPECT_EQ(c.Reference(421), -7777);
   const double x = GridA(420);
-  const double y = x - pi * std::floor(x / pi);
-  EXPECT_NEAR(c.Reference(420) / kPerUnit, pi * y - y * y, 0.02);
+  EXPECT_NEAR(c.Reference(420) / kPerUnit, std::abs(std::sin(x)), 0.02);
   // Three terms are smooth there: their own sum, not a zero left unwritten.
-  const double three = pi * pi / 6 - std::cos(2 * x) - std::cos(4 * x) / 4 - std::cos(6 * x) / 9;
+  const double three =
+      2 / pi - 4 / pi * (std::cos(2 * x) / 3 + std::cos(4 * x) / 15 + std::cos(6 * x) / 35);
   EXPECT_NEAR(c.Approx(420) / kPerUnit, three, 0.011);
-  EXPECT_GT(c.Approx(420), 200);
+  EXPECT_GT(c.Approx(420), 50);
 }
 
 // The reference series draws the waveform itself: compared with the ideal
@@ -179,7 +179,7 @@ TEST(FourierModel, ReferenceIsTheIdealWaveform) {
   };
   const Case cases[] = {
       {1, [&](double x) { return mod(x, twoPi); }, twoPi, {0}},
-      {2, [&](double x) { const double y = mod(x, pi); return pi * y - y * y; }, pi, {}},
+      {2, [](double x) { return std::abs(std::sin(x)); }, pi, {}},
       {3,
        [&](double x) {
          const double y = mod(x, pi);
@@ -231,7 +231,7 @@ TEST(FourierModel, ScaleAfterComputationIsTheFullScaleOfBothCurves) {
   };
   const Case cases[] = {
       {1, 5, 6.28, 7.0},   // the sawtooth rises to 2 pi (the old label said 3.14)
-      {2, 1000, 2.46, 2.475},  // the arches peak at pi^2 / 4
+      {2, 1000, 0.995, 1.005},  // |sin x| peaks at 1
       {4, 5, 1.98, 2.01},  // the triangle peaks at 2
       {5, 1, 2.53, 2.56},  // one term overshoots the rectangle: 8 / pi
   };

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "canvas.h"
 #include "fourier_window.h"
@@ -220,6 +222,46 @@ TEST_F(Form10Test, DoubleClickShowsTheChartOfTheChosenWaveform) {
     EXPECT_TRUE(form.Graf1->ShowLine1);
     form.Button1Click();
   }
+}
+
+// "Abs(sin)" is |sin x|: its n terms are the partial sum of the Fourier
+// series up to the harmonic 2n, whose coefficients a student gets from the
+// integrals (1/pi) of |sin x| cos(hx) and sin(hx) over one period 2 pi.
+TEST_F(Form10Test, AbsSinDrawsThePartialFourierSumOfAbsSin) {
+  auto coefficient = [](int h, bool cosine) {
+    const int steps = 20000;  // Simpson's rule
+    const double dx = 2 * M_PI / steps;
+    double sum = 0;
+    for (int j = 0; j <= steps; ++j) {
+      const double x = j * dx;
+      const double f = std::abs(std::sin(x)) * (cosine ? std::cos(h * x) : std::sin(h * x));
+      sum += f * (j == 0 || j == steps ? 1 : j % 2 == 1 ? 4 : 2);
+    }
+    return sum * dx / 3 / M_PI;
+  };
+  DoubleClick(2);
+  Settle();
+  for (int step = 1; step < 4; ++step) StepRight();
+  const int n = form.ScrollBar1->Position();
+  ASSERT_EQ(n, 4);
+  std::vector<double> a, b;
+  for (int h = 0; h <= 2 * n; ++h) {
+    a.push_back(coefficient(h, true));
+    b.push_back(coefficient(h, false));
+  }
+  const graf::ChartUnits& u = form.Graf1->Units;
+  double peak = 0;
+  for (int i = 0; i <= 420; ++i) {
+    const double x = u.Abscissa(i);
+    double partial = a[0] / 2;
+    for (int h = 1; h <= 2 * n; ++h) partial += a[h] * std::cos(h * x) + b[h] * std::sin(h * x);
+    ASSERT_NEAR(form.Graf1->Data[kApproximationBase + i] * u.yPerSample[0], partial, 0.0015) << i;
+    // The reference is |sin x| itself.
+    ASSERT_NEAR(form.Graf1->Data[kReferenceBase + i] * u.yPerSample[1], std::abs(std::sin(x)),
+                0.01) << i;
+    peak = std::max(peak, form.Graf1->Data[kReferenceBase + i] * u.yPerSample[1]);
+  }
+  EXPECT_NEAR(peak, 1.0, 0.01);  // not the 2.47 of parabolic arches
 }
 
 // Right after opening the chart keeps its own vertical scale until the first

@@ -115,7 +115,10 @@ TEST_F(Form5Test, TheoryPageTextsFontsAndCounts) {
   // the counts column
   EXPECT_EQ(TextAt(560, 280), QStringLiteral("k=3"));
   EXPECT_EQ(TextAt(560, 320), QStringLiteral("k=2"));
-  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=4"));
+  // The DC component is c0, not a count k.
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("c"));
+  EXPECT_NE(record.FindText(QStringLiteral("=4")), nullptr);
+  EXPECT_EQ(record.FindText(QStringLiteral("k=4")), nullptr);
   // every omega and phi of the four formulas is the Symbol face at a 19-pixel cell
   int omegas = 0, phis = 0;
   for (const CanvasCall& t : texts) {
@@ -291,7 +294,8 @@ TEST_F(Form5Test, CountBarsStoreTheFinalPositionAndRedrawTheirValue) {
   EXPECT_FALSE(w.GetCanvas()->Font.Bold);  // each refresh ends in the regular style
   Step(w.ScrollBar3, 12);                  // stops at 10
   EXPECT_EQ(w.Model().DcLevel, 10);
-  EXPECT_EQ(TextAt(560, 360), QStringLiteral("k=10"));
+  EXPECT_EQ(TextAt(560, 360), QStringLiteral("c"));
+  EXPECT_NE(record.FindText(QStringLiteral("=10")), nullptr);
 }
 
 TEST_F(Form5Test, StartPressNeedsOneToTenComponents) {

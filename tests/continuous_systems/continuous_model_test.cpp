@@ -60,19 +60,38 @@ std::array<double, kRunSamples> Integrate(State x, double sampleStep,
 
 // m y'' + B y' + D y = F: the step (F = 1) starts at rest; the unit impulse
 // leaves the mass at y = 0 with the velocity 1/m.
-std::array<double, kRunSamples> SecondOrderReference(double m, double B, double D, Excitation e) {
+std::array<double, kRunSamples> SecondOrderReference(double m, double B, double D, Excitation e,
+                                                     double sampleStep) {
   const double u = e == Excitation::Step ? 1.0 : 0.0;
-  return Integrate({0.0, e == Excitation::Step ? 0.0 : 1.0 / m}, 0.1, [=](const State& x) {
+  return Integrate({0.0, e == Excitation::Step ? 0.0 : 1.0 / m}, sampleStep, [=](const State& x) {
     return State{x[1], (u - B * x[1] - D * x[0]) / m};
   });
 }
 
 // B y' + D y = F: the unit impulse starts the response at 1/B.
-std::array<double, kRunSamples> FirstOrderReference(double B, double D, Excitation e) {
+std::array<double, kRunSamples> FirstOrderReference(double B, double D, Excitation e,
+                                                    double sampleStep) {
   const double u = e == Excitation::Step ? 1.0 : 0.0;
-  return Integrate({e == Excitation::Step ? 0.0 : 1.0 / B, 0.0}, 0.05, [=](const State& x) {
+  return Integrate({e == Excitation::Step ? 0.0 : 1.0 / B, 0.0}, sampleStep, [=](const State& x) {
     return State{(u - D * x[0]) / B, 0.0};
   });
+}
+
+// The time axis shows the response until it has settled within 2 % of
+// `reference` around `final`: the last tenth of the axis is inside the band,
+// and (for an axis longer than the shortest) the response leaves the band
+// somewhere after 45 % of it, so a shorter round axis would cut it off;
+// 42 s is the longest axis, whatever is left then.
+void ExpectSettledAxis(const std::array<double, kRunSamples>& ref, double final, double reference,
+                       double span) {
+  const double band = 0.02 * std::abs(reference);
+  // The longest axis shows what the run computes, settled or not.
+  if (span >= 42.0) return;
+  for (int r = 378; r < kRunSamples; ++r) ASSERT_LE(std::abs(ref[r] - final), band) << r;
+  if (span <= 1.0) return;
+  bool outside = false;
+  for (int r = 189; r < kRunSamples; ++r) outside = outside || std::abs(ref[r] - final) > band;
+  EXPECT_TRUE(outside) << span;
 }
 
 void SetPositions(ContinuousModel& model, int mode,
@@ -158,8 +177,8 @@ TEST_F(ModelTest, TankWithDefaultsRisesTowardOneMetreFromBelow) {
     }
   }
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika hydraulického systému");
-  EXPECT_STREQ(s.PopisX, "t[s]");
-  EXPECT_STREQ(s.PopisY, "y[m]");
+  EXPECT_STREQ(s.PopisX, "t [s]");
+  EXPECT_STREQ(s.PopisY, "y [m]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
   // The top of the plot, 1 m, is the full scale.
@@ -215,21 +234,24 @@ TEST_F(ModelTest, StoredLevelTruncatesLikeItsSingleValue) {
 
 TEST_F(ModelTest, ThermalWithDefaultsHeatsTowardEightyDegrees) {
   const RunChartSettings s = model.PrepareRun(2, Excitation::Step);
-  // Against the exact 20 + 60 (1 - e^(-k t / C)) the Euler steps stay within
-  // a degree, read on the chart and in the thermometer.
+  // Against the exact 20 + 60 (1 - e^(-t / T)) with the time constant
+  // T = C / k of 0.2 kg of water (4180 J/(kg·°C)) under k = 10 W/°C, the
+  // Euler steps stay within a degree, read on the chart and in the thermometer.
   RevealAll(s);
+  const double timeConstant = 0.2 * 4180.0 / 10.0;
   for (int r = 0; r < kRunSamples; ++r) {
-    const double exact = 20 + 60 * (1 - std::exp(-10.0 * 1.5 * r / 940.0));
+    const double exact = 20 + 60 * (1 - std::exp(-1.5 * r / timeConstant));
     EXPECT_NEAR(Value(kCurve2, r, s.ValuePerSample), exact, 1.0);
     EXPECT_NEAR(Picture(r), exact, 1.0);
   }
+  // Each 1.5 s step first adds 600 W · 1.5 s / 836 J/°C = 1.08 °C.
   EXPECT_EQ(Picture(0), 20);
-  EXPECT_EQ(Picture(1), 20);
-  EXPECT_EQ(Picture(2), 21);
-  EXPECT_EQ(Picture(3), 22);
+  EXPECT_EQ(Picture(1), 21);
+  EXPECT_EQ(Picture(2), 22);
+  EXPECT_EQ(Picture(3), 23);
   EXPECT_EQ(Picture(420), 79);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika tepelného systému");
-  EXPECT_STREQ(s.PopisY, "T[°C]");
+  EXPECT_STREQ(s.PopisY, "T [°C]");
   EXPECT_FLOAT_EQ(s.MeritkoX, 630.0f);  // 420 steps of 1.5 s
   EXPECT_FLOAT_EQ(s.MeritkoY, 100.0f);
   EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 100.0);
@@ -264,7 +286,10 @@ TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
                                     << (c.e == Excitation::Step ? " step" : " impulse"));
     SetPositions(model, 3, {{1, c.dPos}, {2, c.bPos}});
     const RunChartSettings s = model.PrepareRun(3, c.e);
-    const auto ref = FirstOrderReference(params.B1, params.D1, c.e);
+    const auto ref = FirstOrderReference(params.B1, params.D1, c.e, s.TimeStep);
+    const bool step = c.e == Excitation::Step;
+    ExpectSettledAxis(ref, step ? 1 / params.D1 : 0.0, step ? 1 / params.D1 : 1 / params.B1,
+                      s.MeritkoX);
     EXPECT_EQ(model.FResponse[0], 0.0f);
     EXPECT_EQ(Curve(kCurve2, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
@@ -279,7 +304,8 @@ TEST_F(ModelTest, FirstOrderStepIsScaledToItsFinalValue) {
   SetPositions(model, 3, {{1, 8}});  // D = 1
   const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému");
-  EXPECT_FLOAT_EQ(s.MeritkoX, 21.0f);
+  // B = 2: the time constant 2 s, settled within 2 % after 7.8 s.
+  EXPECT_FLOAT_EQ(s.MeritkoX, 10.0f);
   EXPECT_FLOAT_EQ(s.MeritkoY, 1.0f);
   EXPECT_DOUBLE_EQ(s.YMaxChange * s.ValuePerSample, 1.0);
 }
@@ -291,10 +317,11 @@ TEST_F(ModelTest, FirstOrderImpulseIsScaledToItsOwnPeak) {
   EXPECT_STREQ(s.NazevGrafu, "Impulsní charakteristika mechanického systému");
   const float peak = *std::max_element(model.FResponse.begin(), model.FResponse.end());
   EXPECT_EQ(peak, model.FResponse[1]);
-  EXPECT_NEAR(s.MeritkoY, peak, s.ValuePerSample);
-  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+  // The round full scale above the peak, just below 1/B = 2.
+  EXPECT_FLOAT_EQ(s.MeritkoY, 2.0f);
+  EXPECT_GE(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
                                              data.begin() + kCurve2 + kRunSamples));
-  EXPECT_GT(s.MeritkoY, 1.0f / 4);
+  EXPECT_GT(peak, s.MeritkoY / 3);
   // The whole reveal shows the response uncut.
   while (!model.RevealStep(s.YMaxChange)) {
   }
@@ -323,7 +350,8 @@ TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
       SetPositions(model, 4, {{1, c.dPos}, {2, c.bPos}, {4, c.mPos}});
       const RunChartSettings s = model.PrepareRun(4, e);
       EXPECT_EQ(model.FDampingCase, c.expectedCase);
-      const auto ref = SecondOrderReference(params.m2, params.B2, params.D2, e);
+      const auto ref = SecondOrderReference(params.m2, params.B2, params.D2, e, s.TimeStep);
+      if (e == Excitation::Step) ExpectSettledAxis(ref, 1 / params.D2, 1 / params.D2, s.MeritkoX);
       EXPECT_EQ(model.FResponse[0], 0.0f);
       for (int r = 1; r < kRunSamples; ++r) {
         ASSERT_NEAR(model.FResponse[r], ref[r], 2e-5 * std::max(1.0, std::abs(ref[r]))) << r;
@@ -365,20 +393,28 @@ TEST_F(ModelTest, UnderdampedImpulseGoesNegativeAndIsScaledToItsLargestSwing) {
   const auto [slo, shi] =
       std::minmax_element(data.begin() + kCurve2, data.begin() + kCurve2 + kRunSamples);
   EXPECT_LT(*slo, 0);
-  // Every sample, of either sign, lies within the full scale.
-  EXPECT_EQ(s.YMaxChange, std::max(*shi, -*slo));
-  EXPECT_NEAR(s.MeritkoY, std::max(*hi, -*lo), s.ValuePerSample);
+  // Every sample, of either sign, lies within the round full scale above
+  // the largest swing.
+  EXPECT_GE(s.YMaxChange, std::max(*shi, -*slo));
+  EXPECT_GE(s.MeritkoY, std::max(*hi, -*lo));
+  EXPECT_GT(std::max(*hi, -*lo), s.MeritkoY / 3);
+  EXPECT_FLOAT_EQ(s.MeritkoY, 0.5f);
+  // ζ = 0.2 / (2 √8) = 0.035 and T0 = √0.5: the swings die within 2 % of the
+  // first one only after 42 s, the longest axis.
   EXPECT_FLOAT_EQ(s.MeritkoX, 42.0f);
-  EXPECT_STREQ(s.PopisY, "y[m]");
+  EXPECT_STREQ(s.PopisY, "y [m]");
 }
 
 TEST_F(ModelTest, SecondOrderStepTitleAndScale) {
   const RunChartSettings s = model.PrepareRun(4, Excitation::Step);
   EXPECT_STREQ(s.NazevGrafu, "Přechodová charakteristika mechanického systému 2. řádu");
-  EXPECT_NEAR(s.MeritkoY, *std::max_element(model.FResponse.begin(), model.FResponse.end()),
-              s.ValuePerSample);
-  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+  // The defaults D = 0.3, B = 0.2, m = 0.1 overshoot 1/D to 3.69 m: the
+  // round full scale is 5 m, and ζ = 0.58 with T0 = 0.58 s settles within
+  // 2 % after about 4 s, on a 5 s axis (not 42 s).
+  EXPECT_FLOAT_EQ(s.MeritkoY, 5.0f);
+  EXPECT_GE(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
                                              data.begin() + kCurve2 + kRunSamples));
+  EXPECT_FLOAT_EQ(s.MeritkoX, 5.0f);
 }
 
 TEST_F(ModelTest, SampleZeroOfEveryRunIsItsInitialOutput) {
@@ -416,7 +452,7 @@ TEST_F(ModelTest, RevealShowsTwoMoreSamplesThanTicksDone) {
   // The thermometer reads whole degrees of the same samples.
   const std::int32_t* picture = model.PictureSamples();
   EXPECT_EQ(picture[0], 20);
-  EXPECT_EQ(picture[1], 20);
+  EXPECT_EQ(picture[1], 21);  // 20 + 600 · 1.5 / (0.2 · 4180)
   EXPECT_EQ(picture[2], 0);
   for (int tick = 1; tick < 100; ++tick) model.RevealStep(s.YMaxChange);
   for (int i = 0; i < kRunSamples; ++i) {
@@ -454,7 +490,7 @@ TEST_F(ModelTest, FullScaleHoldsTheStepThatSettlesJustAboveOneOverD) {
   // D = 0.2, B = 0.2: 1 / 0.2f lies just below 5, the settled samples are 5 m.
   SetPositions(model, 3, {{1, 0}, {2, 0}});
   const RunChartSettings s = model.PrepareRun(3, Excitation::Step);
-  EXPECT_EQ(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
+  EXPECT_GE(s.YMaxChange, *std::max_element(data.begin() + kCurve2,
                                              data.begin() + kCurve2 + kRunSamples));
   EXPECT_FLOAT_EQ(s.MeritkoY, 5.0f);
   while (!model.RevealStep(s.YMaxChange)) {
@@ -519,8 +555,8 @@ TEST_F(ModelTest, ChartValuesAreTheRevealedPartOfTheRun) {
   for (int i = 0; i <= 30; ++i) ASSERT_DOUBLE_EQ(model.ChartValue(0, i), model.FResponse[i]);
   EXPECT_TRUE(std::isnan(model.ChartValue(0, 31)));
   // D = 1, B = 2: the step approaches 1 m with the time constant 2 s, here
-  // (1 - e^(-0.05 · 30 / 2)) m.
-  EXPECT_NEAR(model.ChartValue(0, 30), 1.0 - std::exp(-0.75), 1e-6);
+  // on the 10 s axis (1 - e^(-30 · 10 / 420 / 2)) m.
+  EXPECT_NEAR(model.ChartValue(0, 30), 1.0 - std::exp(-30 * 10.0 / 420 / 2), 1e-6);
   EXPECT_TRUE(std::isnan(model.ChartValue(0, -1)));
   EXPECT_TRUE(std::isnan(model.ChartValue(3, 0)));
   model.Stop();
@@ -548,11 +584,13 @@ TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
   const std::optional<SampleChartSettings> s = model.RequestSamples(false);
   ASSERT_TRUE(s);
   EXPECT_TRUE(s->ShowLines);
-  EXPECT_FLOAT_EQ(s->MeritkoX, 42.0f);  // 420 steps of 0.1 s
-  // The top of the plot is 1.4 m, the label of the sample at the top line.
+  // The underdamped set (ζ = 0.35, T0 = 1.41 s) settles within 2 % last,
+  // after about 16 s: a 20 s axis.
+  EXPECT_FLOAT_EQ(s->MeritkoX, 20.0f);
+  // The top of the plot is 1.5 m, above the overshoot to 1.30 m.
   ASSERT_TRUE(s->YMaxChange);
-  EXPECT_FLOAT_EQ(s->MeritkoY, 1.4f);
-  EXPECT_NEAR(*s->YMaxChange * s->ValuePerSample, 1.4, 1e-9);
+  EXPECT_FLOAT_EQ(s->MeritkoY, 1.5f);
+  EXPECT_NEAR(*s->YMaxChange * s->ValuePerSample, 1.5, 1e-9);
   EXPECT_EQ(model.FSamplesShown, 1);
 
   const struct {
@@ -561,7 +599,10 @@ TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
   } sets[] = {{kCurve1, 0.1, 2, 1}, {kCurve2, 1, 2, 1}, {kCurve3, 2, 1, 1}};
   for (int c = 0; c < 3; ++c) {
     const auto& set = sets[c];
-    const auto ref = SecondOrderReference(set.m, set.B, set.D, Excitation::Step);
+    const auto ref = SecondOrderReference(set.m, set.B, set.D, Excitation::Step, s->TimeStep);
+    if (c == 2) ExpectSettledAxis(ref, 1.0, 1.0, s->MeritkoX);
+    // Its damping ratio, from the fixed m, B and D.
+    EXPECT_NEAR(SampleResponse(c).zeta, set.B / (2 * std::sqrt(set.D * set.m)), 1e-6);
     EXPECT_EQ(Curve(set.offset, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
       // The sample read in metres is the reference within a sample unit.

@@ -151,8 +151,8 @@ TEST_F(Form2Test, SetUpPerModeAfterAnotherMode) {
     EXPECT_EQ(BarsVisible(), c.bars);
     EXPECT_EQ(w.ComboBox1->isVisible(), c.combo);
     EXPECT_TRUE(w.ComboBox1->isEnabled());
-    // Once a mode-4 opening has shown it, the samples button stays.
-    EXPECT_EQ(w.Button3->isVisible(), c.mode == 4 || &c == &cases[4]);
+    // The samples button belongs to the second-order system alone.
+    EXPECT_EQ(w.Button3->isVisible(), c.mode == 4);
     CloseBox();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Positions(), (std::array<int, 4>{0, 0, 0, 0}));
@@ -244,11 +244,14 @@ TEST_F(Form2Test, StartHidesTheBarsAndStartsTheFiftyMillisecondTick) {
   EXPECT_FALSE(w.ComboBox1->isEnabled());
   EXPECT_TRUE(w.Model().FRunning);
   EXPECT_EQ(w.Graf1->NazevGrafu(), QStringLiteral("Impulsní charakteristika mechanického systému"));
-  EXPECT_EQ(w.Graf1->PopisY(), QStringLiteral("y[m]"));
-  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 21.0f);
-  // The impulse response peaks at its first sample: the full scale is that sample.
-  EXPECT_EQ(w.Graf1->YMaxChange(), w.Graf1->Data[500 + 1]);
-  EXPECT_NEAR(w.Graf1->MeritkoY(), w.Model().FResponse[1], w.Graf1->Units.yPerSample[0]);
+  EXPECT_EQ(w.Graf1->PopisY(), QStringLiteral("y [m]"));
+  // D = 2, B = 2: the impulse 0.5 e^(-t) is within 2 % of its peak after 3.9 s.
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 5.0f);
+  // The impulse response peaks at its first sample, just below 0.5: the full
+  // scale is the round 0.5 m above it.
+  EXPECT_GE(w.Graf1->YMaxChange(), w.Graf1->Data[500 + 1]);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 0.5f);
+  EXPECT_NEAR(w.Graf1->MeritkoY(), w.Model().FResponse[1], 0.01);
 }
 
 TEST_F(Form2Test, SecondStartRestartsAtTickZero) {
@@ -324,12 +327,14 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_EQ(w.Model().FSamplesShown, 1);
   EXPECT_EQ(w.Button3->text(), QStringLiteral("Zrušit"));
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf1->ShowLine2 && w.Graf1->ShowLine3);
-  // A top of 1.4 m, in sample units of the chart's declaration.
-  EXPECT_NEAR(w.Graf1->YMaxChange() * w.Graf1->Units.yPerSample[0], 1.4, 1e-9);
-  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 42.0f);
-  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.4f);
+  // A top of 1.5 m, in sample units of the chart's declaration, over the
+  // 20 s in which the slowest of the three settles.
+  EXPECT_NEAR(w.Graf1->YMaxChange() * w.Graf1->Units.yPerSample[0], 1.5, 1e-9);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoX(), 20.0f);
+  EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.5f);
+  // The title says what the curves are: step responses, the samples.
   EXPECT_EQ(w.Graf1->NazevGrafu(),
-            QStringLiteral("Přechodová charakteristika mechanického systému 2. řádu"));
+            QStringLiteral("Přechodové charakteristiky 2. řádu – vzorové průběhy"));
   for (QWidget* c : std::initializer_list<QWidget*>{w.ScrollBar1, w.ScrollBar4, w.ComboBox1,
                                                     w.Button1, w.Button2}) {
     EXPECT_FALSE(c->isEnabled());
@@ -342,22 +347,117 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_FALSE(w.Graf1->ShowLine1 || w.Graf1->ShowLine2 || w.Graf1->ShowLine3);
   EXPECT_EQ(w.Graf1->MeritkoX(), 0.0f);
   EXPECT_EQ(w.Graf1->Data[1000 + 100], 0);
+  // The run's title comes back, and the legend goes.
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika mechanického systému 2. řádu"));
+  EXPECT_TRUE(w.Graf1->Legenda().empty());
   EXPECT_TRUE(w.Button1->isEnabled() && w.Button2->isEnabled() && w.ComboBox1->isEnabled());
   // Enabling shows nothing: the finished run still hides its bars.
   EXPECT_FALSE(w.ScrollBar1->isVisible());
 }
 
-TEST_F(Form2Test, SamplesStayShownOverAClosing) {
+TEST_F(Form2Test, SamplesStayShownOverAClosingOfTheSecondOrderWindowOnly) {
   Open(4);
   w.Button3Click();
   CloseBox();
-  Open(1);
+  Open(4);
   EXPECT_EQ(w.Model().FSamplesShown, 1);
   EXPECT_FALSE(w.Button1->isEnabled());
   EXPECT_TRUE(w.Button3->isVisible());
-  w.Button3Click();
-  EXPECT_TRUE(w.Button1->isEnabled());
+  CloseBox();
+  // The tank's window neither shows second-order curves nor offers them.
+  Open(1);
   EXPECT_EQ(w.Model().FSamplesShown, 0);
+  EXPECT_FALSE(w.Button3->isVisible());
+  EXPECT_FALSE(w.Graf1->ShowLine1 || w.Graf1->ShowLine2 || w.Graf1->ShowLine3);
+  EXPECT_TRUE(w.Graf1->Legenda().empty());
+  EXPECT_EQ(w.Graf1->NazevGrafu(),
+            QStringLiteral("Přechodová charakteristika hydraulického systému"));
+  EXPECT_TRUE(w.Button1->isEnabled() && w.Button2->isEnabled() && w.ScrollBar3->isEnabled());
+  EXPECT_EQ(w.Button3->text(), QStringLiteral("Vzorové průběhy"));
+  w.Button3Click();  // hidden: a stray call shows nothing in this system
+  CloseBox();
+}
+
+// The legend tells which colour is which damping case, with the damping
+// ratio ζ = B / (2 √(D m)) of the curve's own m, B and D, and the chart draws
+// it over its curves.
+TEST_F(Form2Test, SampleLegendNamesEachCurvesCaseAndParameters) {
+  Open(4);
+  w.Button3Click();
+  const auto& legend = w.Graf1->Legenda();
+  ASSERT_EQ(legend.size(), 3u);
+  const struct {
+    TColor colour;
+    const char* name;
+    double m, B, D;
+  } expected[] = {{clRed, "přetlumený", 0.1, 2, 1},
+                  {clBlue, "kriticky tlumený", 1, 2, 1},
+                  {clFuchsia, "podtlumený", 2, 1, 1}};
+  for (int c = 0; c < 3; ++c) {
+    const auto& e = expected[c];
+    EXPECT_EQ(legend[c].color, e.colour) << c;
+    const double zeta = e.B / (2 * std::sqrt(e.D * e.m));
+    const QString want = QStringLiteral("%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)")
+                             .arg(QString::fromUtf8(e.name), QString::number(zeta, 'g', 3),
+                                  QString::number(e.m), QString::number(e.B), QString::number(e.D));
+    EXPECT_EQ(legend[c].text, want) << c;
+  }
+  CanvasRecord rec;
+  w.Graf1->GetCanvas()->SetRecorder(&rec);
+  w.Graf1->Repaint();
+  w.Graf1->GetCanvas()->SetRecorder(nullptr);
+  for (const auto& entry : legend) {
+    const CanvasCall* text = rec.FindText(entry.text);
+    ASSERT_NE(text, nullptr) << entry.text.toStdString();
+    // Inside the chart, and a bar of the curve's colour just left of it.
+    EXPECT_TRUE(w.Graf1->rect().contains(text->p1));
+    bool swatch = false;
+    for (const CanvasCall& c : rec.calls)
+      swatch = swatch || (c.op == CanvasCall::Op::Rectangle && c.brush.Color == entry.color &&
+                          std::abs(c.p2.y() - text->p1.y()) < 12 && c.p2.x() <= text->p1.x());
+    EXPECT_TRUE(swatch) << entry.text.toStdString();
+  }
+  w.Button3Click();
+}
+
+// Whatever ran before, in whichever order the systems are opened, the chart
+// shows the opened system's own title and captions, and no scale until its
+// own first run.
+TEST_F(Form2Test, EveryOpeningShowsItsOwnSystemsChart) {
+  const QString titles[4] = {QStringLiteral("Přechodová charakteristika hydraulického systému"),
+                             QStringLiteral("Přechodová charakteristika tepelného systému"),
+                             QStringLiteral("Přechodová charakteristika mechanického systému"),
+                             QStringLiteral("Přechodová charakteristika mechanického systému 2. řádu")};
+  const QString captions[4] = {QStringLiteral("y [m]"), QStringLiteral("T [°C]"),
+                               QStringLiteral("y [m]"), QStringLiteral("y [m]")};
+  std::array<int, 4> order = {1, 2, 3, 4};
+  int orders = 0;
+  do {
+    for (const int mode : order) {
+      SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2] << order[3]
+                                      << ", mode " << mode);
+      Open(mode);
+      EXPECT_EQ(w.Graf1->NazevGrafu(), titles[mode - 1]);
+      EXPECT_EQ(w.Graf1->PopisX(), QStringLiteral("t [s]"));
+      EXPECT_EQ(w.Graf1->PopisY(), captions[mode - 1]);
+      EXPECT_EQ(w.Graf1->MeritkoX(), 0.0f);
+      EXPECT_EQ(w.Graf1->MeritkoY(), 0.0f);
+      EXPECT_FALSE(w.Graf1->ShowLine1 || w.Graf1->ShowLine2 || w.Graf1->ShowLine3);
+      // A run, a few ticks, and the closing the student picks in turn.
+      w.Button1Click();
+      for (int i = 0; i < 5; ++i) w.Timer1Timer();
+      EXPECT_EQ(w.Graf1->NazevGrafu(), titles[mode - 1]);
+      if (mode == 4 && orders % 2 == 0) {
+        RunToEnd();
+        w.Button3Click();
+      }
+      if (orders % 3 == 0) w.Button2Click();
+      CloseBox();
+    }
+    ++orders;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(orders, 24);
 }
 
 TEST_F(Form2Test, ClosingDuringARunStopsItAndShowsTheStep) {
@@ -508,11 +608,11 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
     EXPECT_TRUE(std::isnan(u.trueValue(0, 50)));
     w.Close();
   }
-  // The sample responses, in metres over 42 s.
+  // The sample responses, in metres over 20 s.
   Open(4);
   w.Button3Click();
   const graf::ChartUnits& u = w.Graf1->Units;
-  EXPECT_NEAR(u.Abscissa(420), 42.0, 1e-9);
+  EXPECT_NEAR(u.Abscissa(420), 20.0, 1e-9);
   for (int c = 0; c < 3; ++c)
     for (int i = 0; i <= 420; ++i) {
       if (i > 1 && w.Graf1->Data[500 * c + i] == 0) continue;
@@ -602,8 +702,9 @@ TEST_F(Form2Test, FinishedRunShowsTheLevelAndTheTemperature) {
   }
 }
 
-// The thermal time ticks are whole seconds and print without decimals; the
-// sample responses after it tick every 8.4 s and keep theirs.
+// The thermal time ticks are whole seconds of 10 or more and print without
+// decimals; the shorter ticks of the others keep theirs (4.2 s, 1 s, 1 s;
+// the samples 4 s).
 TEST_F(Form2Test, TimeLabelsKeepTheDecimalsTheirTicksNeed) {
   const struct {
     int mode;
@@ -615,7 +716,7 @@ TEST_F(Form2Test, TimeLabelsKeepTheDecimalsTheirTicksNeed) {
     w.Button1Click();
     EXPECT_EQ(w.Graf1->DecimalX(), c.whole);
     const double tick = w.Graf1->MeritkoX() * 0.2;
-    EXPECT_EQ(c.whole, std::fabs(tick - std::round(tick)) < 1e-6);
+    EXPECT_EQ(c.whole, tick >= 10 && std::fabs(tick - std::round(tick)) < 1e-6);
     w.Button2Click();
     w.Close();
   }

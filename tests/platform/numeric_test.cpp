@@ -38,3 +38,14 @@ TEST(Div, TruncatesAndNeverTraps) {
   EXPECT_EQ(Div(std::numeric_limits<std::int32_t>::min(), -1), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(Div(std::int64_t{1} << 40, 1), std::numeric_limits<std::int32_t>::max());
 }
+
+TEST(NiceCeiling, IsTheSmallestRoundFullScaleAtLeastTheValue) {
+  const struct {
+    double in, out;
+  } cases[] = {{0.75, 1.0}, {1.0, 1.0}, {1.01, 2.0}, {2.2, 2.5}, {2.5, 2.5}, {3.33, 5.0},
+               {5.0, 5.0}, {7.5, 10.0}, {0.0125, 0.02}, {0.3f, 0.5}, {80, 100}, {0.1f, 0.1},
+               {1900, 2000}, {0.0, 1.0}, {-3, 1.0}};
+  for (const auto& c : cases) EXPECT_NEAR(orvel::NiceCeiling(c.in), c.out, c.out * 1e-12) << c.in;
+  EXPECT_EQ(orvel::NiceCeiling(std::nan("")), 1.0);
+  EXPECT_EQ(orvel::NiceCeiling(INFINITY), 1.0);
+}

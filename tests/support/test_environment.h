@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include "application.h"
+
 namespace orvel::testing_support {
 
 inline QtMessageHandler& PreviousHandler() {
@@ -22,6 +24,7 @@ inline void QuietHandler(QtMsgType type, const QMessageLogContext& context, cons
 inline void PrepareTestEnvironment() {
   PreviousHandler() = qInstallMessageHandler(QuietHandler);
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  GiveOffscreenALargeScreen();
   if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
     const QString dir = QDir::tempPath() + "/orvel-test-runtime";
     QDir().mkpath(dir);

@@ -1,0 +1,235 @@
+#include "view_scale.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "entry_field.h"
+#include "surface.h"
+
+namespace orvel {
+namespace {
+
+constexpr const char* kSettingsKey = "view/zoom";
+constexpr const char* kScaleProp = "orvelScale";
+constexpr const char* kDesignProp = "orvelDesign";
+constexpr const char* kShownProp = "orvelShown";
+constexpr const char* kDesignFontProp = "orvelDesignFont";
+constexpr const char* kShownFontProp = "orvelShownFont";
+constexpr const char* kDesignSizeProp = "orvelDesignSize";
+constexpr const char* kShownSizeProp = "orvelShownSize";
+// What a window manager's frame adds around a client area before the window
+// was ever mapped (then Qt knows its real frame).
+constexpr QMargins kAssumedFrame{4, 30, 4, 4};
+
+QRect ScaledRect(const QRect& r, double s) {
+  const int x = Scaled(r.x(), s), y = Scaled(r.y(), s);
+  return QRect(QPoint(x, y), QPoint(Scaled(r.x() + r.width(), s) - 1, Scaled(r.y() + r.height(), s) - 1));
+}
+
+// A font's size in its own unit, pixel or point.
+double FontSize(const QFont& f) { return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF(); }
+
+QFont ScaledFont(QFont f, double s) {
+  if (f.pixelSize() > 0)
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
+  else if (f.pointSizeF() > 0)
+    f.setPointSizeF(f.pointSizeF() * s);
+  return f;
+}
+
+// Only a font the widget set itself scales; the rest it inherits scaled.
+void ScaleFont(QWidget* w, double s, bool top) {
+  if (!top && !w->testAttribute(Qt::WA_SetFont)) return;
+  auto* field = qobject_cast<EntryField*>(w);
+  const QFont current = field ? field->BaseFont() : w->font();
+  QFont design = w->property(kDesignFontProp).value<QFont>();
+  const QVariant shown = w->property(kShownFontProp);
+  if (!shown.isValid() || FontSize(current) != shown.toDouble()) design = current;
+  const QFont next = ScaledFont(design, s);
+  w->setProperty(kDesignFontProp, design);
+  w->setProperty(kShownFontProp, FontSize(next));
+  if (w->font() != next) w->setFont(next);
+}
+
+bool LaidOutByParent(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  return parent && parent->layout() != nullptr;
+}
+
+// Composite controls place their own parts.
+bool PlacesOwnChildren(const QWidget* w) {
+  return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+void ScaleChildren(QWidget* parent, double s);
+
+void ScaleMenu(QMenu* menu, double s) {
+  ScaleFont(menu, s, false);
+  for (QMenu* sub : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) ScaleMenu(sub, s);
+}
+
+void ScaleChild(QWidget* w, double s) {
+  if (w->isWindow()) {
+    if (auto* menu = qobject_cast<QMenu*>(w)) ScaleMenu(menu, s);
+    return;
+  }
+  if (!LaidOutByParent(w)) SetDesignGeometry(w, DesignGeometry(w));
+  if (auto* surface = qobject_cast<Surface*>(w)) surface->Invalidate();
+  ScaleFont(w, s, false);
+  if (!PlacesOwnChildren(w)) ScaleChildren(w, s);
+}
+
+void ScaleChildren(QWidget* parent, double s) {
+  for (QObject* o : parent->children())
+    if (auto* w = qobject_cast<QWidget*>(o)) ScaleChild(w, s);
+}
+
+QScreen* ScreenOf(const QWidget* w) {
+  QScreen* screen = w ? w->screen() : nullptr;
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+const std::vector<int>& ZoomLevels() {
+  static const std::vector<int> levels{100, 125, 150, 200, 250, 300};
+  return levels;
+}
+
+ViewScale& ViewScale::Instance() {
+  static ViewScale* instance = new ViewScale;
+  return *instance;
+}
+
+void ViewScale::Load() {
+  const int saved = QSettings().value(QLatin1String(kSettingsKey), 100).toInt();
+  const auto& levels = ZoomLevels();
+  remembered_ = true;
+  chosen_ = saved == kZoomFit || std::find(levels.begin(), levels.end(), saved) != levels.end() ? saved : 100;
+}
+
+void ViewScale::Choose(int percent) {
+  const auto& levels = ZoomLevels();
+  if (percent != kZoomFit && std::find(levels.begin(), levels.end(), percent) == levels.end()) return;
+  chosen_ = percent;
+  if (remembered_) QSettings().setValue(QLatin1String(kSettingsKey), percent);
+  emit Changed();
+}
+
+void ViewScale::Step(int direction) {
+  if (direction == 0) {
+    Choose(100);
+    return;
+  }
+  const auto& levels = ZoomLevels();
+  const int now = static_cast<int>(std::lround(Scale() * 100));
+  if (direction > 0) {
+    const auto next = std::upper_bound(levels.begin(), levels.end(), now);
+    Choose(next == levels.end() ? levels.back() : *next);
+  } else {
+    const auto below = std::lower_bound(levels.begin(), levels.end(), now);
+    Choose(below == levels.begin() ? levels.front() : *(below - 1));
+  }
+}
+
+void ViewScale::NoteDesignSize(QSize outer) { largest_ = largest_.expandedTo(outer); }
+
+double ViewScale::Scale(const QScreen* screen) const {
+  if (chosen_ != kZoomFit) return chosen_ / 100.0;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return 1.0;
+  const QRect area = screen->availableGeometry();
+  int best = ZoomLevels().front();
+  for (int level : ZoomLevels())
+    if (FitScale(largest_, area, level / 100.0) >= level / 100.0) best = level;
+  return best / 100.0;
+}
+
+double FitScale(QSize designOuter, QRect area, double wanted) {
+  if (designOuter.isEmpty() || area.isEmpty()) return wanted;
+  const double fit = std::min(static_cast<double>(area.width()) / designOuter.width(),
+                              static_cast<double>(area.height()) / designOuter.height());
+  // A hundredth below the exact fit leaves room for rounding the edges.
+  return std::min(wanted, std::floor(fit * 100) / 100);
+}
+
+int Scaled(int design, double scale) { return static_cast<int>(std::lround(design * scale)); }
+
+double ScaleOf(const QWidget* w) {
+  const QWidget* top = w ? w->window() : nullptr;
+  const QVariant v = top ? top->property(kScaleProp) : QVariant();
+  return v.isValid() ? v.toDouble() : 1.0;
+}
+
+QRect DesignGeometry(const QWidget* w) {
+  const QVariant shown = w->property(kShownProp);
+  if (shown.isValid() && shown.toRect() == w->geometry()) return w->property(kDesignProp).toRect();
+  // Placed by the window's own code since: in design coordinates.
+  return w->geometry();
+}
+
+void SetDesignGeometry(QWidget* w, const QRect& design) {
+  const QRect shown = ScaledRect(design, ScaleOf(w));
+  w->setProperty(kDesignProp, design);
+  w->setProperty(kShownProp, shown);
+  if (w->geometry() != shown) w->setGeometry(shown);
+}
+
+void SetShownGeometry(QWidget* w, const QRect& shown) {
+  const double s = ScaleOf(w);
+  const QRect design(QPoint(static_cast<int>(std::lround(shown.x() / s)), static_cast<int>(std::lround(shown.y() / s))),
+                     QSize(static_cast<int>(std::lround(shown.width() / s)),
+                           static_cast<int>(std::lround(shown.height() / s))));
+  w->setProperty(kDesignProp, design);
+  w->setProperty(kShownProp, shown);
+  if (w->geometry() != shown) w->setGeometry(shown);
+}
+
+void ApplyScale(QWidget* window, double scale) {
+  const double old = ScaleOf(window);
+  const QVariant shownSize = window->property(kShownSizeProp);
+  QSize design = window->property(kDesignSizeProp).toSize();
+  // A student's resize since counts, in design pixels.
+  if (!shownSize.isValid() || shownSize.toSize() != window->size())
+    design = (QSizeF(window->size()) / old).toSize();
+  window->setProperty(kScaleProp, scale);
+  ScaleFont(window, scale, true);
+  ScaleChildren(window, scale);
+  const QSize next(Scaled(design.width(), scale), Scaled(design.height(), scale));
+  window->setProperty(kDesignSizeProp, design);
+  window->setProperty(kShownSizeProp, next);
+  if (window->size() != next) window->resize(next);
+}
+
+void KeepOnScreen(QWidget* window) {
+  const QRect area = ScreenOf(window)->availableGeometry();
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  const bool known = outer != inner;
+  const QMargins m = known ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                      outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                           : kAssumedFrame;
+  QRect f = inner.marginsAdded(m);
+  // Before Qt knows the frame, the position may be the frame's or the
+  // client's: the window must fit either way.
+  const QRect either = known ? f : f.united(QRect(inner.topLeft(), f.size()));
+  if (area.contains(either)) return;
+  if (f.right() > area.right()) f.moveRight(area.right());
+  if (f.bottom() > area.bottom()) f.moveBottom(area.bottom());
+  // Too large for the screen: the title bar and the left edge stay reachable.
+  if (f.left() < area.left()) f.moveLeft(area.left());
+  if (f.top() < area.top()) f.moveTop(area.top());
+  // setGeometry places the client area, whatever Qt knows of the frame.
+  window->setGeometry(QRect(f.topLeft() + QPoint(m.left(), m.top()), inner.size()));
+}
+
+}  // namespace orvel

@@ -1,0 +1,108 @@
+// The language switch: every window speaks the chosen language at once and
+// keeps its state; Qt's own dialogs follow; the choice is remembered.
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+
+#include "app_fixture.h"
+#include "canvas.h"
+#include "division_window.h"
+#include "help_window.h"
+#include "language.h"
+
+namespace orvel {
+namespace {
+
+class LanguageTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    saved_ = QSettings().value(QStringLiteral("language"));
+  }
+  void TearDown() override {
+    SetLanguage(Language::Czech);
+    if (saved_.isValid())
+      QSettings().setValue(QStringLiteral("language"), saved_);
+    else
+      QSettings().remove(QStringLiteral("language"));
+    AppTest::TearDown();
+  }
+  QVariant saved_;
+};
+
+TEST_F(LanguageTest, TheMenuItemSwitchesTheMainWindowBothWays) {
+  EXPECT_EQ(form->Jazyk1->text(), QStringLiteral("Jazyk / Language"));
+  form->Jazyk1->trigger();
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL – Virtual Lab"));
+  EXPECT_EQ(form->Npovda1->title(), QStringLiteral("&Help"));
+  EXPECT_EQ(form->Konec1->text(), QStringLiteral("Exit"));
+  EXPECT_EQ(form->Jazyk1->text(), QStringLiteral("Jazyk / Language"));
+  form->Jazyk1->trigger();
+  EXPECT_EQ(CurrentLanguage(), Language::Czech);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ORVEL – Virtuální laboratoř"));
+  EXPECT_EQ(form->Konec1->text(), QStringLiteral("Konec"));
+}
+
+TEST_F(LanguageTest, TheChoiceIsRememberedForTheNextStart) {
+  form->Jazyk1->trigger();
+  EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+  EXPECT_EQ(StartupLanguage(), Language::English);
+  form->Jazyk1->trigger();
+  EXPECT_EQ(StartupLanguage(), Language::Czech);
+}
+
+TEST_F(LanguageTest, AnOpenWindowRepaintsInTheNewLanguageAndKeepsItsState) {
+  TForm3* form3 = program->Windows.Form3;
+  form3->Open();
+  form3->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  form3->ScrollBar2->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  form3->ScrollBar2->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  CanvasRecord record;
+  form3->GetCanvas()->SetRecorder(&record);
+  SetLanguage(Language::English);
+  EXPECT_TRUE(record.FindText(QStringLiteral("Note: the highest degree of the polynomials is 5,")));
+  EXPECT_FALSE(record.FindText(QStringLiteral("Pozn.: Maximální stupeň polynomů je 5,")));
+  EXPECT_EQ(form3->Button1->text(), QStringLiteral("Confirm"));
+  EXPECT_EQ(form3->windowTitle(), QStringLiteral("Polynomial division"));
+  EXPECT_EQ(form3->NumeratorDegree, 1);
+  EXPECT_EQ(form3->DenominatorDegree, 2);
+  EXPECT_TRUE(record.FindText(QStringLiteral("m=")));
+  record.Clear();
+  SetLanguage(Language::Czech);
+  EXPECT_TRUE(record.FindText(QStringLiteral("Pozn.: Maximální stupeň polynomů je 5,")));
+  EXPECT_EQ(form3->Button1->text(), QStringLiteral("Potvrdit"));
+  EXPECT_EQ(form3->windowTitle(), QStringLiteral("Dělení polynomů"));
+  EXPECT_EQ(form3->DenominatorDegree, 2);
+  form3->GetCanvas()->SetRecorder(nullptr);
+  form3->Close();
+}
+
+// Qt's own dialogs (the save dialog, its overwrite question, the message
+// boxes' buttons) come from Qt's Czech catalogue beside ours.
+TEST_F(LanguageTest, QtsOwnDialogsSpeakCzechInCzechAndEnglishInEnglish) {
+  SetLanguage(Language::Czech);
+  const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+  EXPECT_EQ(cancel, QStringLiteral("Zrušit")) << "qtbase_cs.qm not found in "
+                                               << QtCatalogueFolders().join(u' ').toStdString();
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+  SetLanguage(Language::English);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageTest, HelpPagesComeFromTheEnglishFolderWhereOneExists) {
+  EXPECT_EQ(HelpPageUrl(QStringLiteral("index.html")), QUrl(QStringLiteral("qrc:/help/index.html")));
+  SetLanguage(Language::English);
+  const bool english = QFile::exists(QStringLiteral(":/help/en/index.html"));
+  EXPECT_EQ(HelpPageUrl(QStringLiteral("index.html")),
+            QUrl(english ? QStringLiteral("qrc:/help/en/index.html")
+                         : QStringLiteral("qrc:/help/index.html")));
+  // A page without its English version is read in Czech rather than missing.
+  EXPECT_EQ(HelpPageUrl(QStringLiteral("no-such-page.html")),
+            QUrl(QStringLiteral("qrc:/help/no-such-page.html")));
+}
+
+}  // namespace
+}  // namespace orvel

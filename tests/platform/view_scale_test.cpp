@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "exercise_window.h"
+#include "fonts.h"
+#include "view_scale.h"
+
+using namespace orvel;
+
+namespace {
+
+// A window as the exercises build one: a button and a picture placed at
+// design coordinates, a painted text and a stage it keeps.
+class Zoomed : public ExerciseWindow {
+ public:
+  Zoomed() : ExerciseWindow(QStringLiteral("Zvětšení")) {
+    Button = new QPushButton(QStringLiteral("Start"), this);
+    Button->setGeometry(752, 440, 129, 57);
+    TFont f;
+    f.Height = -13;
+    Button->setFont(ToQFont(f));
+    Picture = new Surface(this);
+    Picture->setGeometry(440, 144, 455, 273);
+    Picture->OnPaint = [this] {
+      Canvas* c = Picture->GetCanvas();
+      c->Brush.Color = clRed;
+      c->Rectangle(0, 0, 10, 10);
+      paintedWidth = Picture->width();
+    };
+  }
+  QPushButton* Button;
+  Surface* Picture;
+  int stage = 0;
+  int paintedWidth = 0;
+};
+
+class ViewScaleTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ViewScale::Instance().Choose(100); }
+};
+
+TEST_F(ViewScaleTest, EveryDesignCoordinateIsMultipliedAndTheWindowKeepsItsState) {
+  Zoomed w;
+  w.Open();
+  w.stage = 3;
+  ViewScale::Instance().Choose(200);
+  EXPECT_EQ(w.size(), QSize(1800, 1200));
+  EXPECT_EQ(w.Button->geometry(), QRect(1504, 880, 258, 114));
+  EXPECT_EQ(w.Button->font().pixelSize(), 26);
+  EXPECT_EQ(w.font().pixelSize(), 22);
+  // The picture speaks design pixels and is drawn at the final size.
+  EXPECT_EQ(w.Picture->width(), 455);
+  EXPECT_EQ(w.Picture->QWidget::width(), 910);
+  const QImage& image = w.Picture->Image();
+  EXPECT_EQ(image.size(), QSize(910, 546));
+  EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 2.0);
+  EXPECT_EQ(w.stage, 3);
+
+  ViewScale::Instance().Choose(125);
+  EXPECT_EQ(w.Button->geometry(), QRect(940, 550, 161, 71));  // edges at 1101 and 621
+  EXPECT_EQ(w.Picture->width(), 455);
+  ViewScale::Instance().Choose(100);
+  EXPECT_EQ(w.Button->geometry(), QRect(752, 440, 129, 57));
+  EXPECT_EQ(w.Button->font().pixelSize(), 13);
+  EXPECT_EQ(w.size(), QSize(900, 600));
+  w.Close();
+}
+
+TEST_F(ViewScaleTest, ControlsPlacedByTheWindowWhileZoomedAreTakenAsDesign) {
+  Zoomed w;
+  w.Open();
+  ViewScale::Instance().Choose(150);
+  w.Button->setGeometry(10, 20, 100, 40);  // the window's own code, in design pixels
+  w.Picture->setGeometry(100, 100, 200, 100);
+  EXPECT_EQ(w.Picture->QWidget::geometry(), QRect(150, 150, 300, 150));
+  ViewScale::Instance().Choose(200);
+  EXPECT_EQ(w.Button->geometry(), QRect(20, 40, 200, 80));
+  EXPECT_EQ(w.Picture->QWidget::geometry(), QRect(200, 200, 400, 200));
+  w.Close();
+}
+
+TEST_F(ViewScaleTest, StepsGoThroughTheLevelsAndZeroGoesBack) {
+  ViewScale& v = ViewScale::Instance();
+  v.Choose(100);
+  std::vector<int> seen;
+  for (int i = 0; i < 7; ++i) {
+    v.Step(1);
+    seen.push_back(v.Chosen());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{125, 150, 200, 250, 300, 300, 300}));
+  v.Step(-1);
+  EXPECT_EQ(v.Chosen(), 250);
+  v.Step(0);
+  EXPECT_EQ(v.Chosen(), 100);
+  v.Step(-1);
+  EXPECT_EQ(v.Chosen(), 100);
+  v.Choose(137);  // not a level
+  EXPECT_EQ(v.Chosen(), 100);
+}
+
+TEST(FitScale, TheLargestScaleNotAboveTheWishThatFits) {
+  const struct {
+    QSize outer;
+    QRect area;
+    double wanted, expected;
+  } cases[] = {
+      {{908, 634}, {0, 0, 800, 600}, 1.0, 0.88},     // 800/908 = 0.881
+      {{908, 634}, {0, 0, 1024, 740}, 1.0, 1.0},
+      {{908, 634}, {0, 0, 1920, 1040}, 2.0, 1.64},   // 1040/634
+      {{908, 634}, {0, 0, 3840, 2120}, 2.0, 2.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.outer, c.area, c.wanted), c.expected);
+}
+
+TEST(FitScale, FitTheScreenPicksTheLargestLevelForTheLargestWindow) {
+  ViewScale& v = ViewScale::Instance();
+  v.Choose(kZoomFit);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const double s = v.Scale();
+  // The main window's design (889 x 829) is the largest here.
+  EXPECT_LE(829 * s, area.height());
+  const auto& levels = ZoomLevels();
+  const auto next = std::upper_bound(levels.begin(), levels.end(), static_cast<int>(s * 100 + 0.5));
+  if (next != levels.end()) EXPECT_GT(829 * *next / 100.0, area.height());
+  v.Choose(100);
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs_CZ">
+<context>
+    <name>orvel::ExerciseWindow</name>
+    <message>
+        <source>Spoření s úrokem – diskrétní systém 1. řádu</source>
+        <translation>Savings with interest – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Vývoj populace – diskrétní systém 1. řádu</source>
+        <translation>Population growth – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Sklad výrobků – diskrétní systém 1. řádu</source>
+        <translation>Product warehouse – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Dělení polynomů</source>
+        <translation>Polynomial division</translation>
+    </message>
+    <message>
+        <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
+        <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::HelpWindow</name>
+    <message>
+        <source>Zpět na obsah nápovědy</source>
+        <translation>Back to the help contents</translation>
+    </message>
+    <message>
+        <source>Stránka nápovědy chybí</source>
+        <translation>Help page missing</translation>
+    </message>
+    <message>
+        <source>Stránka „%1“ zatím v nápovědě není. Text k tomuto cvičení se připravuje; vraťte se prosím na obsah.</source>
+        <translation>The page “%1” is not in the help yet. The text for this exercise is being prepared; please go back to the contents.</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nápověda programu ORVEL</source>
+        <translation>ORVEL Help</translation>
+    </message>
+    <message>
+        <source>Nápověda programu ORVEL – %1</source>
+        <translation>ORVEL Help – %1</translation>
+    </message>
+    <message>
+        <source>Nápověda nenalezena</source>
+        <translation>Help not found</translation>
+    </message>
+    <message>
+        <source>Soubor nápovědy „%1“ program nezná.</source>
+        <translation>The program does not know the help file “%1”.</translation>
+    </message>
+    <message>
+        <source>Téma nápovědy nenalezeno</source>
+        <translation>Help topic not found</translation>
+    </message>
+    <message>
+        <source>Téma číslo %1 v nápovědě není.</source>
+        <translation>Topic number %1 is not in the help.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::MessageBox</name>
+    <message>
+        <source>Zadané číslo neodpovídá omezujícím kritériím</source>
+        <translation>The number entered does not meet the limiting criteria</translation>
+    </message>
+    <message>
+        <source>Chybné zadání</source>
+        <translation>Invalid input</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::Startup</name>
+    <message>
+        <source>Program nelze spustit: nastala neznámá chyba.</source>
+        <translation>The program cannot start: an unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm1</name>
+    <message>
+        <source>Spojité signály</source>
+        <translation>Continuous signals</translation>
+    </message>
+    <message>
+        <source>Periodické</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>Procházení vzorových signálů</source>
+        <translation>Browse sample signals</translation>
+    </message>
+    <message>
+        <source>Vytvoření vlastního signálu – trigonometrický tvar</source>
+        <translation>Create your own signal – trigonometric form</translation>
+    </message>
+    <message>
+        <source>Vytvoření vlastního signálu – exponenciální tvar</source>
+        <translation>Create your own signal – exponential form</translation>
+    </message>
+    <message>
+        <source>Neperiodické</source>
+        <translation>Non-periodic</translation>
+    </message>
+    <message>
+        <source>Spojité systémy</source>
+        <translation>Continuous systems</translation>
+    </message>
+    <message>
+        <source>Hydraulický systém 1. řádu</source>
+        <translation>First-order hydraulic system</translation>
+    </message>
+    <message>
+        <source>Tepelný systém 1. řádu</source>
+        <translation>First-order thermal system</translation>
+    </message>
+    <message>
+        <source>Mechanický systém 1. řádu</source>
+        <translation>First-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Mechanický systém 2. řádu</source>
+        <translation>Second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Přídavné funkce – spojité systémy</source>
+        <translation>Additional functions – continuous systems</translation>
+    </message>
+    <message>
+        <source>Routh-Schurovo krit. stability</source>
+        <translation>Routh–Schur stability criterion</translation>
+    </message>
+    <message>
+        <source>Diskrétní signály</source>
+        <translation>Discrete signals</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova řada – DFŘ</source>
+        <translation>Discrete Fourier series – DFS</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova transformace – DFT</source>
+        <translation>Discrete Fourier transform – DFT</translation>
+    </message>
+    <message>
+        <source>Diskrétní systémy</source>
+        <translation>Discrete systems</translation>
+    </message>
+    <message>
+        <source>Spoření s úrokem</source>
+        <translation>Savings with interest</translation>
+    </message>
+    <message>
+        <source>Vývoj populace</source>
+        <translation>Population growth</translation>
+    </message>
+    <message>
+        <source>Sklad výrobků</source>
+        <translation>Product warehouse</translation>
+    </message>
+    <message>
+        <source>Přídavné funkce – diskrétní systémy</source>
+        <translation>Additional functions – discrete systems</translation>
+    </message>
+    <message>
+        <source>Výpočet diskrétní impulsní charakteristiky</source>
+        <translation>Discrete impulse response</translation>
+    </message>
+    <message>
+        <source>Juryho test stability</source>
+        <translation>Jury stability test</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Nápověda programu</source>
+        <translation>Program help</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ORVEL – Virtuální laboratoř</source>
+        <translation>ORVEL – Virtual Lab</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm2</name>
+    <message>
+        <source>přetlumený</source>
+        <translation>overdamped</translation>
+    </message>
+    <message>
+        <source>kriticky tlumený</source>
+        <translation>critically damped</translation>
+    </message>
+    <message>
+        <source>podtlumený</source>
+        <translation>underdamped</translation>
+    </message>
+    <message>
+        <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
+        <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm3</name>
+    <message>
+        <source>Zadané hodnoty neodpovídaly požadavkům programu, opakujte prosím zadání</source>
+        <translation>The values entered do not meet the program&apos;s requirements; please enter them again</translation>
+    </message>
+    <message>
+        <source>Opravte koeficienty a stiskněte znovu „Potvrdit“.</source>
+        <translation>Correct the coefficients and press “Confirm” again.</translation>
+    </message>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is too large (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is too large (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli není zadán.</source>
+        <translation>The coefficient of z^%1 in the numerator is missing.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli není zadán.</source>
+        <translation>The coefficient of z^%1 in the denominator is missing.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Výpočet nebyl proveden.</source>
+        <translation>Nothing was computed.</translation>
+    </message>
+    <message>
+        <source>Všechny koeficienty jmenovatele jsou nulové. Nulovým polynomem nelze dělit.</source>
+        <translation>All coefficients of the denominator are zero. A zero polynomial cannot be a divisor.</translation>
+    </message>
+    <message>
+        <source>Nejvyšší nenulový koeficient čitatele patří k z^%1, jmenovatele však jen k z^%2. Čitatel tak má vyšší stupeň než jmenovatel a přenos nelze rozvinout v řadu v mocninách z^-1.</source>
+        <translation>The highest nonzero coefficient of the numerator belongs to z^%1, that of the denominator only to z^%2. The numerator thus has a higher degree than the denominator, and the transfer function cannot be expanded in a series of powers of z^-1.</translation>
+    </message>
+    <message>
+        <source>Členy řady rostou tak rychle, že přesáhly rozsah čísel, s nimiž program počítá. Výsledek nelze zobrazit.</source>
+        <translation>The terms of the series grow so fast that they exceed the range of numbers the program computes with. The result cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Chyba výpočtu</source>
+        <translation>Computation error</translation>
+    </message>
+    <message>
+        <source>Pozn.: Maximální stupeň polynomů je 5,</source>
+        <translation>Note: the highest degree of the polynomials is 5,</translation>
+    </message>
+    <message>
+        <source>přičemž musí platit n ≤ m.</source>
+        <translation>and n ≤ m must hold.</translation>
+    </message>
+    <message>
+        <source>Zadej stupeň čitatele operátorového přenosu</source>
+        <translation>Set the degree of the transfer function&apos;s numerator</translation>
+    </message>
+    <message>
+        <source>Zadej stupeň jmenovatele operátorového přenosu</source>
+        <translation>Set the degree of the transfer function&apos;s denominator</translation>
+    </message>
+    <message>
+        <source>Zadej hodnoty jednotlivých koeficientů:</source>
+        <translation>Enter the values of the coefficients:</translation>
+    </message>
+    <message>
+        <source>Výsledná řada F(z) =</source>
+        <translation>Resulting series F(z) =</translation>
+    </message>
+    <message>
+        <source>Zadej počet vykreslovaných složek impulsní charakteristiky:</source>
+        <translation>Set the number of impulse-response terms to plot:</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TGraf</name>
+    <message>
+        <source>Uložit graf jako obrázek…</source>
+        <translation>Save chart as picture…</translation>
+    </message>
+    <message>
+        <source>Kopírovat graf</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Uložit data jako CSV…</source>
+        <translation>Save data as CSV…</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika hydraulického systému</source>
+        <translation>Step response of the hydraulic system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika tepelného systému</source>
+        <translation>Step response of the thermal system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému</source>
+        <translation>Step response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému</source>
+        <translation>Impulse response of the mechanical system</translation>
+    </message>
+    <message>
+        <source>Přechodová charakteristika mechanického systému 2. řádu</source>
+        <translation>Step response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>Impulsní charakteristika mechanického systému 2. řádu</source>
+        <translation>Impulse response of the second-order mechanical system</translation>
+    </message>
+    <message>
+        <source>T [°C]</source>
+        <translation>T [°C]</translation>
+    </message>
+    <message>
+        <source>y [m]</source>
+        <translation>y [m]</translation>
+    </message>
+    <message>
+        <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
+        <translation>Second-order step responses – samples</translation>
+    </message>
+</context>
+</TS>
