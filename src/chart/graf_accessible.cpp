@@ -17,7 +17,7 @@
 namespace orvel {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("orvel::TGraf", text); }
+QString TrText(const char* text) { return QCoreApplication::translate("orvel::TGraf", text); }
 
 // A number as a student reads it off: three significant digits.
 QString Num(double v) {
@@ -96,9 +96,9 @@ QString SignalWords(const TGraf& g, const Curve& c, const AxisName& x, const Axi
   const auto [lo, hi] = std::minmax_element(c.value.begin(), c.value.end());
   const int iHi = c.index[static_cast<std::size_t>(hi - c.value.begin())];
   const int iLo = c.index[static_cast<std::size_t>(lo - c.value.begin())];
-  QString words = Tr("největší hodnota %1 při %2, nejmenší %3 při %4")
+  QString words = QCoreApplication::translate("orvel::TGraf", "největší hodnota %1 při %2, nejmenší %3 při %4")
                       .arg(WithUnit(*hi, y.unit), Place(g, iHi, x), WithUnit(*lo, y.unit), Place(g, iLo, x));
-  if (g.Reading.period > 0.0) words += Tr(", perioda %1").arg(WithUnit(g.Reading.period, x.unit));
+  if (g.Reading.period > 0.0) words += QCoreApplication::translate("orvel::TGraf", ", perioda %1").arg(WithUnit(g.Reading.period, x.unit));
   return words;
 }
 
@@ -110,9 +110,9 @@ QString ResponseWords(const TGraf& g, const Curve& c, const AxisName& x, const A
   const double band = 0.05 * (std::abs(last) > 1e-9 * largest ? std::abs(last) : largest);
   std::size_t settled = c.value.size() - 1;
   while (settled > 0 && std::abs(c.value[settled - 1] - last) <= band) --settled;
-  QString words = Tr("konečná hodnota %1 při %2").arg(WithUnit(last, y.unit), Place(g, c.index.back(), x));
+  QString words = QCoreApplication::translate("orvel::TGraf", "konečná hodnota %1 při %2").arg(WithUnit(last, y.unit), Place(g, c.index.back(), x));
   if (settled + 1 < c.value.size())
-    words += Tr(", ustálení do 5 % při %1").arg(Place(g, c.index[settled], x));
+    words += QCoreApplication::translate("orvel::TGraf", ", ustálení do 5 % při %1").arg(Place(g, c.index[settled], x));
   return words;
 }
 
@@ -138,9 +138,9 @@ QString SpectrumWords(const TGraf& g, const Curve& c, const AxisName& x, const A
   }
   QStringList parts;
   for (std::size_t k : said) parts << QStringLiteral("%1: %2").arg(Place(g, c.index[k], x), WithUnit(c.value[k], y.unit));
-  QString words = Tr("počet čar %1").arg(lines.size());
+  QString words = QCoreApplication::translate("orvel::TGraf", "počet čar %1").arg(lines.size());
   if (!parts.isEmpty()) words += QStringLiteral(" (") + parts.join(QStringLiteral("; ")) + QLatin1Char(')');
-  if (lines.size() > said.size()) words += Tr(", uvedeno %1 nejvyšších").arg(said.size());
+  if (lines.size() > said.size()) words += QCoreApplication::translate("orvel::TGraf", ", uvedeno %1 nejvyšších").arg(said.size());
   return words;
 }
 
@@ -148,7 +148,7 @@ QString SamplesWords(const TGraf& g, const Curve& c, const AxisName& x, const Ax
   std::size_t top = 0;
   for (std::size_t k = 1; k < c.value.size(); ++k)
     if (std::abs(c.value[k]) > std::abs(c.value[top])) top = k;
-  return Tr("počet vzorků %1, největší %2 při %3")
+  return QCoreApplication::translate("orvel::TGraf", "počet vzorků %1, největší %2 při %3")
       .arg(QString::number(c.value.size()), WithUnit(c.value[top], y.unit), Place(g, c.index[top], x));
 }
 
@@ -164,7 +164,7 @@ QString AxisRange(const graf::TickLabels& labels, bool yAxis, bool fromZero) {
   }
   if (!lo) return {};
   const QString from = fromZero && lo->value > 0 ? QStringLiteral("0") : QString::fromStdString(lo->text);
-  return Tr("od %1 do %2").arg(from, QString::fromStdString(hi->text));
+  return QCoreApplication::translate("orvel::TGraf", "od %1 do %2").arg(from, QString::fromStdString(hi->text));
 }
 
 class ChartAccessible : public QAccessibleWidget {
@@ -226,12 +226,12 @@ void MakeChartReachable(TGraf* chart) {
   chart->installEventFilter(new ChartKeys(chart));
 }
 
-QString ColourName(unsigned rgb) { return Tr(ColourOf(rgb).singular); }
+QString ColourName(unsigned rgb) { return TrText(ColourOf(rgb).singular); }
 
 QString ChartName(const TGraf& chart) {
   const QString title = chart.NazevGrafu().trimmed();
   if (!chart.accessibleName().isEmpty()) return chart.accessibleName();
-  return title.isEmpty() ? Tr("Graf %1").arg(chart.YAxisName()) : title;
+  return title.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Graf %1").arg(chart.YAxisName()) : title;
 }
 
 QString ChartDescription(const TGraf& g) {
@@ -240,8 +240,8 @@ QString ChartDescription(const TGraf& g) {
                                                    g.DecimalX(), g.DecimalY(), !g.CarovyGraf());
   const AxisName x = SplitAxis(g.XAxisName()), y = SplitAxis(g.YAxisName());
   QStringList parts;
-  parts << Tr("Vodorovná osa %1 %2.").arg(g.XAxisName(), AxisRange(labels, false, layout == 1));
-  parts << Tr("Svislá osa %1 %2.").arg(g.YAxisName(), AxisRange(labels, true, false));
+  parts << QCoreApplication::translate("orvel::TGraf", "Vodorovná osa %1 %2.").arg(g.XAxisName(), AxisRange(labels, false, layout == 1));
+  parts << QCoreApplication::translate("orvel::TGraf", "Svislá osa %1 %2.").arg(g.YAxisName(), AxisRange(labels, true, false));
 
   const bool shown[3] = {g.ShowLine1, g.ShowLine2 && !g.CarovyGraf(), g.ShowLine3 && !g.CarovyGraf()};
   const TColor colours[3] = {g.BarvaCary1(), g.BarvaCary2(), g.BarvaCary3()};
@@ -250,12 +250,12 @@ QString ChartDescription(const TGraf& g) {
     if (!shown[curve]) continue;
     const Curve c = CurveOf(g, curve);
     const ColourWords colour = ColourOf(colours[curve]);
-    QString head = g.CarovyGraf() ? Tr("%1 svislé čáry vzorků").arg(Tr(colour.plural))
-                                  : Tr("%1 křivka").arg(Tr(colour.singular));
+    QString head = g.CarovyGraf() ? QCoreApplication::translate("orvel::TGraf", "%1 svislé čáry vzorků").arg(TrText(colour.plural))
+                                  : QCoreApplication::translate("orvel::TGraf", "%1 křivka").arg(TrText(colour.singular));
     head[0] = head[0].toUpper();
-    if (const char* meaning = g.Reading.meaning[curve]) head += QStringLiteral(" – ") + Tr(meaning);
+    if (const char* meaning = g.Reading.meaning[curve]) head += QStringLiteral(" – ") + TrText(meaning);
     if (c.value.empty()) {
-      parts << Tr("%1: zatím bez hodnot.").arg(head);
+      parts << QCoreApplication::translate("orvel::TGraf", "%1: zatím bez hodnot.").arg(head);
       continue;
     }
     any = true;
@@ -270,7 +270,7 @@ QString ChartDescription(const TGraf& g) {
     }
     parts << QStringLiteral("%1: %2.").arg(head, words);
   }
-  if (!any) parts << Tr("Graf zatím neukazuje žádná data.");
+  if (!any) parts << QCoreApplication::translate("orvel::TGraf", "Graf zatím neukazuje žádná data.");
   return parts.join(QLatin1Char(' '));
 }
 

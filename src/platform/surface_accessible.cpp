@@ -25,7 +25,7 @@
 namespace orvel {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("orvel::Reach", text); }
+QString TrText(const char* text) { return QCoreApplication::translate("orvel::Reach", text); }
 
 // The value text of a bar split into its number and what follows it (a unit).
 struct ShownValue {
@@ -117,7 +117,7 @@ QString FieldName(const Texts& all, const QRect& r) {
   if (!after.empty()) {
     QString power = Value(all, r);
     while (power.endsWith(QLatin1Char('+')) || power.endsWith(QLatin1Char(' '))) power.chop(1);
-    if (power.contains(QLatin1Char('^'))) return Tr("Koeficient u %1").arg(power);
+    if (power.contains(QLatin1Char('^'))) return QCoreApplication::translate("orvel::Reach", "Koeficient u %1").arg(power);
   }
   return Caption(all, r);
 }
@@ -147,7 +147,7 @@ QString PictureName(const QWidget* w) {
     if (label && label->buddy() == w) return label->text().remove(QLatin1Char('&')).trimmed();
   }
   const QString caption = CaptionBeside(w);
-  return caption.isEmpty() ? Tr("Obrázek") : caption;
+  return caption.isEmpty() ? QCoreApplication::translate("orvel::Reach", "Obrázek") : caption;
 }
 
 // What a picture says before its drawing: its description, its tip, how to choose it.
@@ -155,7 +155,7 @@ QStringList PictureWords(const QWidget* w) {
   QStringList parts;
   if (!w->accessibleDescription().isEmpty()) parts << w->accessibleDescription();
   if (!w->toolTip().isEmpty()) parts << w->toolTip();
-  if (w->property("orvelChoice").toBool()) parts << Tr("Enter nebo mezerník jej vybere, šipky přejdou na sousední obrázek.");
+  if (w->property("orvelChoice").toBool()) parts << QCoreApplication::translate("orvel::Reach", "Enter nebo mezerník jej vybere, šipky přejdou na sousední obrázek.");
   return parts;
 }
 
@@ -180,7 +180,7 @@ class SurfaceAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name) {
       if (s->Picture) return PictureName(s);
       if (!s->accessibleName().isEmpty()) return s->accessibleName();
-      return Tr("Plocha okna");
+      return QCoreApplication::translate("orvel::Reach", "Plocha okna");
     }
     if (t == QAccessible::Description) {
       QStringList parts = PictureWords(s);
@@ -217,8 +217,8 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
       QStringList parts;
       if (!Bar()->accessibleDescription().isEmpty()) parts << Bar()->accessibleDescription();
       const ShownValue v = Shown();
-      if (!v.unit.isEmpty()) parts << Tr("Jednotka: %1").arg(v.unit);
-      parts << Tr("Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.");
+      if (!v.unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1").arg(v.unit);
+      parts << QCoreApplication::translate("orvel::Reach", "Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.");
       return parts.join(QLatin1Char(' '));
     }
     return QAccessibleWidget::text(t);
