@@ -45,9 +45,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Kind& kind = (*kinds)[in.ConsumeIntegralInRange<std::size_t>(0, kinds->size() - 1)];
   const QString text = QString::fromUtf8(in.ConsumeRemainingBytesAsString().c_str());
   orvel::EntryField field(kind.filter, kind.rule);
-  field.setText(text);
+  field.setText(QStringLiteral("1"));
+  field.selectAll();
+  field.insert(text);  // typed over an accepted text
+  const QString typed = field.text();
+  const orvel::EntryField::Verdict verdict = field.Judge(typed);
   boxes->boxes.clear();
   const bool passed = field.ExitCheck();
+  orvel::fuzz::Require(passed == (verdict == orvel::EntryField::Verdict::Passes));
+  orvel::fuzz::Require(boxes->boxes.size() == (passed ? 0u : 1u));
+  if (!passed) {
+    // The field holds its last accepted text again; the message quotes at
+    // most 40 characters and calls a number too large no number, never.
+    orvel::fuzz::Require(field.text() == QStringLiteral("1"));
+    const QString& said = boxes->boxes[0].text;
+    const QString tooMuch = typed.left(orvel::kQuotedInputLength + 1);
+    orvel::fuzz::Require(typed.size() <= orvel::kQuotedInputLength ||
+                         orvel::kInputWarningText.contains(tooMuch) || !said.contains(tooMuch));
+    if (verdict == orvel::EntryField::Verdict::TooLarge)
+      orvel::fuzz::Require(said.contains(QStringLiteral("příliš velké číslo")) &&
+                           !said.contains(QStringLiteral("není číslo")));
+  }
   if (passed && kind.rule.converts) {
     double v = 0;
     try {

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>orvel::EntryField</name>
+    <message>
+        <source>Do tohoto pole se píše celé číslo, bez desetinné tečky.</source>
+        <translation>This field takes a whole number, without a decimal point.</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ je příliš velké číslo.</source>
+        <translation>“%1” is too large a number.</translation>
+    </message>
+</context>
+<context>
     <name>orvel::ExerciseWindow</name>
     <message>
         <source>Spoření s úrokem – diskrétní systém 1. řádu</source>
@@ -236,6 +251,36 @@
     </message>
 </context>
 <context>
+    <name>orvel::TForm11</name>
+    <message>
+        <source>Koeficient u mocniny %1 není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of the power %1 is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u mocniny %1: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of the power %1: “%2” is too large a number.</translation>
+    </message>
+    <message>
+        <source>Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený rozsah −1000 &lt; a &lt; 1000.</source>
+        <translation>The coefficient of the power %1 is %2, outside the allowed range −1000 &lt; a &lt; 1000.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm14</name>
+    <message>
+        <source>Amplituda „%1“ je příliš velké číslo.
+Zadejte číslo od −10 do 10 a stiskněte znovu „%2“.</source>
+        <translation>The amplitude “%1” is too large a number.
+Enter a number from −10 to 10 and press “%2” again.</translation>
+    </message>
+    <message>
+        <source>Počet složek „%1“ je příliš velké číslo.
+Zadejte celé číslo od 1 do 5 a stiskněte znovu „%2“.</source>
+        <translation>The number of components “%1” is too large a number.
+Enter a whole number from 1 to 5 and press “%2” again.</translation>
+    </message>
+</context>
+<context>
     <name>orvel::TForm2</name>
     <message>
         <source>přetlumený</source>
@@ -271,22 +316,6 @@
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).</source>
-        <translation>The coefficient of z^%1 in the numerator is too large (entered “%2”).</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“).</source>
-        <translation>The coefficient of z^%1 in the denominator is too large (entered “%2”).</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 v čitateli není zadán.</source>
-        <translation>The coefficient of z^%1 in the numerator is missing.</translation>
-    </message>
-    <message>
-        <source>Koeficient u z^%1 ve jmenovateli není zadán.</source>
-        <translation>The coefficient of z^%1 in the denominator is missing.</translation>
     </message>
     <message>
         <source>Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).</source>
@@ -343,6 +372,30 @@
     <message>
         <source>Zadej počet vykreslovaných složek impulsní charakteristiky:</source>
         <translation>Set the number of impulse-response terms to plot:</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of z^%1 in the numerator: “%2” is too large a number.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of z^%1 in the denominator: “%2” is too large a number.</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli leží mimo povolený rozsah −1000 &lt; a &lt; 1000 (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator lies outside the allowed range −1000 &lt; a &lt; 1000 (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli leží mimo povolený rozsah −1000 &lt; b &lt; 1000 (zadáno „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator lies outside the allowed range −1000 &lt; b &lt; 1000 (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 v čitateli je nulový, a čitatel by tak neměl zvolený stupeň n = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
+        <translation>The coefficient of z^%1 in the numerator is zero, so the numerator would not have the chosen degree n = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
+    </message>
+    <message>
+        <source>Koeficient u z^%1 ve jmenovateli je nulový, a jmenovatel by tak neměl zvolený stupeň m = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
+        <translation>The coefficient of z^%1 in the denominator is zero, so the denominator would not have the chosen degree m = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <span>
 
 #include "number_format.h"
 #include "numeric.h"
@@ -57,6 +59,17 @@ std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool 
   if (f == 0) f = 1;
   if (yMaxChange > 0) f = yMaxChange;
   return f;
+}
+
+double NiceFullScale(double largest) {
+  if (!(largest > 0.0) || !std::isfinite(largest)) return largest;
+  const double decade = std::pow(10.0, std::floor(std::log10(largest)));
+  const bool oneDigit = largest > 10000.0 || largest < 0.01;
+  static constexpr double kRound[] = {1.0, 2.0, 2.5, 5.0, 10.0};
+  static constexpr double kOneDigitHalves[] = {1.0, 2.0, 4.0, 6.0, 8.0, 10.0};
+  for (double m : oneDigit ? std::span<const double>(kOneDigitHalves) : std::span<const double>(kRound))
+    if (m * decade >= largest * (1 - 1e-12)) return std::min(m * decade, std::numeric_limits<double>::max());
+  return largest;
 }
 
 int IndexColumn(int snappedWidth, int i) {
@@ -297,13 +310,117 @@ std::string CompactExponentText(double value, int digits) {
   return text + "E" + std::to_string(exponent);
 }
 
+namespace {
+
+// The reading of |v| at `decimals` decimals, in units of the last digit.
+double Scaled(double v, int decimals) { return std::abs(v) * std::pow(10.0, decimals); }
+
+// Whether the labels read, in units of their last digit at `decimals`
+// (negative: a power of ten above one), within 1 % and off ties.
+bool Readable(const double* values, int count, int decimals, std::array<long long, 16>& keys) {
+  const double unit = std::pow(10.0, -decimals);
+  for (int k = 0; k < count; ++k) {
+    const double v = values[k];
+    if (!std::isfinite(v)) return false;
+    const double scaled = std::abs(v) / unit;
+    if (scaled > 9e15) return false;
+    const double r = std::round(scaled);
+    if (v != 0.0) {
+      if (r < 1.0) return false;
+      if (std::abs(r - scaled) * unit > 0.01 * std::abs(v)) return false;
+      if (std::abs(scaled - std::floor(scaled) - 0.5) <= 1e-6 * scaled) return false;
+    }
+    keys[k] = static_cast<long long>(r) * (v < 0 && r > 0 ? -1 : 1);
+    for (int j = 0; j < k; ++j)
+      if (keys[j] == keys[k]) return false;
+  }
+  return true;
+}
+
+bool Exact(const double* values, int count, int decimals) {
+  for (int k = 0; k < count; ++k) {
+    const double scaled = Scaled(values[k], decimals);
+    if (std::abs(scaled - std::round(scaled)) > 1e-6 * std::max(1.0, scaled)) return false;
+  }
+  return true;
+}
+
+// The decimals that show six significant digits of the largest value.
+int MostDecimals(const double* values, int count, int decimals) {
+  double largest = 0.0;
+  for (int k = 0; k < count; ++k)
+    if (std::isfinite(values[k])) largest = std::max(largest, std::abs(values[k]));
+  if (largest == 0.0) return decimals;
+  return std::clamp(5 - static_cast<int>(std::floor(std::log10(largest))), decimals, 15);
+}
+
+const char* const kSuperscript[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+}  // namespace
+
+bool AxisReadable(const double* values, int count, int decimals) {
+  std::array<long long, 16> keys{};
+  return count <= 16 && Readable(values, count, decimals, keys);
+}
+
+int AxisDecimals(const double* values, int count, int decimals) {
+  const int most = MostDecimals(values, count, decimals);
+  for (int d = decimals; d <= most; ++d) {
+    if (!AxisReadable(values, count, d)) continue;
+    if (!Exact(values, count, d) && d + 1 <= most && Exact(values, count, d + 1)) return d + 1;
+    return d;
+  }
+  return most;
+}
+
+int AxisExponentDigits(const double* values, int count) {
+  double largest = 0.0;
+  for (int k = 0; k < count; ++k)
+    if (std::isfinite(values[k])) largest = std::max(largest, std::abs(values[k]));
+  if (largest == 0.0) return 1;
+  // One exponent per label: each reads at its own power of ten.
+  for (int digits = 1; digits <= 6; ++digits) {
+    bool all = true;
+    std::array<double, 16> read{};
+    for (int k = 0; k < count && all && k < 16; ++k) {
+      const double v = values[k];
+      if (v == 0.0) continue;
+      const int e = static_cast<int>(std::floor(std::log10(std::abs(v))));
+      const int decimals = digits - 1 - e;
+      const double one[1] = {v};
+      all = AxisReadable(one, 1, decimals);
+      read[k] = std::round(Scaled(v, decimals)) * std::pow(10.0, -decimals) * (v < 0 ? -1 : 1);
+      for (int j = 0; j < k && all; ++j) all = std::abs(read[j] - read[k]) > 1e-9 * std::abs(read[k]);
+    }
+    if (all) return digits;
+  }
+  return 6;
+}
+
+std::string PlainLabelText(double value, int decimals) {
+  return FloatToStrF(value, 15, std::clamp(decimals, 0, 15));
+}
+
+std::string ExponentLabelText(double value, int digits) {
+  if (!std::isfinite(value) || value == 0.0) return FloatToStrF(value, 6, 0);
+  std::string text = CompactExponentText(value, digits);
+  const auto e = text.find('E');
+  const std::string mantissa = text.substr(0, e);
+  int exponent = std::stoi(text.substr(e + 1));
+  if (exponent == 0) return mantissa;
+  std::string power = exponent < 0 ? "⁻" : "";
+  const std::string digitsOf = std::to_string(std::abs(exponent));
+  for (char c : digitsOf) power += kSuperscript[c - '0'];
+  return mantissa + "·10" + power;
+}
+
 TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, bool decimalX,
                       bool decimalY, bool polylineColumns) {
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
-  auto add = [&](int x, int y, double value, int digits, int tickX = 0) {
-    out.labels[out.count] = TickLabel{{x, y}, LabelText(value, digits), value, out.count < 4, tickX};
+  auto add = [&](int x, int y, double value, int tickX = 0) {
+    out.labels[out.count] = TickLabel{{x, y}, std::string(), value, out.count < 4, tickX};
     ++out.count;
   };
   // The single-precision scales widen before the factor is applied.
@@ -313,21 +430,41 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
     const int f = W / 2 - 40;
     const double halfX = static_cast<double>(meritkoX) * 0.5;
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - 35, H / 2 - (g / 2) * k + 5, k * halfY, dY);
-      add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY, dY);
+      add(W / 2 - 35, H / 2 - (g / 2) * k + 5, k * halfY);
+      add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY);
     }
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, dX, SecondLayoutTick(W, -k, polylineColumns));
-      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, dX, SecondLayoutTick(W, k, polylineColumns));
+      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, SecondLayoutTick(W, -k, polylineColumns));
+      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, SecondLayoutTick(W, k, polylineColumns));
     }
   } else {
     const int f = W - 80;
     const double fifthX = static_cast<double>(meritkoX) * 0.2;
     for (int k = 1; k <= 2; ++k) {
-      add(3, H / 2 - (g / 2) * k - 5, k * halfY, dY);
-      add(3, H / 2 + (g / 2) * k - 5, -k * halfY, dY);
+      add(3, H / 2 - (g / 2) * k - 5, k * halfY);
+      add(3, H / 2 + (g / 2) * k - 5, -k * halfY);
     }
-    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, dX, 40 + (f / 5) * k);
+    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, 40 + (f / 5) * k);
+  }
+  // Each axis: one count of decimals, or one form of exponents.
+  for (bool yAxis : {true, false}) {
+    double values[10];
+    int n = 0;
+    bool plain = true;
+    for (int k = 0; k < out.count; ++k) {
+      if (out.labels[k].yAxis != yAxis) continue;
+      values[n++] = out.labels[k].value;
+      plain = plain && !(std::abs(out.labels[k].value) >= kPlainBelow);
+    }
+    const int decimals = AxisDecimals(values, n, yAxis ? dY : dX);
+    const int digits = plain ? 0 : AxisExponentDigits(values, n);
+    for (int k = 0; k < out.count; ++k) {
+      TickLabel& l = out.labels[k];
+      if (l.yAxis != yAxis) continue;
+      l.decimals = decimals;
+      l.exponentDigits = digits;
+      l.text = plain ? PlainLabelText(l.value, decimals) : ExponentLabelText(l.value, digits);
+    }
   }
   return out;
 }

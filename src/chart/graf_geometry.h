@@ -40,6 +40,13 @@ std::int64_t CurveMagnitude(const std::int32_t* data, int base);
 std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool curve3,
                        std::int32_t yMaxChange);
 
+// The smallest round full scale (1, 2, 2.5 or 5 times a power of ten) at
+// least `largest`, so that the ticks at its halves read round numbers. From
+// 10 000 up and below 0.01, where a label of two digits would not fit left
+// of the Y axis, 1, 2, 4, 6 or 8 times a power of ten: halves of one digit.
+// `largest` itself where it is not a positive finite number.
+double NiceFullScale(double largest);
+
 // The row of sample value v at full scale F (values below 1 count as 1):
 // trunc((H div 2) - v * ((H div 2) - 20) / F) in double, so a sample equal to
 // F lies on the frame's top line, row 20; clamped far out.
@@ -153,15 +160,41 @@ std::string LabelText(double value, int decimals);
 // "-3E6", "1.5E-7". The value reads back within its last shown digit.
 std::string CompactExponentText(double value, int digits);
 
+// The decimals the labels of one axis share: at least `decimals`, and as
+// many more as it takes for every label to read back within 1 % of its value,
+// never on a rounding tie, never as 0 for a nonzero value, and for no two to
+// read the same; one more where that makes every label its exact value
+// (within single precision). Without a count that does all this below six
+// significant digits, the count for six.
+int AxisDecimals(const double* values, int count, int decimals);
+// Whether labels of the values with that many decimals do all this.
+bool AxisReadable(const double* values, int count, int decimals);
+// The significant digits (1..6) the exponent forms of one axis's labels
+// share by the same rule, the fewest that do.
+int AxisExponentDigits(const double* values, int count);
+// The plain text of an axis label: fixed notation with that many decimals.
+std::string PlainLabelText(double value, int decimals);
+// The exponent form of a label, "1.9·10³", "-2.57·10⁷", "1.5·10⁻⁷", with
+// `digits` significant digits: for numbers too long to print plainly.
+std::string ExponentLabelText(double value, int digits);
+// Labels print plainly below this magnitude.
+constexpr double kPlainBelow = 1e6;
+
 // The tick labels of one layout, in drawing order: the Y labels (for k = 1, 2:
-// +k then -k), then the X labels, each the LabelText of its tick's value with
-// the decimals its flag asks for.
+// +k then -k), then the X labels, each the plain text of its tick's value
+// with the decimals its axis takes (AxisDecimals from the count its flag
+// asks for), or where a value of the axis is too large to print plainly,
+// the exponent form of all of them.
 struct TickLabel {
   GrafPoint at;
   std::string text;
   double value = 0.0;
   bool yAxis = false;
   int tickX = 0;  // X labels: the column of their tick
+  // The decimals of its axis's plain texts, or with exponent > 0 the
+  // significant digits of its axis's exponent forms.
+  int decimals = 0;
+  int exponentDigits = 0;
 };
 struct TickLabels {
   std::array<TickLabel, 10> labels{};

@@ -308,20 +308,38 @@ void TGraf::PaintXCaption() {
 void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
   Canvas& c = *GetCanvas();
   // The Y labels end left of the axis and its ticks. Where one is too wide
-  // for that, all four take the first of a smaller face and ever shorter
-  // exponent forms that fits them all; each still reads its value within its
-  // last digit.
+  // for that, all four take the first that fits them all of: fewer decimals,
+  // a smaller face, the exponent form, ever fewer digits of it. All but the
+  // last keep the axis's rule; the last still read within their last digit.
   const int limit = layout == 2 ? width() / 2 - 5 : 34;
   struct Form {
     int points;
-    int digits;  // 0: the label as formatted
+    int decimals;
+    int digits;  // > 0: the exponent form with these significant digits
   };
-  std::vector<Form> forms = {{10, 0}, {8, 0}};
-  for (int digits = 6; digits >= 2; --digits) forms.push_back({10, digits});
-  for (int digits = 6; digits >= 1; --digits) forms.push_back({8, digits});
+  double values[10];
+  int n = 0;
+  int decimals = 1, digits = 0;
+  for (int k = 0; k < labels.count; ++k)
+    if (labels.labels[k].yAxis) {
+      values[n++] = labels.labels[k].value;
+      decimals = labels.labels[k].decimals;
+      digits = labels.labels[k].exponentDigits;
+    }
+  std::vector<Form> forms;
+  if (digits == 0) {
+    // Plainly: as the axis takes them, then with only the decimals the
+    // labels need, then in exponent form.
+    const int fewest = graf::AxisDecimals(values, n, 0);
+    forms = {{10, decimals, 0}, {10, fewest, 0}, {8, decimals, 0}, {8, fewest, 0}};
+    digits = graf::AxisExponentDigits(values, n);
+  }
+  forms.insert(forms.end(), {{10, 0, digits}, {8, 0, digits}});
+  // Where even that is too wide: ever fewer digits, each read within its last.
+  for (int d = digits - 1; d >= 1; --d) forms.push_back({8, 0, d});
   auto textOf = [](const graf::TickLabel& l, const Form& f) {
-    return QString::fromStdString(f.digits == 0 || l.value == 0.0 ? l.text
-                                                                  : graf::CompactExponentText(l.value, f.digits));
+    return QString::fromStdString(f.digits == 0 ? graf::PlainLabelText(l.value, f.decimals)
+                                                : graf::ExponentLabelText(l.value, f.digits));
   };
   // Layout 1 labels may start further left, at the control's edge.
   auto placeOf = [&](const graf::TickLabel& l, int w) {

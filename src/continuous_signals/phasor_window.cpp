@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "message_box.h"
 #include "number_format.h"
@@ -126,6 +127,7 @@ TForm14::TForm14(QWidget* parent)
   Button2 = MakeButton(this, QStringLiteral("Zpět"), 96);
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  MarkLeavingControl(Button2);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
   Edit4 = MakeField(this, KeyFilter::Count, CountRule(), {192, 80, 33, 21}, QStringLiteral("1"));
@@ -179,28 +181,35 @@ bool TForm14::ReadComponent(float& amplitude, float& phase) {
   // A field whose exit check has just warned about this text keeps the focus:
   // the student has seen the warning once already.
   const QString amplText = Edit1->text();
-  bool amplOk = false;
-  try {
-    const double v = StrToFloat(amplText.toStdString());
-    amplOk = Magnitude(v) <= 10.0;
-  } catch (const EConvertError&) {
+  const EntryField::Verdict amplVerdict =
+      amplText.isEmpty() ? EntryField::Verdict::NotNumber : Edit1->Judge(amplText);
+  if (amplVerdict == EntryField::Verdict::TooLarge) {
+    Refuse(Edit1, tr("Amplituda „%1“ je příliš velké číslo.\nZadejte číslo od −10 do 10 a "
+                     "stiskněte znovu „%2“.")
+                      .arg(QuotedInput(amplText), Button1->text()));
+    return false;
   }
-  if (!amplOk) {
+  if (amplVerdict != EntryField::Verdict::Passes) {
     if (!Edit1->hasFocus())
       Refuse(Edit1, QStringLiteral("Amplituda musí být číslo od −10 do 10 s desetinnou tečkou "
                                    "(zadáno „%1“).\nOpravte ji a stiskněte znovu „%2“.")
-                        .arg(amplText, Button1->text()));
+                        .arg(QuotedInput(amplText), Button1->text()));
     return false;
   }
-  const QString phaseText = Edit3->text();
-  const float p = static_cast<float>(CStrToFloat(phaseText.toStdString()));
+  const QString phaseText = Edit3->text().isEmpty() ? QStringLiteral("0") : Edit3->text();
+  // The field takes digits only: its text is a number, maybe one no float holds.
+  float p = std::numeric_limits<float>::infinity();
+  try {
+    p = static_cast<float>(StrToFloat(phaseText.toStdString()));
+  } catch (const EConvertError&) {
+  }
   if (!std::isfinite(p)) {
     Refuse(Edit3, QStringLiteral("Počáteční fáze %1 je příliš velké číslo.\nZadejte fázi ve "
                                  "stupních, například od 0 do 360, a stiskněte znovu „%2“.")
-                      .arg(phaseText, Button1->text()));
+                      .arg(QuotedInput(phaseText), Button1->text()));
     return false;
   }
-  amplitude = static_cast<float>(CStrToFloat(amplText.toStdString()));
+  amplitude = static_cast<float>(StrToFloat(amplText.isEmpty() ? "1" : amplText.toStdString()));
   phase = p;
   return true;
 }
@@ -209,14 +218,23 @@ void TForm14::Button1Click() {
   const int n = N();
   double count = 0.0;
   float amplitude = 0.0f, phase = 0.0f;
+  // The field the click left has just said what is wrong.
+  if (Stage <= n + 1 && EntryField::WarnedInThisAction()) return;
   if (Stage == 0) {
     // The model holds one to five components; anything else never reaches it.
-    count = CStrToFloat(Edit4->text().toStdString());
+    const QString countText = Edit4->text();
+    if (Edit4->Judge(countText) == EntryField::Verdict::TooLarge) {
+      Refuse(Edit4, tr("Počet složek „%1“ je příliš velké číslo.\nZadejte celé číslo od 1 do 5 "
+                       "a stiskněte znovu „%2“.")
+                        .arg(QuotedInput(countText), Button1->text()));
+      return;
+    }
+    count = CStrToFloat(countText.toStdString());
     if (!TPhasorSignal::ValidCount(count)) {
       if (!Edit4->hasFocus())
         Refuse(Edit4, QStringLiteral("Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“)."
                                      "\nOpravte jej a stiskněte znovu „OK“.")
-                          .arg(Edit4->text()));
+                          .arg(QuotedInput(Edit4->text())));
       return;
     }
   } else if (Stage <= n + 1) {

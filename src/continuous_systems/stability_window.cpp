@@ -96,6 +96,7 @@ TForm11::TForm11(QWidget* parent)
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(768, 520, 97, 41);
   Button2->setAutoDefault(false);
+  MarkLeavingControl(Button2);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
@@ -139,20 +140,23 @@ bool TForm11::ReadCoefficients() {
     EntryField* edit = FieldOfPower(k);
     const QString text = edit->text();
     const QString power = PowerPrefix() + QString::number(k);
+    const QString quoted = QuotedInput(text);
     QString problem;
-    try {
-      const double v = StrToFloat(text.toStdString());
-      if (edit->Rule().inLimits && !edit->Rule().inLimits(v))
-        problem = QStringLiteral(
-                      "Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
-                      "rozsah −1000 < a < 1000.")
-                      .arg(power, text);
-      else
-        read[k] = static_cast<float>(v);
-    } catch (const EConvertError&) {
-      problem = text.isEmpty() ? QStringLiteral("Koeficient u mocniny %1 není zadán.").arg(power)
-                               : QStringLiteral("Koeficient u mocniny %1 není číslo (zadáno „%2“).")
-                                     .arg(power, text);
+    switch (edit->Judge(text)) {
+      case EntryField::Verdict::Passes:
+        read[k] = static_cast<float>(StrToFloat(text.isEmpty() ? "0" : text.toStdString()));
+        break;
+      case EntryField::Verdict::NotNumber:
+        problem = tr("Koeficient u mocniny %1 není číslo (zadáno „%2“).").arg(power, quoted);
+        break;
+      case EntryField::Verdict::TooLarge:
+        problem = tr("Koeficient u mocniny %1: „%2“ je příliš velké číslo.").arg(power, quoted);
+        break;
+      case EntryField::Verdict::OutOfLimits:
+        problem = tr("Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený "
+                     "rozsah −1000 < a < 1000.")
+                      .arg(power, quoted);
+        break;
     }
     if (!problem.isEmpty()) {
       Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
@@ -172,6 +176,8 @@ void TForm11::Button1Click() {
     for (int k = 0; k <= FDegree; ++k) FieldOfPower(k)->show();
     FieldOfPower(FDegree)->setFocus(Qt::OtherFocusReason);
   } else if (Stage == 1) {
+    // The field the click left has just said what is wrong.
+    if (EntryField::WarnedInThisAction()) return;
     // Nothing is evaluated until every coefficient is a number within its
     // limits; the student corrects the field and confirms again.
     if (!ReadCoefficients()) return;

@@ -150,7 +150,7 @@ DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& p) {
     run.Values[n] = y;
     y = DifferenceStep(mode, p, n, y);
   }
-  run.MeritkoY = ScaleStems(run.Values, run.Samples, run.SampleUnit);
+  run.MeritkoY = ScaleStems(run.Values, run.Samples, run.SampleUnit, run.YMaxChange);
   return run;
 }
 

@@ -66,9 +66,11 @@ struct DifferenceRun {
   // Curve-1 samples of the values, in whole numbers of SampleUnit.
   std::array<std::int32_t, kDifferenceChartSteps> Samples{};
   double SampleUnit = 1.0;
-  // The value of the chart's top line: its full scale (the largest sample,
-  // 1 when all are 0) times the unit.
+  // The value of the chart's top line: the round full scale over the
+  // largest sample (1 when all are 0) times the unit.
   float MeritkoY = 0.0f;
+  // That full scale in samples, for the chart's YMaxChange (0 when all are 0).
+  std::int32_t YMaxChange = 0;
 };
 
 DifferenceRun ComputeDifferenceRun(int mode, const DifferenceParameters& params);

@@ -150,6 +150,7 @@ void TForm4::Reset() {
 void TForm4::ClearChart() {
   ClearDifferenceCurve(Graf1->Data);
   Graf1->Units = DifferenceChartUnits(nullptr);
+  Graf1->NastavYMaxChange(0);
 }
 
 void TForm4::Button1Click() {
@@ -250,6 +251,7 @@ void TForm4::ShowResult() {
   Graf1->Units = DifferenceChartUnits(&run);
   Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavMeritkoY(run.MeritkoY);
+  Graf1->NastavYMaxChange(run.YMaxChange);
   Graf1->ShowLine1 = true;
   Graf1->Repaint();
 }

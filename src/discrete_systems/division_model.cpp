@@ -125,7 +125,8 @@ ImpulsePlot PlotImpulse(const DivisionArray& g, int t) {
     shown[k] = g[k];
   }
   plot.MeritkoY = ScaleStems(std::span<const double>(shown.data(), t + 1),
-                             std::span<std::int32_t>(plot.Stems.data(), t + 1), plot.SampleUnit);
+                             std::span<std::int32_t>(plot.Stems.data(), t + 1), plot.SampleUnit,
+                             plot.YMaxChange);
   return plot;
 }
 

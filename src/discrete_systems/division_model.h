@@ -81,9 +81,12 @@ struct ImpulsePlot {
   // Stem k (chart index ImpulseStemIndex(k)): g(k) in whole numbers of SampleUnit; 0 beyond t.
   std::array<std::int32_t, kDivisionTerms> Stems{};
   double SampleUnit = 1.0;
-  // The value of the chart's top line: its full scale (the largest stem, 1
-  // when all are 0) times the unit, so about the largest |g(k)|, k <= t.
+  // The value of the chart's top line: the round full scale over the
+  // largest stem (1 when all are 0) times the unit, so at least the largest
+  // |g(k)|, k <= t, and at most 2.5 times it.
   float MeritkoY = 0.0f;
+  // That full scale in samples, for the chart's YMaxChange (0 when all are 0).
+  std::int32_t YMaxChange = 0;
 };
 
 // The plotted terms for the last plotted index t (0..10, clamped).

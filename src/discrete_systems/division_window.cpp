@@ -1,7 +1,6 @@
 #include "division_window.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "graf_geometry.h"
@@ -32,9 +31,7 @@ constexpr const char* kRetry =
 }  // namespace
 
 ExitRule DivisionCoefficientRule() {
-  ExitRule r = CoefficientRule();
-  r.inLimits = [](double v) { return v > -1000.0 && v < 1000.0 && v != 0.0; };
-  return r;
+  return CoefficientRule();
 }
 
 TForm3::TForm3(QWidget* parent)
@@ -90,6 +87,7 @@ TForm3::TForm3(QWidget* parent)
   };
   Button1 = makeButton("Button1", QT_TR_NOOP("Potvrdit"), 48);
   Button2 = makeButton("Button2", QT_TR_NOOP("Zpět"), 752);
+  MarkLeavingControl(Button2);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -170,6 +168,7 @@ void TForm3::PlotTerms() {
   for (int k = 0; k <= TermCount; ++k) Graf1->Data[ImpulseStemIndex(k)] = plot.Stems[k];
   Graf1->Units = ImpulseChartUnits(&plot);
   Graf1->NastavMeritkoY(plot.MeritkoY);
+  Graf1->NastavYMaxChange(plot.YMaxChange);
   Graf1->ShowLine1 = true;
   Graf1->Repaint();
 }
@@ -187,6 +186,7 @@ void TForm3::ClearChart() {
   std::fill(Graf1->Data, Graf1->Data + kDrawnSamples, 0);
   Graf1->Units = ImpulseChartUnits(nullptr);
   Graf1->NastavMeritkoY(0.0f);
+  Graf1->NastavYMaxChange(0);
   Graf1->Repaint();
 }
 
@@ -210,6 +210,8 @@ void TForm3::Button1Click() {
     Stage = 1;
     Repaint();
   } else if (Stage == 1) {
+    // The field the click left has just said what is wrong.
+    if (EntryField::WarnedInThisAction()) return;
     Stage = 2;
     // The focus leaves the button before it hides, so that no field gets it
     // (and an exit check) by chance.
@@ -222,43 +224,77 @@ void TForm3::Button1Click() {
 }
 
 bool TForm3::ReadCoefficients() {
-  auto readRow = [this](bool numerator, int degree) {
+  auto refuse = [this](const QString& problem, EntryField* edit) {
+    BackToCoefficients(InputWarningCaption(), BoxIcon::Warning,
+                       problem + QLatin1Char('\n') + tr("Výpočet nebyl proveden.") +
+                           QLatin1Char('\n') + tr(kRetry),
+                       edit);
+    return false;
+  };
+  auto readRow = [this, &refuse](bool numerator, int degree) {
     for (int i = 0; i <= degree; ++i) {
       EntryField* edit = numerator ? NumeratorField(i) : DenominatorField(i);
       const QString text = edit->text();
+      const QString quoted = QuotedInput(text);
       QString problem;
-      try {
-        const double v = StrToFloat(text.toStdString());
-        if (std::fabs(v) > static_cast<double>(FLT_MAX))
-          problem = (numerator ? tr("Koeficient u z^%1 v čitateli je příliš velký (zadáno „%2“).")
-                               : tr("Koeficient u z^%1 ve jmenovateli je příliš velký (zadáno „%2“)."))
-                        .arg(i)
-                        .arg(text);
-        else
-          (numerator ? Division.Numerator : Division.Denominator)[i] = static_cast<float>(v);
-      } catch (const EConvertError&) {
-        if (text.isEmpty())
-          problem = (numerator ? tr("Koeficient u z^%1 v čitateli není zadán.")
-                               : tr("Koeficient u z^%1 ve jmenovateli není zadán."))
-                        .arg(i);
-        else
-          problem = (numerator ? tr("Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).")
-                               : tr("Koeficient u z^%1 ve jmenovateli není číslo (zadáno „%2“)."))
-                        .arg(i)
-                        .arg(text);
+      switch (edit->Judge(text)) {
+        case EntryField::Verdict::Passes:
+          (numerator ? Division.Numerator : Division.Denominator)[i] =
+              static_cast<float>(StrToFloat(text.isEmpty() ? "0" : text.toStdString()));
+          break;
+        case EntryField::Verdict::NotNumber:
+          problem = numerator ? tr("Koeficient u z^%1 v čitateli není číslo (zadáno „%2“).")
+                                    .arg(i)
+                                    .arg(quoted)
+                              : tr("Koeficient u z^%1 ve jmenovateli není číslo (zadáno „%2“).")
+                                    .arg(i)
+                                    .arg(quoted);
+          break;
+        case EntryField::Verdict::TooLarge:
+          problem = numerator ? tr("Koeficient u z^%1 v čitateli: „%2“ je příliš velké číslo.")
+                                    .arg(i)
+                                    .arg(quoted)
+                              : tr("Koeficient u z^%1 ve jmenovateli: „%2“ je příliš velké "
+                                   "číslo.")
+                                    .arg(i)
+                                    .arg(quoted);
+          break;
+        case EntryField::Verdict::OutOfLimits:
+          problem = numerator ? tr("Koeficient u z^%1 v čitateli leží mimo povolený rozsah "
+                                   "−1000 < a < 1000 (zadáno „%2“).")
+                                    .arg(i)
+                                    .arg(quoted)
+                              : tr("Koeficient u z^%1 ve jmenovateli leží mimo povolený rozsah "
+                                   "−1000 < b < 1000 (zadáno „%2“).")
+                                    .arg(i)
+                                    .arg(quoted);
+          break;
       }
-      if (!problem.isEmpty()) {
-        BackToCoefficients(InputWarningCaption(), BoxIcon::Warning,
-                           problem + QLatin1Char('\n') + tr("Výpočet nebyl proveden.") +
-                               QLatin1Char('\n') + tr(kRetry),
-                           edit);
-        return false;
-      }
+      if (!problem.isEmpty()) return refuse(problem, edit);
       edit->setEnabled(false);
     }
     return true;
   };
   if (!readRow(true, NumeratorDegree) || !readRow(false, DenominatorDegree)) return false;
+  // A zero denominator is the division's own refusal; otherwise the chosen
+  // degrees stand only with nonzero leading coefficients.
+  const bool denominatorZero =
+      std::all_of(Division.Denominator.begin(), Division.Denominator.begin() + DenominatorDegree + 1,
+                  [](float b) { return b == 0.0f; });
+  if (!denominatorZero && Division.Numerator[NumeratorDegree] == 0.0f)
+    return refuse(tr("Koeficient u z^%1 v čitateli je nulový, a čitatel by tak neměl zvolený "
+                     "stupeň n = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň "
+                     "(tlačítkem „%2“).")
+                      .arg(NumeratorDegree)
+                      .arg(Button2->text()),
+                  NumeratorField(NumeratorDegree));
+  if (!denominatorZero && Division.Denominator[DenominatorDegree] == 0.0f)
+    return refuse(tr("Koeficient u z^%1 ve jmenovateli je nulový, a jmenovatel by tak neměl "
+                     "zvolený stupeň m = %1. Zadejte nenulový koeficient, nebo zvolte nižší "
+                     "stupeň (tlačítkem „%2“).")
+                      .arg(DenominatorDegree)
+                      .arg(Button2->text()),
+                  DenominatorField(DenominatorDegree));
   for (int i = 0; i <= kDivisionMaxDegree; ++i) {
     NumeratorField(i)->setEnabled(false);
     DenominatorField(i)->setEnabled(false);

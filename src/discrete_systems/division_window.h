@@ -16,8 +16,9 @@
 
 namespace orvel {
 
-// The rule of the coefficient fields: "0", -1000 < v < 1000 and v != 0, the
-// focus stays where it went after a text that is no number.
+// The rule of the coefficient fields: "0", -1000 < v < 1000, the focus stays
+// where it went after a text that is no number. A zero is a coefficient like
+// any other; only the leading ones must not be zero, which "Potvrdit" checks.
 ExitRule DivisionCoefficientRule();
 
 class TForm3 : public ExerciseWindow {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart_units.h"
+#include "graf_geometry.h"
 #include "numeric.h"
 
 namespace orvel {
@@ -26,10 +27,11 @@ inline double StemUnit(double largest) {
 }
 
 // Stores `values` as samples in `samples` (same length) and returns the value
-// of the chart's top line: its full scale (the largest sample, 1 when all are
-// 0) times the unit, which is also returned in `unit`.
+// of the chart's top line: the round full scale (NiceFullScale) over the
+// largest magnitude stored, in whole samples in `yMaxChange` (0 when all are
+// 0: the chart's own full scale of 1, one unit); the unit in `unit`.
 inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> samples,
-                        double& unit) {
+                        double& unit, std::int32_t& yMaxChange) {
   double largest = 0.0;
   for (double v : values) largest = std::max(largest, std::fabs(v));
   unit = StemUnit(largest);
@@ -38,9 +40,15 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
     samples[k] = Trunc(std::round(values[k] / unit));
     fullScale = std::max<std::int64_t>(fullScale, std::llabs(samples[k]));
   }
-  if (fullScale == 0) fullScale = 1;
+  yMaxChange = 0;
+  if (fullScale == 0) return static_cast<float>(unit);
+  // A round multiple of the unit: 10 000 to 100 000 units; the largest
+  // stem itself where the round number lies beyond the floats.
+  double top = graf::NiceFullScale(static_cast<double>(fullScale) * unit);
+  if (top > static_cast<double>(std::numeric_limits<float>::max())) top = static_cast<double>(fullScale) * unit;
+  yMaxChange = Trunc(std::round(top / unit));
   // The largest float rounds to six digits downward, so this bound only guards.
-  return static_cast<float>(std::min(static_cast<double>(fullScale) * unit,
+  return static_cast<float>(std::min(static_cast<double>(yMaxChange) * unit,
                                      static_cast<double>(std::numeric_limits<float>::max())));
 }
 

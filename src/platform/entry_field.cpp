@@ -1,5 +1,7 @@
 #include "entry_field.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QToolTip>
 
 #include "message_box.h"
 #include "number_format.h"
@@ -34,15 +37,30 @@ bool KeyAllowed(KeyFilter filter, QChar c) {
 
 namespace {
 
+// A key that types the decimal point on some keyboard: "." or the Czech
+// numeric keypad's ",".
+bool IsDecimalKey(QChar c) { return c == '.' || c == ','; }
+
+QString TypedText(KeyFilter filter, QString text) {
+  if (filter == KeyFilter::SignedDecimal) text.replace(QChar(','), QChar('.'));
+  return text;
+}
+
+bool AllAllowed(KeyFilter filter, const QString& text) {
+  for (QChar c : text)
+    if (!KeyAllowed(filter, c)) return false;
+  return true;
+}
+
 class KeyFilterObject : public QObject {
  public:
-  KeyFilterObject(KeyFilter filter, QObject* parent) : QObject(parent), filter_(filter) {}
+  KeyFilterObject(KeyFilter filter, QLineEdit* edit) : QObject(edit), filter_(filter), edit_(edit) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress: return FilterKey(static_cast<QKeyEvent*>(event));
       case QEvent::ShortcutOverride: {
-        // Keep clipboard shortcuts from reaching the edit's own handling.
+        // The editing shortcuts belong to the field, not to the window.
         auto* k = static_cast<QKeyEvent*>(event);
         if (IsClipboardKey(k)) {
           event->accept();
@@ -52,9 +70,8 @@ class KeyFilterObject : public QObject {
       }
       case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(event);
-        for (QChar c : im->commitString())
-          if (!KeyAllowed(filter_, c)) return true;
-        return false;
+        if (im->commitString().isEmpty()) return false;
+        return TypeText(im->commitString());
       }
       case QEvent::ContextMenu:
       case QEvent::Drop:
@@ -71,15 +88,45 @@ class KeyFilterObject : public QObject {
   }
 
  private:
+  static bool IsPaste(QKeyEvent* k) {
+    return k->matches(QKeySequence::Paste) ||
+           (k->key() == Qt::Key_Insert && k->modifiers() == Qt::ShiftModifier);
+  }
   static bool IsClipboardKey(QKeyEvent* k) {
-    return k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
-           k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Undo) ||
-           k->matches(QKeySequence::Redo) || k->matches(QKeySequence::SelectAll) ||
-           (k->key() == Qt::Key_Insert && (k->modifiers() & Qt::ShiftModifier));
+    return IsPaste(k) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Copy) ||
+           k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+           k->matches(QKeySequence::SelectAll);
+  }
+
+  // Types `text` as the filter allows it; true when the event is consumed.
+  bool TypeText(const QString& text) {
+    const QString typed = TypedText(filter_, text);
+    if (typed.size() == 1 && IsDecimalKey(text[0]) && !KeyAllowed(filter_, typed[0])) {
+      SayWholeNumbersOnly();
+      return true;
+    }
+    if (!AllAllowed(filter_, typed)) return true;
+    if (typed == text) return false;
+    edit_->insert(typed);
+    return true;
+  }
+
+  void SayWholeNumbersOnly() {
+    QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())),
+                       EntryField::tr("Do tohoto pole se píše celé číslo, bez desetinné tečky."),
+                       edit_);
   }
 
   bool FilterKey(QKeyEvent* k) {
-    if (IsClipboardKey(k)) return true;
+    if (IsPaste(k)) {
+      const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+      const QString typed = TypedText(filter_, pasted);
+      if (!typed.isEmpty() && AllAllowed(filter_, typed)) edit_->insert(typed);
+      return true;
+    }
+    // Undo could bring back a text the exit check has dropped.
+    if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) return true;
+    if (IsClipboardKey(k)) return false;
     if (k->key() == Qt::Key_Backspace) return false;
     const QString text = k->text();
     // Keys that type nothing (arrows, Home, End, Delete, Tab) keep their
@@ -87,17 +134,62 @@ class KeyFilterObject : public QObject {
     if (text.isEmpty() || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
         k->key() == Qt::Key_Backtab)
       return false;
-    for (QChar c : text) {
+    for (QChar c : text)
       if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
-      if (!KeyAllowed(filter_, c)) return true;
+    return TypeText(text);
+  }
+
+  KeyFilter filter_;
+  QLineEdit* edit_;
+};
+
+constexpr const char* kLeavingProperty = "orvelLeaves";
+
+// Counts the user's actions: a press (of a key or a mouse button) after a
+// release begins a new one. Presses inside a message box belong to it.
+class ActionCounter : public QObject {
+ public:
+  static ActionCounter& Get() {
+    static ActionCounter* counter = [] {
+      auto* c = new ActionCounter(qApp);
+      qApp->installEventFilter(c);
+      return c;
+    }();
+    return *counter;
+  }
+  void Warned() {
+    warned_ = true;
+    released_ = false;
+    // The action ends at the latest when its events are handled.
+    QTimer::singleShot(0, this, [this] { warned_ = false; });
+  }
+  bool WarnedNow() const { return warned_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                       type == QEvent::MouseButtonDblClick;
+    const bool release = type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease;
+    if (warned_ && (press || release) && !InMessageBox(watched)) {
+      if (release) released_ = true;
+      else if (released_) warned_ = false;
     }
     return false;
   }
 
-  KeyFilter filter_;
+ private:
+  using QObject::QObject;
+  static bool InMessageBox(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w && w->window()->inherits("QMessageBox");
+  }
+  bool warned_ = false;
+  bool released_ = false;
 };
 
 }  // namespace
+
+void MarkLeavingControl(QWidget* control) { control->setProperty(kLeavingProperty, true); }
 
 void InstallKeyFilter(QLineEdit* edit, KeyFilter filter) {
   edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -118,8 +210,16 @@ EntryField::EntryField(KeyFilter filter, ExitRule rule, QWidget* parent)
     : QLineEdit(parent), filter_(filter), rule_(std::move(rule)), baseFont_(font()) {
   InstallKeyFilter(this, filter_);
   KeepDisabledTextReadable(this);
-  connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
+  ActionCounter::Get();
+  accepted_ = rule_.defaultText;
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    // A text the program sets is accepted as it stands; typing is not.
+    if (!isModified()) accepted_ = text();
+    FitText();
+  });
 }
+
+bool EntryField::WarnedInThisAction() { return ActionCounter::Get().WarnedNow(); }
 
 void KeepDisabledTextReadable(QWidget* w) {
   QPalette p = w->palette();
@@ -177,6 +277,47 @@ void EntryField::resizeEvent(QResizeEvent* e) {
   FitText();
 }
 
+EntryField::Verdict EntryField::Judge(const QString& given) const {
+  const QString text = given.isEmpty() ? rule_.defaultText : given;
+  if (!rule_.converts) {
+    // No conversion, but a number no double can hold is still refused.
+    try {
+      StrToFloat(text.toStdString());
+    } catch (const ENumberTooLarge&) {
+      return Verdict::TooLarge;
+    } catch (const EConvertError&) {
+    }
+    return Verdict::Passes;
+  }
+  double v = 0.0;
+  try {
+    v = StrToFloat(text.toStdString());
+  } catch (const ENumberTooLarge&) {
+    return Verdict::TooLarge;
+  } catch (const EConvertError&) {
+    return Verdict::NotNumber;
+  }
+  if (rule_.inLimits && !rule_.inLimits(v)) return Verdict::OutOfLimits;
+  return Verdict::Passes;
+}
+
+void EntryField::Warn(Verdict verdict, const QString& text) {
+  QString message = InputWarningText();
+  if (verdict == Verdict::NotNumber)
+    message += QLatin1Char('\n') + tr("„%1“ není číslo.").arg(QuotedInput(text));
+  else if (verdict == Verdict::TooLarge)
+    message += QLatin1Char('\n') + tr("„%1“ je příliš velké číslo.").arg(QuotedInput(text));
+  // The field holds its last accepted text again, ready to be typed over.
+  setText(accepted_.isEmpty() ? rule_.defaultText : accepted_);
+  selectAll();
+  Messages().Show(window(), BoxIcon::Warning, InputWarningCaption(), message);
+  ActionCounter::Get().Warned();
+  const bool refocus =
+      verdict == Verdict::OutOfLimits ? rule_.refocusOnLimits : rule_.refocusOnNotNumber;
+  if (refocus) setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
 bool EntryField::ExitCheck() {
   if (checking_) return true;
   checking_ = true;
@@ -185,22 +326,19 @@ bool EntryField::ExitCheck() {
     ~Reset() { flag = false; }
   } reset{checking_};
 
-  if (text().isEmpty()) setText(rule_.defaultText);
+  if (text().isEmpty()) {
+    const QString accepted = accepted_;
+    setText(rule_.defaultText);
+    accepted_ = accepted;  // the default is checked like a typed text
+  }
   if (rule_.setsSeparator) SetDecimalSeparator(".");
-  if (!rule_.converts) return true;
-  double v = 0.0;
-  try {
-    v = StrToFloat(text().toStdString());
-  } catch (const EConvertError&) {
-    ShowInputWarning(window());
-    if (rule_.refocusOnNotNumber) setFocus(Qt::OtherFocusReason);
+  const QString checked = text();
+  const Verdict verdict = Judge(checked);
+  if (verdict != Verdict::Passes) {
+    Warn(verdict, checked);
     return false;
   }
-  if (rule_.inLimits && !rule_.inLimits(v)) {
-    ShowInputWarning(window());
-    if (rule_.refocusOnLimits) setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  accepted_ = checked;
   if (OnExit) OnExit();
   return true;
 }
@@ -215,6 +353,17 @@ void EntryField::focusOutEvent(QFocusEvent* e) {
   // so the field and the box never pass the focus back and forth.
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
   if (!isEnabled() || !isVisible()) return;
+  // Leaving the stage discards what it would refuse, without a word.
+  QWidget* next = QApplication::focusWidget();
+  if (next && next->property(kLeavingProperty).toBool() && e->reason() != Qt::OtherFocusReason) {
+    if (Judge(text()) == Verdict::Passes) {
+      if (text().isEmpty()) setText(rule_.defaultText);
+      accepted_ = text();
+    } else {
+      setText(accepted_.isEmpty() ? rule_.defaultText : accepted_);
+    }
+    return;
+  }
   ExitCheck();
 }
 

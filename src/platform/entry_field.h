@@ -8,7 +8,7 @@
 namespace orvel {
 
 enum class KeyFilter {
-  SignedDecimal,  // 0-9 . - and backspace
+  SignedDecimal,  // 0-9 . - and backspace; "," is typed as "."
   Digits,         // 0-9 and backspace
   Count,          // 1-5 and backspace
   None,           // nothing: the text can only be set by the program
@@ -18,9 +18,17 @@ enum class KeyFilter {
 bool KeyAllowed(KeyFilter filter, QChar c);
 
 // Installs the filter on any line edit (also the edit part of a combo box):
-// typed characters outside the set, control characters other than
-// backspace, pasting, dropping and the context menu are all discarded.
+// typed characters outside the set, other control characters, dropping and
+// the context menu are discarded. The editing keys keep their meaning
+// (Ctrl+A, Ctrl+C/X/V, Home, End, Delete); a paste goes in only when every
+// character of it may be typed. A decimal comma becomes the program's point;
+// where no decimal point may be typed, the field says so instead.
 void InstallKeyFilter(QLineEdit* edit, KeyFilter filter);
+
+// Marks a control that leaves a stage or the window ("Zpět", "Zrušit",
+// "Zavřít"): a field the focus moves to it from is not checked; a text it
+// would refuse is dropped for its last accepted value, so leaving always works.
+void MarkLeavingControl(QWidget* control);
 
 struct ExitRule {
   QString defaultText = QStringLiteral("0");
@@ -39,9 +47,19 @@ class EntryField : public QLineEdit {
  public:
   EntryField(KeyFilter filter, ExitRule rule, QWidget* parent = nullptr);
 
+  enum class Verdict { Passes, NotNumber, TooLarge, OutOfLimits };
+  // What the exit check finds in `text` (an empty text stands for the default).
+  Verdict Judge(const QString& text) const;
+
   // The exit check; returns true when the text passed. Runs by itself when
-  // the focus moves to another control of the window.
+  // the focus moves to another control of the window. After a warning the
+  // field holds its last accepted text again, selected.
   bool ExitCheck();
+  // The last text that passed the check or that the program set.
+  const QString& AcceptedText() const { return accepted_; }
+  // True while the user action that is being handled (a click, a key) has
+  // already shown a field's warning: its handler then shows no second one.
+  static bool WarnedInThisAction();
   const ExitRule& Rule() const { return rule_; }
   KeyFilter Filter() const { return filter_; }
   // Runs after each exit check that passed, for windows that react to it.
@@ -64,8 +82,11 @@ class EntryField : public QLineEdit {
   // Picks the face that shows the whole text, from the window's own down.
   void FitText();
 
+  void Warn(Verdict verdict, const QString& text);
+
   KeyFilter filter_;
   ExitRule rule_;
+  QString accepted_;
   bool checking_ = false;
   QFont baseFont_;
   bool fitting_ = false;

@@ -1,5 +1,8 @@
 #include "exercise_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
@@ -138,6 +141,31 @@ void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
   ModalHook() = std::move(hook);
 }
 
+QWidget* ExerciseWindow::FirstControl() const {
+  std::vector<QWidget*> controls;
+  for (QWidget* c : findChildren<QWidget*>())
+    if (c->isVisibleTo(this) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+        c->focusProxy() == nullptr)
+      controls.push_back(c);
+  if (controls.empty()) return nullptr;
+  auto rect = [this](QWidget* c) { return QRect(c->mapTo(this, QPoint(0, 0)), c->size()); };
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+  // The first row: every control beside the topmost one, overlapping its height.
+  const QRect top = rect(controls.front());
+  QWidget* first = controls.front();
+  for (QWidget* c : controls) {
+    const QRect r = rect(c);
+    if (r.top() > top.bottom()) break;
+    if (r.left() < rect(first).left()) first = c;
+  }
+  return first;
+}
+
+void ExerciseWindow::FocusFirstControl() {
+  if (QWidget* first = FirstControl()) first->setFocus(Qt::OtherFocusReason);
+}
+
 void ExerciseWindow::Open() {
   Place();
   closing_ = false;
@@ -174,6 +202,13 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
 }
 
 void ExerciseWindow::reject() { close(); }
+
+void ExerciseWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Each opening starts at the first control, not where the last one ended;
+  // a minimised window restored keeps its focus.
+  if (!e->spontaneous()) FocusFirstControl();
+}
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
   // The original's windows do not close on Escape; Enter presses no default button.

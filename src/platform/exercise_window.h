@@ -54,6 +54,9 @@ class ExerciseWindow : public QDialog {
   int ShowModal();
   // Shows the window as ShowModal does, without the nested loop.
   void Open();
+  // The first control in reading order (rows top to bottom, a row's controls
+  // left to right) that takes the focus by Tab: where every opening starts.
+  QWidget* FirstControl() const;
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
@@ -91,10 +94,12 @@ class ExerciseWindow : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void reject() override;
 
  private:
   void Place();
+  void FocusFirstControl();
   void BuildZoomKeys();
   QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();

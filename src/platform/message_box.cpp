@@ -46,4 +46,9 @@ void ShowInputWarning(QWidget* owner) {
   Messages().Show(owner, BoxIcon::Warning, InputWarningCaption(), InputWarningText());
 }
 
+QString QuotedInput(const QString& text) {
+  if (text.size() <= kQuotedInputLength) return text;
+  return text.left(kQuotedInputLength) + QChar(0x2026);
+}
+
 }  // namespace orvel

@@ -33,6 +33,11 @@ QString InputWarningCaption();
 // The warning of the entry fields.
 void ShowInputWarning(QWidget* owner);
 
+// A typed text as a message quotes it: at most kQuotedInputLength characters,
+// then "…", so that no box grows wider than the screen.
+inline constexpr int kQuotedInputLength = 40;
+QString QuotedInput(const QString& text);
+
 // Records every box instead of showing it, and can run a step when a box
 // would be on screen (to check what the user saw then).
 class RecordingMessages : public MessageService {

@@ -102,6 +102,34 @@ std::string FormatExponent(double value, int precision, int minExpDigits) {
   return out + ExponentText(exp, minExpDigits, true);
 }
 
+// The power of ten of the first significant digit of a plain number
+// ("[-]digits[.digits][e[-]digits]", not all digits zero), plus one: 3 for
+// 123, 0 for 0.5, -2 for 0.001; saturated far outside any double's range.
+long long DecimalMagnitude(const std::string& plain) {
+  size_t i = (plain[0] == '-' || plain[0] == '+') ? 1 : 0;
+  long long magnitude = 0;
+  bool significant = false, fraction = false;
+  for (; i < plain.size() && plain[i] != 'e'; ++i) {
+    if (plain[i] == '.') {
+      fraction = true;
+    } else if (!significant && plain[i] == '0') {
+      if (fraction) --magnitude;
+    } else {
+      significant = true;
+      if (!fraction) ++magnitude;
+    }
+  }
+  if (i < plain.size()) {
+    ++i;
+    const bool negative = plain[i] == '-';
+    if (plain[i] == '-' || plain[i] == '+') ++i;
+    long long exponent = 0;
+    for (; i < plain.size(); ++i) exponent = std::min(exponent * 10 + (plain[i] - '0'), 1LL << 40);
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude;
+}
+
 }  // namespace
 
 const std::string& DecimalSeparator() { return SeparatorStorage(); }
@@ -199,7 +227,14 @@ double StrToFloat(std::string_view text) {
   if (*first == '+') ++first;
   double result = 0.0;
   auto [ptr, ec] = std::from_chars(first, plain.data() + plain.size(), result);
-  if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(result)) return fail();
+  if (ec == std::errc::result_out_of_range && ptr == plain.data() + plain.size()) {
+    if (DecimalMagnitude(plain) > 0)
+      throw ENumberTooLarge("„" + std::string(text) + "“ je příliš velké číslo.");
+    return plain[0] == '-' ? -0.0 : 0.0;
+  }
+  if (ec != std::errc() || ptr != plain.data() + plain.size()) return fail();
+  if (!std::isfinite(result))
+    throw ENumberTooLarge("„" + std::string(text) + "“ je příliš velké číslo.");
   return result;
 }
 

@@ -32,10 +32,19 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Raised by StrToFloat on a number whose magnitude a double cannot hold
+// ("1e400", four hundred nines): it is a number, only too large.
+class ENumberTooLarge : public EConvertError {
+ public:
+  using EConvertError::EConvertError;
+};
+
 // Reads a real number: optional blanks, optional sign, digits with at most one
 // decimal separator (at least one digit), an optional exponent, optional
 // blanks. Anything else ("1.2.3", "-", "", "1,5" while "." is in force) raises
-// EConvertError. Results outside the double range raise too.
+// EConvertError; a magnitude above the double range raises ENumberTooLarge.
+// One below the smallest double ("1e-400") reads as zero of its sign, its
+// nearest double.
 double StrToFloat(std::string_view text);
 
 // The C library's atof: the longest leading number, with "." as separator;

@@ -17,8 +17,20 @@ CanvasRecord RecordRepaint(TGraf* chart) {
 }
 
 std::optional<PrintedNumber> ParseNumber(const QString& raw) {
-  const QString text = raw.trimmed();
+  QString text = raw.trimmed();
   if (text.isEmpty()) return std::nullopt;
+  // "1.9·10³" reads as 1.9e3.
+  if (const int times = text.indexOf(QStringLiteral("·10")); times > 0) {
+    static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString exponent;
+    for (const QChar ch : text.mid(times + 3)) {
+      if (ch == QChar(0x207B)) exponent += QLatin1Char('-');
+      else if (const int d = kSuperscripts.indexOf(ch); d >= 0) exponent += QChar(u'0' + d);
+      else return std::nullopt;
+    }
+    if (exponent.isEmpty() || exponent == QLatin1String("-")) return std::nullopt;
+    text = text.left(times) + QLatin1Char('e') + exponent;
+  }
   QLocale c = QLocale::c();
   c.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
@@ -47,6 +59,8 @@ std::string LabelProblem(const PrintedNumber& printed, double value, double zero
     const double tie = (std::floor(q) + 0.5) * printed.lastDigit;
     if (std::abs(value - tie) <= slack) return "a rounding tie at the printed decimals";
   }
+  if (nonzero && std::abs(printed.value - value) > 0.01 * std::abs(value) + slack)
+    return "more than 1 % from the value at its tick";
   return {};
 }
 

@@ -23,12 +23,13 @@ struct PrintedNumber {
   double value = 0.0;
   double lastDigit = 1.0;
 };
-// Plain fixed or exponent notation with "." as separator; anything else
-// (a "," separator, words) is no number.
+// Plain fixed or exponent notation ("1.9E3", "1.9·10³") with "." as
+// separator; anything else (a "," separator, words) is no number.
 std::optional<PrintedNumber> ParseNumber(const QString& text);
 // Empty when `printed` is `value` within the rounding of its last digit
-// (single-precision scales allowed 1e-6 relative), is not a rounding tie
-// away from it, and is not 0 for a nonzero value; otherwise what is wrong.
+// and within 1 % (single-precision scales allowed 1e-6 relative), is not a
+// rounding tie away from it, and is not 0 for a nonzero value; otherwise
+// what is wrong.
 std::string LabelProblem(const PrintedNumber& printed, double value, double zeroBelow);
 
 // The box a TextOut fills, measured by the canvas in the font it was drawn in.

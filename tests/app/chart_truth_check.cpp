@@ -222,6 +222,17 @@ struct ChartCheck {
     std::vector<bool> used(numbers.size(), false);
     for (const Pair& p : pairs)
       if (!labelOf[p.tick] && !used[p.number]) labelOf[p.tick] = &numbers[p.number], used[p.number] = true;
+    // No two labels of one axis read the same.
+    for (bool vertical : {false, true}) {
+      std::map<QString, int> seen;
+      for (size_t k = 0; k < ticks.size(); ++k)
+        if (labelOf[k] && ticks[k].vertical == vertical) {
+          const QString text = labelOf[k]->call->text.trimmed();
+          if (++seen[text] == 2)
+            found.Add(std::string(vertical ? "X" : "Y") + " labels that read the same",
+                      "two ticks read \"" + Str(text) + "\"");
+        }
+    }
     double xScale = 0.0;
     for (int i = 0; i <= kLast; ++i) xScale = std::max(xScale, std::abs(chart->Units.Abscissa(i)));
     for (size_t k = 0; k < ticks.size(); ++k) {

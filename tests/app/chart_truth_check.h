@@ -22,8 +22,9 @@
 //      label of each Y tick the chart drew) is
 //      k x 0.5 x F x yPerSample for tick k = +-1, +-2, and every X label is
 //      Units.Abscissa of an index drawn at that tick's column, within the
-//      rounding of the label's last digit, not a rounding tie (1e-6
-//      relative), and never 0 for a nonzero value.
+//      rounding of the label's last digit and within 1 %, not a rounding
+//      tie (1e-6 relative), and never 0 for a nonzero value; no two labels
+//      of one axis read the same.
 //  (c) no curve point and no stem lies outside the plot frame
 //      (40..W - 40, 20..H - 20).
 #include <QWidget>

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart_record.h"
 #include "chart_truth_check.h"
 #include "tgraf.h"
 
@@ -100,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
              "X label not the value at its tick"},
         Case{"Undeclared", false, [](TGraf& g) { g.Units.trueValue = nullptr; }, "declares no units"},
         Case{"TopLabelTooHigh", false, [](TGraf& g) { g.NastavMeritkoY(3.0f); }, "Y label not the value at its tick"},
-        // 1.25 would be a tie with one decimal: the chart prints it with two.
         Case{"TopLabelATie", true,
              [](TGraf& g) {
-               // The top line stands for 2.5, the label says 2.5004: its
+               // The top line stands for 2.5, the label says 2.6: its
                // half reads "1.3", the rounding of a tie (1.25).
                g.NastavYMaxChange(2500);
-               g.NastavMeritkoY(2.5004f);
+               g.NastavMeritkoY(2.6f);
              },
              "Y label a rounding tie"},
+
         Case{"ModelDiffers", false,
              [](TGraf& g) { g.Units.trueValue = [](int, int i) { return 2.0 * std::sin(2 * kPi * i * 0.05 / 8) + 0.1; }; },
              "curve point off its value"},
@@ -143,6 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "curve point off its value"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// How the check reads one label against its tick's value.
+TEST(LabelReading, WithinItsLastDigitAndOnePercent) {
+  const struct {
+    const char* text;
+    double value;
+    const char* problem;  // "" : none
+  } cases[] = {
+      {"0.245", 0.245, ""},
+      {"0.2", 0.245, "more than 1 %"},       // the mid line of 0.49
+      {"10", 10.39, "more than 1 %"},        // within its last digit, 4 % off
+      {"10.4", 10.39, ""},
+      {"1.3", 1.25, "a rounding tie"},
+      {"0.0", 0.02, "a nonzero value printed as 0"},
+      {"1900", 1900.0, ""},
+      {"1.9·10³", 1900.0, ""},
+      {"1.9·10³", 1930.0, "more than 1 %"},
+      {"-2·10⁻⁵", -2e-5, ""},
+      {"4·10³⁴", 4e34, ""},
+      {"3·10⁷", 2.4e7, "not the value"},
+  };
+  for (const auto& c : cases) {
+    const auto n = ParseNumber(QString::fromUtf8(c.text));
+    ASSERT_TRUE(n.has_value()) << c.text;
+    const std::string problem = LabelProblem(*n, c.value, 0.0);
+    if (*c.problem == 0) EXPECT_EQ(problem, "") << c.text << " for " << c.value;
+    else EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " for " << c.value << ": " << problem;
+  }
+  for (const char* notANumber : {"·10³", "1.9·10", "1.9·10x", "t [s]"})
+    EXPECT_FALSE(ParseNumber(QString::fromUtf8(notANumber)).has_value()) << notANumber;
+}
 
 // The walk checks only the states a gtest filter selects, so its reading of
 // the filter must be gtest's.

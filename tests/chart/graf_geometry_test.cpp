@@ -544,12 +544,14 @@ TEST(Layout, LabelsOfTheWidenedSingleScale) {
   orvel::SetDecimalSeparator(".");
   // 6.3 is held as 6.30000019...: its fifth lies just above 1.26.
   const TickLabels t = AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false);
-  EXPECT_EQ(t.labels[4].text, "1.3");
+  // 1.3 would be 3 % off: two decimals, as the whole axis then has.
+  EXPECT_EQ(t.labels[4].text, "1.26");
+  EXPECT_EQ(t.labels[8].text, "6.30");
   EXPECT_EQ(t.labels[0].text, "0.0");
   EXPECT_EQ(t.labels[1].text, "0.0");  // minus zero prints without a sign
   // The process-wide separator applies.
   orvel::SetDecimalSeparator(",");
-  EXPECT_EQ(AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false).labels[4].text, "1,3");
+  EXPECT_EQ(AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false).labels[4].text, "1,26");
   orvel::SetDecimalSeparator(".");
 }
 
@@ -659,13 +661,64 @@ TEST(Labels, TickLabelsUseTheLabelRule) {
   const TickLabels t = AxisLabels(1, 500, 345, 1.0f, 1.3f, false, false);
   EXPECT_EQ(t.labels[0].text, "0.65");
   EXPECT_EQ(t.labels[1].text, "-0.65");
-  EXPECT_EQ(t.labels[2].text, "1.3");
+  EXPECT_EQ(t.labels[2].text, "1.30");  // one axis, one count of decimals
   EXPECT_TRUE(t.labels[0].yAxis);
   EXPECT_FALSE(t.labels[4].yAxis);
   EXPECT_DOUBLE_EQ(t.labels[4].value, static_cast<double>(1.0f) * 0.2);
   // A gain of 0.01 no longer labels every tick 0.0.
   const TickLabels g = AxisLabels(1, 455, 281, 10.0f, 0.01f, true, false);
   EXPECT_EQ(g.labels[0].text, "0.005");
-  EXPECT_EQ(g.labels[2].text, "0.01");
+  EXPECT_EQ(g.labels[2].text, "0.010");
   EXPECT_EQ(g.labels[8].text, "10");
+}
+
+// One axis: labels that differ from each other, each its tick's value within
+// 1 % (exactly where one decimal more makes it so), all with one count of
+// decimals; numbers below a million plainly, larger ones as "2.57·10⁷".
+TEST(Labels, EachAxisReadsDistinctValuesWithinOnePercent) {
+  orvel::SetDecimalSeparator(".");
+  struct Case {
+    float meritkoX;
+    bool decimalX;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {0.3f, false, {"0.06", "0.12", "0.18", "0.24", "0.30"}},
+      {0.1f, false, {"0.02", "0.04", "0.06", "0.08", "0.10"}},
+      {1.225f, false, {"0.245", "0.490", "0.735", "0.980", "1.225"}},
+      {20.0f, false, {"4.0", "8.0", "12.0", "16.0", "20.0"}},
+      {630.0f, true, {"126", "252", "378", "504", "630"}},
+      {5.0f, true, {"1", "2", "3", "4", "5"}},
+      {2.0f, true, {"0.4", "0.8", "1.2", "1.6", "2.0"}},
+      {51.95f, false, {"10.39", "20.78", "31.17", "41.56", "51.95"}},
+      {9500.0f, true, {"1900", "3800", "5700", "7600", "9500"}},
+      {2.5e7f, true, {"5.0·10⁶", "1.0·10⁷", "1.5·10⁷", "2.0·10⁷", "2.5·10⁷"}},
+      {7.7e-7f, false, {"0.000000154", "0.000000308", "0.000000462", "0.000000616", "0.000000770"}},
+  };
+  for (const Case& c : cases) {
+    const TickLabels t = AxisLabels(1, 500, 345, c.meritkoX, 1.0f, c.decimalX, false);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(t.labels[4 + k].text, c.texts[k]) << c.meritkoX << " tick " << k + 1;
+  }
+  // Whatever the scale: distinct, within 1 %, one count of decimals.
+  std::uint32_t seed = 7;
+  for (int n = 0; n < 5000; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    const double mantissa = 1.0 + (seed % 9000) / 1000.0;
+    const int e = static_cast<int>((seed >> 16) % 11) - 6;
+    const float scale = static_cast<float>(mantissa * std::pow(10.0, e));
+    for (int layout : {1, 2}) {
+      const TickLabels t = AxisLabels(layout, 455, 369, scale, scale, (seed >> 8) & 1, (seed >> 9) & 1);
+      std::set<std::string> seen;
+      for (int k = 0; k < t.count; ++k) {
+        const TickLabel& l = t.labels[k];
+        EXPECT_TRUE(seen.insert(std::to_string(l.yAxis) + l.text).second) << scale << " " << l.text;
+        EXPECT_NEAR(std::stod(l.text), l.value, 0.01 * std::abs(l.value) * (1 + 1e-9)) << scale << " " << l.text;
+        auto decimalsOf = [](const std::string& text) {
+          const auto dot = text.find('.');
+          return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+        };
+        EXPECT_EQ(decimalsOf(l.text), decimalsOf(t.labels[l.yAxis ? 0 : t.count - 1].text))
+            << scale << " " << l.text;
+      }
+    }
+  }
 }

@@ -699,7 +699,15 @@ TEST(ChartTexts, YLabelsFitLeftOfTheAxisAndReadTheirValue) {
       const int limit = layout == 1 ? 36 : size.width() / 2 - 4;
       for (int k = 0; k < 4; ++k) {
         const CanvasCall& t = texts[2 + k];
-        const std::string text = t.text.toStdString();
+        // "1.9·10³" reads as "1.9E3".
+        QString shown = t.text;
+        if (const int times = shown.indexOf(QStringLiteral("·10")); times >= 0) {
+          QString power;
+          for (const QChar ch : shown.mid(times + 3))
+            power += ch == QChar(0x207B) ? QChar(u'-') : QChar(char16_t(u'0' + QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").indexOf(ch)));
+          shown = shown.left(times) + QLatin1Char('E') + power;
+        }
+        const std::string text = shown.toStdString();
         EXPECT_LE(t.p1.x() + TextBoxWidth(t) - 1, limit) << layout << " " << scale << " " << text;
         EXPECT_GE(t.p1.x(), 0) << text;
         // Read back within half a unit of the last digit shown.

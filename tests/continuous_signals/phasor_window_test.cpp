@@ -106,7 +106,8 @@ TEST_F(Form14Test, KeyFiltersOfTheThreeFields) {
     const char* kept;
   } cases[] = {
       {form.Edit4, "a0,6 3-.", "3"},
-      {form.Edit1, "-2a,5 .7", "-25.7"},
+      {form.Edit1, "-2a5 .7", "-25.7"},
+      {form.Edit1, "0,3", "0.3"},  // the decimal comma is the point
       {form.Edit3, "-45.5a", "455"},
   };
   for (const auto& c : cases) {
@@ -142,7 +143,7 @@ TEST_F(Form14Test, ExitChecksOfTheThreeFields) {
     EXPECT_EQ(c.field->text(), c.after) << c.text;
     ASSERT_EQ(boxes.boxes.size(), c.warned ? 1u : 0u) << c.text;
     if (c.warned) {
-      EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
+      EXPECT_TRUE(boxes.boxes[0].text.startsWith(kInputWarningText));
       EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
     }
   }

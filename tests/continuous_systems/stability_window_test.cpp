@@ -230,18 +230,25 @@ TEST_F(Form11Test, ExitCheckOfTheCoefficientFields) {
     QString after;
   };
   const Case cases[] = {
-      {"", 0, "0"},          {"999.9", 0, "999.9"}, {"-999.9", 0, "-999.9"}, {"1000", 1, "1000"},
-      {"-1000", 1, "-1000"}, {"1.2.3", 1, "1.2.3"}, {"-", 1, "-"},
+      {"", 0, "0"},       {"999.9", 0, "999.9"}, {"-999.9", 0, "-999.9"}, {"1000", 1, "5"},
+      {"-1000", 1, "5"},  {"1.2.3", 1, "5"},     {"-", 1, "5"},           {"0", 0, "0"},
+      {"99999", 1, "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     boxes.boxes.clear();
-    form.Edit11->setText(c.text);
+    // Typed over the last accepted "5": a warned text gives way to it again.
+    form.Edit11->setText("5");
+    form.Edit11->selectAll();
+    form.Edit11->insert(c.text);
     form.Edit11->ExitCheck();
     EXPECT_EQ(form.Edit11->text(), c.after);
     ASSERT_EQ(boxes.boxes.size(), c.warnings);
     if (c.warnings) {
-      EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
+      EXPECT_TRUE(boxes.boxes[0].text.startsWith(kInputWarningText));
+      boxes.boxes.clear();
+      EXPECT_TRUE(form.Edit11->ExitCheck()) << "no trap: leaving again passes";
+      EXPECT_TRUE(boxes.boxes.empty());
     }
   }
 }
@@ -268,8 +275,11 @@ TEST_F(Form11Test, FieldsTakeOnlySignedDecimals) {
   Start(1);
   form.Button1Click();
   form.Edit11->setText("");
-  QTest::keyClicks(form.Edit11, "-1a, 2.5x");
+  QTest::keyClicks(form.Edit11, "-1a 2.5x");
   EXPECT_EQ(form.Edit11->text(), "-12.5");
+  form.Edit11->setText("");
+  QTest::keyClicks(form.Edit11, "-0,25");
+  EXPECT_EQ(form.Edit11->text(), "-0.25") << "the decimal comma is the point";
 }
 
 TEST_F(Form11Test, NotANumberAtPotvrditKeepsTheCoefficientStage) {

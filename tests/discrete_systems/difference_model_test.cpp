@@ -1,4 +1,5 @@
 #include "difference_model.h"
+#include "round_top.h"
 
 #include <gtest/gtest.h>
 
@@ -260,11 +261,14 @@ void ExpectTruthfulSamples(const DifferenceRun& run) {
   if (largest > 0.0) {
     EXPECT_GE(fullScale, 10000);
     EXPECT_LE(fullScale, 100000);
-    EXPECT_FLOAT_EQ(run.MeritkoY, static_cast<float>(fullScale * run.SampleUnit));
-    EXPECT_NEAR(run.MeritkoY, largest, 5e-5 * largest);
+    // The top line is the round number over the largest stem.
+    EXPECT_FLOAT_EQ(run.MeritkoY, static_cast<float>(run.YMaxChange * run.SampleUnit));
+    EXPECT_GE(run.YMaxChange, fullScale);
+    EXPECT_NEAR(run.MeritkoY, RoundTopOver(fullScale * run.SampleUnit), 1e-6 * run.MeritkoY);
   } else {
     EXPECT_EQ(fullScale, 0);
     EXPECT_EQ(run.MeritkoY, static_cast<float>(run.SampleUnit)) << "the top line is one unit";
+    EXPECT_EQ(run.YMaxChange, 0);
   }
 }
 
@@ -369,7 +373,9 @@ TEST(DifferenceRun, LargestPopulationStaysWithinTheChart) {
   const DifferenceRun run = ComputeDifferenceRun(2, p);
   for (int n = 1; n < kDifferenceChartSteps; ++n) EXPECT_GT(run.Samples[n], run.Samples[n - 1]);
   EXPECT_LE(run.Samples[50], 100000);
-  EXPECT_NEAR(run.MeritkoY, DifferenceStateAfter(2, p, 50), 5e-5 * run.MeritkoY);
+  // About 2.34e7: the top line 4e7, its half 2e7.
+  EXPECT_GT(DifferenceStateAfter(2, p, 50), 2.3e7);
+  EXPECT_FLOAT_EQ(run.MeritkoY, 4e7f);
 }
 
 TEST(DifferenceRun, FallingPopulationIsLabelledWithItsFirstValue) {

@@ -280,9 +280,10 @@ TEST_F(Form4Test, ScrollRedrawsValueResultAndChart) {
   EXPECT_EQ(g.Data[1], 0);
   EXPECT_TRUE(g.ShowLine1);
   // The top label is the value of the full scale the stems are drawn with.
-  const double fullScale = static_cast<double>(graf::FullScale(g.Data, true, false, false, 0));
+  const double fullScale = static_cast<double>(graf::FullScale(g.Data, true, false, false, g.YMaxChange()));
   EXPECT_FLOAT_EQ(g.MeritkoY(), static_cast<float>(fullScale * unit));
-  EXPECT_NEAR(g.MeritkoY(), 1000.0 * std::pow(1.01, 50), unit);
+  // 1000 · 1.01⁵⁰ = 1644.6 under the round top 2000.
+  EXPECT_FLOAT_EQ(g.MeritkoY(), 2000.0f);
 
   // The result line belongs to the state: a repaint draws it again.
   record.Clear();

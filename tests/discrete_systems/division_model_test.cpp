@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "division_model.h"
+#include "round_top.h"
 
 namespace orvel {
 namespace {
@@ -278,11 +279,17 @@ void ExpectTruthfulPlot(const DivisionArray& g, int t) {
   if (largest > 0.0) {
     EXPECT_GE(fullScale, 10000);
     EXPECT_LE(fullScale, 100000);
-    EXPECT_NEAR(plot.MeritkoY, largest, 5e-5 * largest);
+    // The top line is the round number over the largest stem, a whole
+    // number of samples.
+    EXPECT_GE(plot.YMaxChange, fullScale);
+    const double top = RoundTopOver(fullScale * plot.SampleUnit);
+    if (top <= FLT_MAX) EXPECT_NEAR(plot.MeritkoY, top, 1e-6 * plot.MeritkoY);
+    else EXPECT_EQ(plot.YMaxChange, fullScale) << "no round number beyond the floats";
+    EXPECT_FLOAT_EQ(plot.MeritkoY, static_cast<float>(plot.YMaxChange * plot.SampleUnit));
   } else {
-    fullScale = 1;
+    EXPECT_EQ(plot.YMaxChange, 0);
+    EXPECT_FLOAT_EQ(plot.MeritkoY, static_cast<float>(plot.SampleUnit));
   }
-  EXPECT_FLOAT_EQ(plot.MeritkoY, static_cast<float>(fullScale * plot.SampleUnit));
 }
 
 const DivisionArray kExample = {0,        2,         1.8f,       0.12f,       -0.492f,    -0.2328f,
@@ -334,7 +341,8 @@ TEST(ImpulsePlot, WorkedExamples) {
   EXPECT_EQ(plot.Stems[0], 10000);
   EXPECT_EQ(plot.Stems[1], -30000);
   EXPECT_EQ(plot.Stems[2], 20000);
-  EXPECT_FLOAT_EQ(plot.MeritkoY, 3.0f);
+  EXPECT_FLOAT_EQ(plot.MeritkoY, 5.0f);  // ticks 2.5 and 5 over the largest 3
+  EXPECT_EQ(plot.YMaxChange, 50000);
   // 0.7 beside 1: drawn at seven tenths, no longer at six.
   const ImpulsePlot tenths = PlotImpulse({1, 0.7f}, 1);
   EXPECT_EQ(tenths.Stems[1] * 10, tenths.Stems[0] * 7);

@@ -10,6 +10,7 @@
 #include "gallery.h"
 #include "graf_geometry.h"
 #include "window_pictures.h"
+#include "round_top.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -133,29 +134,32 @@ TEST_F(Form3Test, ControlsStandAtTheirPlaces) {
   EXPECT_EQ(form.StepTimer->interval(), 1);
 }
 
-TEST_F(Form3Test, CoefficientFieldsRefuseZeroAndTheLimits) {
+TEST_F(Form3Test, CoefficientFieldsTakeZeroAndRefuseTheLimits) {
   const ExitRule rule = DivisionCoefficientRule();
   EXPECT_EQ(rule.defaultText, "0");
   EXPECT_FALSE(rule.refocusOnNotNumber);
-  for (double v : {-999.99, -0.001, 0.5, 999.0}) EXPECT_TRUE(rule.inLimits(v)) << v;
-  for (double v : {-1000.0, 0.0, 1000.0, 5000.0}) EXPECT_FALSE(rule.inLimits(v)) << v;
+  for (double v : {-999.99, -0.001, 0.0, 0.5, 999.0}) EXPECT_TRUE(rule.inLimits(v)) << v;
+  for (double v : {-1000.0, 1000.0, 5000.0}) EXPECT_FALSE(rule.inLimits(v)) << v;
 
   Degrees(0, 0);
   form.Button1Click();
   EntryField* field = form.NumeratorField(0);
   field->setText(QString());
-  EXPECT_FALSE(field->ExitCheck());
-  EXPECT_EQ(field->text(), "0") << "an emptied field shows its default";
-  ASSERT_EQ(boxes.boxes.size(), 1u) << "and 0 is warned about";
-  EXPECT_EQ(boxes.boxes[0].text, kInputWarningText);
-  field->setText(QStringLiteral("-"));
-  EXPECT_FALSE(field->ExitCheck());
-  EXPECT_EQ(field->text(), "-") << "the wrong text stays";
-  field->setText(QStringLiteral("2.5"));
   EXPECT_TRUE(field->ExitCheck());
-  EXPECT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(field->text(), "0") << "an emptied field shows its default";
+  EXPECT_TRUE(boxes.boxes.empty()) << "and 0 is a coefficient like any other";
+  field->setText(QStringLiteral("2.5"));
+  field->selectAll();
+  field->insert(QStringLiteral("-"));
+  EXPECT_FALSE(field->ExitCheck());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(field->text(), "2.5") << "the last accepted value, to be typed over";
+  EXPECT_EQ(field->selectedText(), "2.5");
+  EXPECT_TRUE(field->ExitCheck()) << "leaving again raises nothing";
+  EXPECT_EQ(boxes.boxes.size(), 1u);
   field->setFocus();
-  QTest::keyClicks(field, QStringLiteral("a, e"));
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClicks(field, QStringLiteral("a e"));
   EXPECT_EQ(field->text(), "2.5");
 }
 
@@ -406,7 +410,9 @@ TEST_F(Form3Test, ScaleFollowsTheLargestMagnitudeAlsoWhenNegative) {
   form.ScrollBar3->UserAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(form.TermCount, 0);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), -3.0, 1e-9);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 3.0f);
+  // The round top over 3, its stems drawn at that full scale.
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 5.0f);
+  EXPECT_NEAR(form.Graf1->YMaxChange() * form.Graf1->Units.yPerSample[0], 5.0, 1e-9);
 }
 
 TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
@@ -416,7 +422,7 @@ TEST_F(Form3Test, ChartShowsTheFirstTermAtOnce) {
   EXPECT_EQ(form.ScrollBar3->Position(), 0);
   EXPECT_TRUE(form.Graf1->ShowLine1);
   EXPECT_NEAR(StemValue(*form.Graf1, 0), 0.7, 1e-6);
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 0.7f);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), 1.0f);
   for (int i = 1; i < 421; ++i) ASSERT_EQ(form.Graf1->Data[i], 0) << i;
 }
 
@@ -430,7 +436,7 @@ TEST_F(Form3Test, GrowingSeriesWithinTheFloatRangeIsShown) {
   EXPECT_NEAR(form.Division.Impulse()[10] / (-75.0 * std::pow(ratio, 9)), 1.0, 1e-6);
   Step(form.ScrollBar3, 10);
   EXPECT_NEAR(StemValue(*form.Graf1, kStemAt[10]) / form.Division.Impulse()[10], 1.0, 1e-5);
-  EXPECT_NEAR(form.Graf1->MeritkoY(), std::fabs(form.Division.Impulse()[10]), 1e30);
+  EXPECT_NEAR(form.Graf1->MeritkoY(), RoundTopOver(std::fabs(form.Division.Impulse()[10])), 1e30);
 }
 
 TEST_F(Form3Test, RepaintsKeepEverythingTheStageShows) {
@@ -562,7 +568,6 @@ TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
     const char* says;
   } cases[] = {
       {{"1"}, {"0", "0"}, "nulové"},
-      {{"1", "0", "1"}, {"0", "1", "1"}, "vyšší stupeň"},
       {{"1"}, {"0.001", "-999"}, "rozsah"},
   };
   for (const auto& c : cases) {
@@ -577,6 +582,40 @@ TEST_F(Form3Test, DivisionsThatCannotGiveASeriesAreReported) {
     form.Button2Click();
     ASSERT_EQ(form.Stage, 0);
   }
+}
+
+// Only the coefficient that gives a polynomial its chosen degree must not be
+// zero; "Potvrdit" names it in one message and goes back to it.
+TEST_F(Form3Test, AZeroLeadingCoefficientIsNamedAtPotvrdit) {
+  const struct {
+    QStringList numerator, denominator;
+    const char* says;
+    bool inNumerator;
+  } cases[] = {
+      {{"0", "1"}, {"1", "0.5"}, "z^1 v čitateli je nulový", true},
+      {{"1", "0", "1"}, {"0", "1", "1"}, "z^2 ve jmenovateli je nulový", false},
+      {{"0"}, {"2"}, "z^0 v čitateli je nulový", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    boxes.boxes.clear();
+    Compute(c.numerator, c.denominator);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, kInputWarningCaption);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.says)));
+    ExpectBackAtTheCoefficients(form, c.inNumerator
+                                          ? form.NumeratorField(form.NumeratorDegree)
+                                          : form.DenominatorField(form.DenominatorDegree));
+    form.Button2Click();
+    ASSERT_EQ(form.Stage, 0);
+  }
+  // z/(z − 0.5): the missing constant of the numerator is a zero like any other.
+  boxes.boxes.clear();
+  Compute({"1", "0"}, {"1", "-0.5"});
+  EXPECT_TRUE(boxes.boxes.empty());
+  ASSERT_EQ(form.Stage, 2);
+  for (int k = 0; k <= 10; ++k)
+    EXPECT_NEAR(form.Division.Impulse()[k], std::pow(0.5, k), 1e-6) << k;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "entry_field.h"
+#include "extreme_numbers.h"
 #include "fonts.h"
 #include "message_box.h"
 #include "number_format.h"
@@ -22,7 +24,7 @@ TEST(KeyFilters, EachFilterKeepsOnlyItsCharacters) {
     const char* typed;
     const char* kept;
   } cases[] = {
-      {KeyFilter::SignedDecimal, "-12.5a, x7", "-12.57"},
+      {KeyFilter::SignedDecimal, "-12.5a x7", "-12.57"},
       {KeyFilter::Digits, "-12.5a, 7", "1257"},
       {KeyFilter::Count, "0123456 9", "12345"},
       {KeyFilter::None, "Skokem 12", ""},
@@ -35,20 +37,75 @@ TEST(KeyFilters, EachFilterKeepsOnlyItsCharacters) {
   }
 }
 
-TEST(KeyFilters, BackspaceWorksAndPasteIsDiscarded) {
+TEST(KeyFilters, BackspaceWorksAndPasteTakesOnlyWhatMayBeTyped) {
   EntryField field(KeyFilter::SignedDecimal, ExitRule{});
   field.show();
   QTest::keyClicks(&field, "123");
   QTest::keyClick(&field, Qt::Key_Backspace);
   EXPECT_EQ(field.text(), "12");
-  QGuiApplication::clipboard()->setText("999");
+  QGuiApplication::clipboard()->setText("abc");
   QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field.text(), "12") << "no number: nothing goes in";
+  QGuiApplication::clipboard()->setText(" 9,5 ");
   QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(field.text(), "12");
-  // A control character typed directly is discarded too.
+  EXPECT_EQ(field.text(), "129.5") << "a pasted decimal comma is the point";
+  // A control character typed directly is discarded.
   QKeyEvent ctrlChar(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x16)));
   QApplication::sendEvent(&field, &ctrlChar);
-  EXPECT_EQ(field.text(), "12");
+  EXPECT_EQ(field.text(), "129.5");
+}
+
+// The editing keys a student uses in any text field work in every kind.
+TEST(KeyFilters, EditingKeysWorkInEveryField) {
+  for (KeyFilter filter : {KeyFilter::SignedDecimal, KeyFilter::Digits, KeyFilter::Count}) {
+    SCOPED_TRACE(static_cast<int>(filter));
+    QWidget window;
+    auto* field = new EntryField(filter, ExitRule{}, &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QTest::keyClicks(field, "1234");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "1234") << "Ctrl+A";
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234") << "Ctrl+C";
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "") << "Ctrl+X";
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "12341234") << "Ctrl+V";
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "2341234") << "Home, Delete";
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "234123") << "End, Backspace";
+  }
+}
+
+// A Czech keyboard's numeric keypad types ",": it is the decimal point, shown
+// as the program shows numbers. Where only whole numbers go, the field says so.
+TEST(KeyFilters, TheDecimalCommaIsThePoint) {
+  QWidget window;
+  auto* decimal = new EntryField(KeyFilter::SignedDecimal, ExitRule{}, &window);
+  auto* digits = new EntryField(KeyFilter::Digits, ExitRule{}, &window);
+  digits->move(0, 40);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  decimal->setFocus();
+  QTest::keyClicks(decimal, "0,3");
+  EXPECT_EQ(decimal->text(), "0.3");
+  decimal->clear();
+  QTest::keyClick(decimal, Qt::Key_1);
+  QTest::keyClick(decimal, Qt::Key_Comma, Qt::KeypadModifier);
+  QTest::keyClick(decimal, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(decimal->text(), "1.5") << "the keypad's separator";
+  digits->setFocus();
+  QToolTip::hideText();
+  QTest::keyClicks(digits, "4,");
+  EXPECT_EQ(digits->text(), "4");
+  EXPECT_TRUE(QToolTip::isVisible()) << "the comma is not dropped without a word";
+  EXPECT_TRUE(QToolTip::text().contains("celé číslo"));
 }
 
 namespace {
@@ -61,38 +118,101 @@ ExitRule NonZeroRule() {  // the polynomial-division fields
 
 }  // namespace
 
+// The texts are typed over the last accepted one, "7"; after a warning the
+// field holds "7" again, selected, so the student can type over it or leave.
 TEST(ExitCheck, FieldTable) {
+  const QString warning = QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím");
   struct Case {
     ExitRule rule;
     const char* text;
     const char* after;
-    int warnings;
+    const char* says;  // nullptr: no warning; "": just the warning
   } cases[] = {
-      {CoefficientRule(), "", "0", 0},        // emptied: the default, no warning
-      {CoefficientRule(), "999.99", "999.99", 0},
-      {CoefficientRule(), "-999.99", "-999.99", 0},
-      {CoefficientRule(), "1000", "1000", 1},
-      {CoefficientRule(), "-1000", "-1000", 1},
-      {CoefficientRule(), "1.2.3", "1.2.3", 1},  // not a number: warned once, text kept
-      {CoefficientRule(), "-", "-", 1},
-      {CoefficientRule(), ".", ".", 1},
-      {CoefficientRule(), "--5", "--5", 1},
-      {NonZeroRule(), "", "0", 1},  // the default 0 is outside these limits
-      {NonZeroRule(), "0.5", "0.5", 0},
+      {CoefficientRule(), "", "0", nullptr},  // emptied: the default, no warning
+      {CoefficientRule(), "999.99", "999.99", nullptr},
+      {CoefficientRule(), "-999.99", "-999.99", nullptr},
+      {CoefficientRule(), "0", "0", nullptr},
+      {CoefficientRule(), "1000", "7", ""},
+      {CoefficientRule(), "-1000", "7", ""},
+      {CoefficientRule(), "1.2.3", "7", "„1.2.3“ není číslo."},
+      {CoefficientRule(), "-", "7", "„-“ není číslo."},
+      {CoefficientRule(), ".", "7", "„.“ není číslo."},
+      {CoefficientRule(), "--5", "7", "„--5“ není číslo."},
+      {CoefficientRule(), "1e400", "7", "„1e400“ je příliš velké číslo."},
+      {CoefficientRule(), "1e-400", "1e-400", nullptr},
+      {NonZeroRule(), "", "7", ""},  // the default 0 is outside these limits
+      {NonZeroRule(), "0.5", "0.5", nullptr},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     ScopedRecordingMessages boxes;
     EntryField field(KeyFilter::SignedDecimal, c.rule);
-    field.setText(QString::fromLatin1(c.text));
-    field.ExitCheck();
-    EXPECT_EQ(field.text().toStdString(), c.after) << '"' << c.text << '"';
-    ASSERT_EQ(static_cast<int>(boxes.boxes.size()), c.warnings) << '"' << c.text << '"';
-    for (const auto& box : boxes.boxes) {
-      EXPECT_EQ(box.caption, QStringLiteral("Chybné zadání"));
-      EXPECT_EQ(box.text, QStringLiteral("Zadané číslo neodpovídá omezujícím kritériím"));
-      EXPECT_EQ(box.icon, BoxIcon::Warning);
+    field.setText(QStringLiteral("7"));
+    field.selectAll();
+    field.insert(QString::fromLatin1(c.text));
+    EXPECT_EQ(field.ExitCheck(), c.says == nullptr);
+    EXPECT_EQ(field.text().toStdString(), c.after);
+    ASSERT_EQ(boxes.boxes.size(), c.says ? 1u : 0u);
+    if (!c.says) continue;
+    EXPECT_EQ(field.selectedText(), field.text()) << "selected, to be typed over";
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Chybné zadání"));
+    EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes.boxes[0].text,
+              *c.says ? warning + "\n" + QString::fromUtf8(c.says) : warning);
+    // Left again at once, the field passes: it never traps the student.
+    boxes.boxes.clear();
+    EXPECT_TRUE(field.ExitCheck());
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
+}
+
+// Every kind of field calls a number no double holds too large, and quotes
+// at most 40 characters of it.
+TEST(ExitCheck, OverflowingTextsAreTooLargeInEveryFieldKind) {
+  ExitRule amplitude;
+  amplitude.defaultText = QStringLiteral("1");
+  amplitude.inLimits = [](double v) { return std::fabs(v) <= 10.0; };
+  ExitRule count;
+  count.setsSeparator = false;
+  count.inLimits = [](double v) { return std::fabs(v) >= 0.01 && std::fabs(v) <= 10.0; };
+  ExitRule phase;
+  phase.setsSeparator = false;
+  phase.converts = false;
+  const struct {
+    KeyFilter filter;
+    ExitRule rule;
+  } kinds[] = {{KeyFilter::SignedDecimal, CoefficientRule()},
+               {KeyFilter::SignedDecimal, NonZeroRule()},
+               {KeyFilter::SignedDecimal, amplitude},
+               {KeyFilter::Count, count},
+               {KeyFilter::Digits, phase}};
+  for (const auto& kind : kinds) {
+    for (const std::string& text : extreme::Overflowing()) {
+      const QString typed = QString::fromStdString(text);
+      bool typable = true;
+      for (QChar ch : typed) typable = typable && KeyAllowed(kind.filter, ch);
+      if (!typable) continue;
+      SCOPED_TRACE(text.substr(0, 30));
+      ScopedRecordingMessages boxes;
+      EntryField field(kind.filter, kind.rule);
+      field.insert(typed);
+      EXPECT_EQ(field.Judge(typed), EntryField::Verdict::TooLarge);
+      EXPECT_FALSE(field.ExitCheck());
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_TRUE(boxes.boxes[0].text.contains("je příliš velké číslo"));
+      EXPECT_FALSE(boxes.boxes[0].text.contains("není číslo"));
+      EXPECT_TRUE(boxes.boxes[0].text.contains(typed.left(40) + QChar(0x2026)) ||
+                  typed.size() <= 40);
+      EXPECT_FALSE(boxes.boxes[0].text.contains(typed.left(41)));
+      EXPECT_EQ(field.text(), kind.rule.defaultText) << "the last accepted text";
     }
   }
+}
+
+TEST(ExitCheck, AMessageQuotesAtMostFortyCharacters) {
+  EXPECT_EQ(QuotedInput(QString(40, 'x')), QString(40, 'x'));
+  EXPECT_EQ(QuotedInput(QString(41, 'x')), QString(40, 'x') + QChar(0x2026));
+  EXPECT_EQ(QuotedInput(QString()), QString());
 }
 
 TEST(ExitCheck, TheFirstCheckSetsThePointAsSeparatorForGood) {
@@ -146,6 +266,25 @@ TEST(ExitCheck, FocusRulesAfterTheWarning) {
     f.MoveFocus();
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), f.second) << "not a number: the focus stays where it went";
+  }
+  {
+    // Typed after a warning about another text, the field warns again once,
+    // and holds the last accepted text: leaving it then raises nothing.
+    ScopedRecordingMessages boxes;
+    TwoFields f(CoefficientRule());
+    f.first->setText("12");
+    QTest::keyClick(f.first, Qt::Key_End);
+    QTest::keyClicks(f.first, "000");
+    f.MoveFocus();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), f.first);
+    EXPECT_EQ(f.first->text(), "12");
+    EXPECT_EQ(f.first->selectedText(), "12");
+    QTest::keyClick(f.first, Qt::Key_Backspace);
+    f.MoveFocus();
+    EXPECT_EQ(boxes.boxes.size(), 1u) << "emptied and left: the default, no warning";
+    EXPECT_EQ(f.first->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), f.second);
   }
   {
     ScopedRecordingMessages boxes;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "extreme_numbers.h"
 #include "number_format.h"
 
 using namespace orvel;
@@ -87,6 +88,39 @@ TEST_F(NumberFormat, StrToFloatAcceptsNumbers) {
 TEST_F(NumberFormat, StrToFloatRejectsWhatIsNotANumber) {
   for (const char* text : {"", "-", ".", "-.", "1.2.3", "1,5", "a", " ", "1e", "1e+", "--1", "1-", "1e999"})
     EXPECT_THROW(StrToFloat(text), EConvertError) << '"' << text << '"';
+}
+
+// A number a double cannot hold is called too large, never replaced by 0 or
+// called no number; one below the smallest double is its nearest, zero.
+TEST_F(NumberFormat, StrToFloatAtTheEndsOfTheRange) {
+  for (const std::string& text : extreme::Overflowing()) {
+    SCOPED_TRACE(text.substr(0, 30));
+    EXPECT_THROW(StrToFloat(text), ENumberTooLarge);
+  }
+  for (const std::string& text : extreme::Underflowing()) {
+    SCOPED_TRACE(text.substr(0, 30));
+    double v = 1.0;
+    ASSERT_NO_THROW(v = StrToFloat(text));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(std::signbit(v), text[0] == '-');
+  }
+  for (const auto& c : extreme::HugeDigitsInRange()) {
+    SCOPED_TRACE(c.text.substr(0, 30));
+    double v = 0.0;
+    ASSERT_NO_THROW(v = StrToFloat(c.text));
+    EXPECT_DOUBLE_EQ(v, c.value);
+  }
+  // The largest double still reads; what is not a number is no "too large".
+  EXPECT_DOUBLE_EQ(StrToFloat("1.7976931348623157e308"), 1.7976931348623157e308);
+  for (const char* text : {"1.2.3", "-", "9e", "1e400x"}) {
+    try {
+      StrToFloat(text);
+      ADD_FAILURE() << text;
+    } catch (const ENumberTooLarge&) {
+      ADD_FAILURE() << text << " is no number, not a large one";
+    } catch (const EConvertError&) {
+    }
+  }
 }
 
 TEST_F(NumberFormat, CLibraryConversionReadsALeadingNumber) {
