@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>SafeSave</name>
+    <message>
+        <source>Přístup odepřen: na toto místo nemáte právo zapisovat.</source>
+        <translation>Permission denied: you may not write to this place.</translation>
+    </message>
+    <message>
+        <source>Systém souborů je jen pro čtení.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Na disku není dost místa.</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <source>Složka, do které se ukládá, neexistuje.</source>
+        <translation>The folder to save into does not exist.</translation>
+    </message>
+    <message>
+        <source>Pod tímto názvem už je složka.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Název souboru je příliš dlouhý.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Soubor je pro tento systém souborů příliš velký.</source>
+        <translation>The file is too large for this file system.</translation>
+    </message>
+    <message>
+        <source>Zařízení hlásí chybu čtení nebo zápisu.</source>
+        <translation>The device reports a read or write error.</translation>
+    </message>
+    <message>
+        <source>Program má otevřeno příliš mnoho souborů.</source>
+        <translation>The program has too many files open.</translation>
+    </message>
+    <message>
+        <source>Zápis do souboru selhal (systém hlásí: %1).</source>
+        <translation>Writing the file failed (the system says: %1).</translation>
+    </message>
+    <message>
+        <source>Zápis do souboru selhal.</source>
+        <translation>Writing the file failed.</translation>
+    </message>
+    <message>
+        <source>Chyba při ukládání</source>
+        <translation>Error while saving</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo uložit.
+%2</source>
+        <translation>The file “%1” could not be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>Obsah souboru se nepodařilo připravit.</source>
+        <translation>The content of the file could not be prepared.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>Chybí klíč „%1“.</source>
+        <translation>The key “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být číslo.</source>
+        <translation>The key “%1” must be a number.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být celé číslo (je %2).</source>
+        <translation>The key “%1” must be a whole number (it is %2).</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is not in the range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být true nebo false.</source>
+        <translation>The key “%1” must be true or false.</translation>
+    </message>
+    <message>
+        <source>Hodnota %2 klíče „%1“ neleží v rozsahu posuvníku %3 až %4.</source>
+        <translation>The value %2 of the key “%1” is outside the scroll bar’s range %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Hodnotu %2 klíče „%1“ posuvník nenastaví: jeho krok je %3.</source>
+        <translation>The scroll bar cannot be set to the value %2 of the key “%1”: its step is %3.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být text pole (nebo číslo).</source>
+        <translation>The key “%1” must be the field’s text (or a number).</translation>
+    </message>
+    <message>
+        <source>Text klíče „%1“ je delší, než pole pojme.</source>
+        <translation>The text of the key “%1” is longer than the field holds.</translation>
+    </message>
+    <message>
+        <source>Znak „%2“ klíče „%1“ do tohoto pole napsat nelze.</source>
+        <translation>The character “%2” of the key “%1” cannot be typed into this field.</translation>
+    </message>
+    <message>
+        <source>Pole tuto hodnotu nepřijme.</source>
+        <translation>The field does not accept this value.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“: %2</source>
+        <translation>Key “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být seznam.</source>
+        <translation>The key “%1” must be a list.</translation>
+    </message>
+    <message>
+        <source>Seznam „%1“ má %2 položek, patří do něj %3 až %4.</source>
+        <translation>The list “%1” has %2 items; it takes %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Položka „%1“ musí být objekt.</source>
+        <translation>The item “%1” must be an object.</translation>
+    </message>
+    <message>
+        <source>Soubor je větší než 1 MB; nastavení je vždy mnohem menší.</source>
+        <translation>The file is larger than 1 MB; a set-up is always much smaller.</translation>
+    </message>
+    <message>
+        <source>Soubor není platný JSON (chyba u znaku %1).</source>
+        <translation>The file is not valid JSON (error at character %1).</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje objekt JSON.</source>
+        <translation>The file holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>Soubor není nastavení programu ORVEL (klíč „format“ nemá hodnotu „%1“).</source>
+        <translation>The file is not an ORVEL set-up (the key “format” is not “%1”).</translation>
+    </message>
+    <message>
+        <source>Klíč „version“ musí být kladné celé číslo.</source>
+        <translation>The key “version” must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Soubor je z novější verze programu (verze formátu %1; tato verze programu zná verzi %2).</source>
+        <translation>The file comes from a newer version of the program (format version %1; this version knows version %2).</translation>
+    </message>
+    <message>
+        <source>Chybí klíč „exercise“ s názvem cvičení.</source>
+        <translation>The key “exercise” with the exercise’s name is missing.</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Nastavení nelze otevřít</source>
+        <translation>Cannot open the set-up</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít jako nastavení.
+%2</source>
+        <translation>The file “%1” cannot be opened as a set-up.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>orvel::EntryField</name>
     <message>
         <source>Do tohoto pole se píše celé číslo, bez desetinné tečky.</source>
@@ -37,6 +203,14 @@
     <message>
         <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
         <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel)</source>
+        <translation>ORVEL set-ups (*.orvel)</translation>
     </message>
 </context>
 <context>
@@ -249,6 +423,30 @@
         <source>ORVEL – Virtuální laboratoř</source>
         <translation>ORVEL – Virtual Lab</translation>
     </message>
+    <message>
+        <source>Otevřít nastavení…</source>
+        <translation>Open set-up…</translation>
+    </message>
+    <message>
+        <source>Nejprve zavřete otevřené cvičení.</source>
+        <translation>Close the open exercise first.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ program nezná.</source>
+        <translation>The program does not know the exercise “%1”.</translation>
+    </message>
+    <message>
+        <source>Cvičení „%1“ nastavení neukládá.</source>
+        <translation>The exercise “%1” keeps no set-ups.</translation>
+    </message>
+    <message>
+        <source>Otevřít nastavení</source>
+        <translation>Open set-up</translation>
+    </message>
+    <message>
+        <source>Nastavení ORVEL (*.orvel);;Všechny soubory (*)</source>
+        <translation>ORVEL set-ups (*.orvel);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm11</name>
@@ -396,6 +594,13 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Koeficient u z^%1 ve jmenovateli je nulový, a jmenovatel by tak neměl zvolený stupeň m = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
         <translation>The coefficient of z^%1 in the denominator is zero, so the denominator would not have the chosen degree m = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm4</name>
+    <message>
+        <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
+        <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +792,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Graf zatím neukazuje žádná data.</source>
         <translation>The chart shows no data yet.</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
     </message>
 </context>
 </TS>

@@ -21,19 +21,7 @@
 namespace orvel {
 namespace {
 
-SaveFileAsker& Asker() {
-  static SaveFileAsker asker;
-  return asker;
-}
-
 const QString kFolderKey = QStringLiteral("chart/exportFolder");
-
-// The program's settings, also where the application has not named itself.
-std::unique_ptr<QSettings> Settings() {
-  auto name = [](const QString& given) { return given.isEmpty() ? QStringLiteral("ORVEL") : given; };
-  return std::make_unique<QSettings>(name(QCoreApplication::organizationName()),
-                                     name(QCoreApplication::applicationName()));
-}
 
 // A file name from the chart's title, without characters file systems refuse.
 QString ProposedName(const TGraf& chart, const QString& suffix) {
@@ -65,22 +53,15 @@ bool WriteFile(TGraf& chart, const QString& fileName, const ContentWriter& write
 
 }  // namespace
 
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
-  if (Asker()) return Asker()(owner, caption, proposed, filter);
-  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
-}
-
-void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
-
 QString ChartExportFolder() {
-  const QString stored = Settings()->value(kFolderKey).toString();
+  const QString stored = ProgramSettings()->value(kFolderKey).toString();
   if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
 void RememberChartExportFolder(const QString& fileName) {
-  Settings()->setValue(kFolderKey, QFileInfo(fileName).absolutePath());
+  ProgramSettings()->setValue(kFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QImage ChartPicture(TGraf& chart) { return chart.RenderImage(2.0); }

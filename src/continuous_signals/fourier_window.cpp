@@ -199,6 +199,23 @@ void TForm10::ShowPosition() {
   Graf1->Repaint();
 }
 
+void TForm10::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("waveform"), Selection);
+  if (Selection != 0) out.SetBar(QStringLiteral("harmonics"), ScrollBar1, 1);
+}
+
+std::function<void()> TForm10::ReadSetup(const QString&, SetupReader& in) {
+  const int selection = in.Whole(QStringLiteral("waveform"), 0, 6);
+  const int n = selection != 0 ? in.BarPosition(QStringLiteral("harmonics"), ScrollBar1, 1) : 1;
+  if (!in.Ok()) return {};
+  return [this, selection, n] {
+    if (selection == 0) return;
+    ChooseWaveform(selection);
+    // The drag sums what is left at once, so the chart shows n terms now.
+    ScrollBar1->DragTo(n);
+  };
+}
+
 void TForm10::Image1Click() {
   ChooseWaveform(1);
 }

@@ -80,7 +80,61 @@ constexpr int kResultLeft = 50;
 constexpr int kResultTop = 300;
 constexpr int kResultRight = 430;
 
+// The set-up key of each bar's value, and how its position maps to it.
+struct BarKey {
+  const char* key;
+  double step;
+  double offset;
+};
+const BarKey kBarKeys[3][kDifferenceBars] = {
+    {{"y0", 100, 0}, {"u", 100, 0}, {"P", 0.1, 1}, {"K", 1, 1}, {nullptr, 0, 0}},
+    {{"y0", 1000, 0}, {"b", 0.01, 0}, {"d", 0.01, 0}, {"u", 100, 0}, {"K", 1, 1}},
+    {{"y0", 10, 0}, {"u", 10, 0}, {"v", 10, 0}, {"K", 1, 1}, {nullptr, 0, 0}},
+};
+const char* const kExercises[3] = {"savings", "population", "warehouse"};
+
 }  // namespace
+
+QString TForm4::SetupExercise() const {
+  return ValidMode(Mode) ? QString::fromLatin1(kExercises[Mode - 1]) : QString();
+}
+
+void TForm4::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  if (Stage == 0) return;
+  for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) {
+    const BarKey& k = kBarKeys[Mode - 1][bar - 1];
+    out.SetBar(QString::fromLatin1(k.key), Bar(bar), k.step, k.offset);
+  }
+  out.Set(QStringLiteral("result"), !ResultLine.isEmpty());
+}
+
+std::function<void()> TForm4::ReadSetup(const QString& exercise, SetupReader& in) {
+  int mode = 0;
+  for (int m = 1; m <= 3; ++m)
+    if (exercise == QLatin1String(kExercises[m - 1])) mode = m;
+  if (mode == 0) return {};
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 1);
+  std::array<int, kDifferenceBars> positions{};
+  bool result = false;
+  if (stage == 1) {
+    for (int bar = 1; bar <= DifferenceBarCount(mode); ++bar) {
+      const BarKey& k = kBarKeys[mode - 1][bar - 1];
+      positions[bar - 1] = in.GridPosition(QString::fromLatin1(k.key), 0, DifferenceBarMaximum(mode, bar), k.step, k.offset);
+    }
+    result = in.Flag(QStringLiteral("result"));
+    // Only a moved bar computes: without a result every bar is where "Počítat" leaves it.
+    if (!result && positions != std::array<int, kDifferenceBars>{})
+      in.Refuse(tr("Klíč „result“: bez výsledku stojí všechny posuvníky na začátku."));
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, positions, result] {
+    if (stage == 0) return;
+    Button1Click();
+    if (!result) return;
+    for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) Bar(bar)->DragTo(positions[bar - 1]);
+  };
+}
 
 TForm4::TForm4(QWidget* parent)
     : ExerciseWindow(QStringLiteral("Diskrétní systémy"), {908, 634}, parent) {

@@ -44,6 +44,12 @@ class TForm4 : public ExerciseWindow {
   void ScrollBar4Scroll(TScrollCode code, int scrollPos);
   void ScrollBar5Scroll(TScrollCode code, int scrollPos);
 
+ // Set-ups: the mode, the stage, every bar's value as the column shows it
+  // and whether a result is shown.
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

@@ -14,7 +14,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "fonts.h"
+#include "safe_save.h"
 #include "surface_accessible.h"
 #include "view_scale.h"
 
@@ -37,6 +44,9 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  save->setContext(Qt::WindowShortcut);
+  connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
@@ -172,6 +182,43 @@ void ExerciseWindow::Open() {
   show();
   raise();
   activateWindow();
+}
+
+int ExerciseWindow::ShowModalAfter(const std::function<void()>& prepare) {
+  Open();
+  prepare();
+  if (ModalHook()) {
+    ModalHook()(this);
+    return 0;
+  }
+  return exec();
+}
+
+namespace {
+const QString kSetupFolderKey = QStringLiteral("setup/folder");
+}  // namespace
+
+QString ExerciseWindow::SetupFolder() {
+  const QString stored = ProgramSettings()->value(kSetupFolderKey).toString();
+  if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool ExerciseWindow::SaveSetup() {
+  const QString exercise = SetupExercise();
+  if (exercise.isEmpty()) return false;
+  SetupWriter out(exercise);
+  WriteSetup(out);
+  const QString proposed = QDir(SetupFolder()).filePath(exercise + QLatin1Char('.') + QLatin1String(kSetupSuffix));
+  QString fileName = AskSaveFileName(this, tr("Uložit nastavení…"), proposed, tr("Nastavení ORVEL (*.orvel)"));
+  if (fileName.isEmpty()) return false;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QLatin1Char('.') + QLatin1String(kSetupSuffix);
+  const QByteArray json = out.Json();
+  if (!SaveFileOrReport(this, fileName, [&](QIODevice& d) { return d.write(json) == json.size(); }))
+    return false;
+  ProgramSettings()->setValue(kSetupFolderKey, QFileInfo(fileName).absolutePath());
+  return true;
 }
 
 int ExerciseWindow::ShowModal() {

@@ -113,8 +113,15 @@ void ScrollBar::UserAction(QAbstractSlider::SliderAction action) {
   EndScroll();
 }
 
-void ScrollBar::UserMoveTo(int position) {
-  setSliderPosition(std::clamp(position, minimum(), maximum()));
+void ScrollBar::DragTo(int position) {
+  position = std::clamp(position, minimum(), maximum());
+  if (position != value()) {
+    setSliderPosition(position);
+  } else {
+    // Qt raises no action for a drag that ends where it began.
+    actionPending_ = dragged_ = true;
+    if (OnScroll) OnScroll(TScrollCode::scTrack, position);
+  }
   EndScroll();
 }
 

@@ -246,7 +246,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
     int best = bar->Min();
     for (int p = bar->Min(); p <= bar->Max(); ++p)
       if (std::abs(bar->ValueAt(p) - wanted) < std::abs(bar->ValueAt(best) - wanted)) best = p;
-    bar->UserMoveTo(best);
+    bar->DragTo(best);
   }
   QVariant maximumValue() const override { return End(true); }
   QVariant minimumValue() const override { return End(false); }

@@ -69,6 +69,8 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "&Nápověda [Npovda1]",
       "  Nápověda programu [Npovdaprogramu1]",
       "  Jazyk / Language [Jazyk1]",
+      "  ---",
+      "  Otevřít nastavení… [Otevtnastaven1]",
       "Konec [Konec1]",
   };
   EXPECT_EQ(tree, expected);
