@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -395,16 +396,40 @@ class ChoiceKeys : public QObject {
     if (it == all.end()) return;
     const long at = (it - all.begin()) + step;
     if (at < 0 || at >= static_cast<long>(all.size())) return;
-    all[static_cast<std::size_t>(at)]->setFocus(Qt::OtherFocusReason);
+    all[static_cast<std::size_t>(at)]->setFocus(Qt::TabFocusReason);
   }
   QWidget* picture_;
   std::function<void()> choose_;
+};
+
+// Notes whether a widget got the focus from the keyboard: only then does it
+// show the focus mark, as a browser's focus ring does; a click or the window
+// opening gives the focus without one.
+class KeyFocusWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    const bool byKeys = e->type() == QEvent::FocusIn &&
+                        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
+    // Away and back to the window keeps what the focus had.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) w->setProperty(kKeyFocus, byKeys);
+    return false;
+  }
+  static constexpr const char* kKeyFocus = "orvelKeyFocus";
 };
 
 }  // namespace
 
 void InstallPlatformAccessibility() {
   static const bool installed = [] {
+    if (qApp) {
+      auto* watch = new KeyFocusWatch;
+      watch->setParent(qApp);
+      qApp->installEventFilter(watch);
+    }
     QAccessible::installFactory(Factory);
     static Activation activation;
     QAccessible::installActivationObserver(&activation);
@@ -452,7 +477,7 @@ void NameControlsFromCaptions(QWidget* window) {
 }
 
 void PaintFocusMark(QPainter& p, const QWidget* w) {
-  if (!w->hasFocus()) return;
+  if (!w->hasFocus() || !w->property(KeyFocusWatch::kKeyFocus).toBool()) return;
   // White outside, black inside: one of the two stands out on any background.
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);

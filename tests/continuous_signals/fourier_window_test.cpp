@@ -126,8 +126,6 @@ TEST_F(Form10Test, PicturesShowSixDifferentRedWaveformsOnGrey) {
 // Each control shows its waveform's picture unscaled from its top-left
 // corner, the window's black beyond it, from its very first paint on.
 TEST_F(Form10Test, EachPictureControlShowsItsWaveformOnBlack) {
-  // Unfocused: a focused picture also shows its focus frame.
-  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   for (int k = 1; k <= 6; ++k) {
     const QImage shot = form.Image(k)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage drawn = DrawFourierPicture(k).convertToFormat(QImage::Format_RGB32);
