@@ -403,22 +403,37 @@ class ChoiceKeys : public QObject {
 };
 
 // Notes whether a widget got the focus from the keyboard: only then does it
-// show the focus mark, as a browser's focus ring does; a click or the window
-// opening gives the focus without one.
+// show the focus mark, as a browser's focus ring does; a click, or a window
+// given the focus with no key pressed, shows none.
 class KeyFocusWatch : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        keys_ = true;
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        keys_ = false;
+        return false;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        break;
+      default:
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    const bool byKeys = e->type() == QEvent::FocusIn &&
-                        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
-    // Away and back to the window keeps what the focus had.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) w->setProperty(kKeyFocus, byKeys);
+    // Away to another window and back keeps what the focus had.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    w->setProperty(kKeyFocus, e->type() == QEvent::FocusIn && keys_ && reason != Qt::MouseFocusReason);
     return false;
   }
   static constexpr const char* kKeyFocus = "orvelKeyFocus";
+
+ private:
+  bool keys_ = false;
 };
 
 }  // namespace
