@@ -52,9 +52,9 @@ class TForm2 : public ExerciseWindow {
   void Timer1Timer();
 
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
-  void RetranslateUi() override;
 
  private:
   ScrollBar* Bar(int bar) const;

@@ -271,6 +271,7 @@ namespace {
 // The property names under which a widget keeps its texts as written.
 constexpr const char* kTextSource = "orvelTextSource";
 constexpr const char* kToolTipSource = "orvelToolTipSource";
+constexpr const char* kTextContext = "orvelTextContext";
 
 void ShowText(QWidget* w, const QString& text) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -279,24 +280,29 @@ void ShowText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-void ExerciseWindow::SetText(QWidget* w, const char* source) {
+void ExerciseWindow::SetText(QWidget* w, const char* source, const char* context) {
   w->setProperty(kTextSource, QByteArray(source));
-  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
 }
 
-void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source, const char* context) {
   w->setProperty(kToolTipSource, QByteArray(source));
-  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
+}
+
+void ExerciseWindow::RetranslateWidget(QWidget* w) {
+  const QByteArray context = w->property(kTextContext).toByteArray();
+  const QByteArray text = w->property(kTextSource).toByteArray();
+  if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context.constData(), text.constData()));
+  const QByteArray tip = w->property(kToolTipSource).toByteArray();
+  if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context.constData(), tip.constData()));
 }
 
 void ExerciseWindow::RetranslateTexts() {
-  const char* context = metaObject()->className();
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const QByteArray text = w->property(kTextSource).toByteArray();
-    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
-    const QByteArray tip = w->property(kToolTipSource).toByteArray();
-    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
-  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->property(kTextContext).isValid()) RetranslateWidget(w);
 }
 
 void ExerciseWindow::SetCaption(const QString& caption) {

@@ -66,8 +66,9 @@ class ExerciseWindow : public QDialog {
 
   // A widget's text or tooltip as written (QT_TR_NOOP in the window's own
   // class), shown in the current language and set again on every change.
-  void SetText(QWidget* w, const char* source);
-  void SetToolTip(QWidget* w, const char* source);
+  // A base class of windows gives its own `context` (its class name).
+  void SetText(QWidget* w, const char* source, const char* context = nullptr);
+  void SetToolTip(QWidget* w, const char* source, const char* context = nullptr);
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
@@ -122,6 +123,7 @@ class ExerciseWindow : public QDialog {
   void BuildZoomKeys();
   QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
+  static void RetranslateWidget(QWidget* w);
 
   Surface* surface_;
   QSize outerSize_;
