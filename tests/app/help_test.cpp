@@ -112,6 +112,23 @@ TEST_F(AppTest, UsagePageExplainsTheChartMenuAsItIsShown) {
   EXPECT_TRUE(section.contains(QStringLiteral("CSV")));
 }
 
+// The help writes numbers as the program shows them: with a decimal point.
+TEST_F(AppTest, HelpPagesWriteNumbersWithThePoint) {
+  QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
+  pages << QStringLiteral("index.html");
+  const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+  int checked = 0;
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = ResourceText(QStringLiteral(":/help/") + page);
+    if (html.isEmpty()) continue;
+    ++checked;
+    const QRegularExpressionMatch m = decimalComma.match(html);
+    EXPECT_FALSE(m.hasMatch()) << html.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60).toStdString();
+  }
+  EXPECT_GT(checked, 10);
+}
+
 TEST_F(AppTest, EveryPageEndsWithItsKeyboardSection) {
   QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
   pages << QStringLiteral("index.html");
