@@ -17,6 +17,7 @@
 
 #include "chart_export.h"
 #include "exercise_window.h"
+#include "graf_accessible.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "line_stamps.h"
@@ -43,6 +44,7 @@ TGraf::TGraf(QWidget* parent) : Surface(parent) {
   // picture under the new one.
   Erase = false;
   Kind = SurfaceKind::Chart;
+  MakeChartReachable(this);
 }
 
 TGraf::~TGraf() = default;
@@ -97,6 +99,7 @@ void TGraf::KresliData() {
   TraceCurve(0, f);
   // Drawn from outside a paint: show it now.
   update();
+  NoteChanged();
 }
 
 void TGraf::Paint() {
