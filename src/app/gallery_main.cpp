@@ -5,6 +5,7 @@
 #include "application.h"
 #include "chart_gallery.h"
 #include "gallery.h"
+#include "language.h"
 #include "pictures_gallery.h"
 #include "platform_gallery.h"
 #include "stability_gallery.h"
@@ -25,13 +26,18 @@ int main(int argc, char** argv) {
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
   orvel::Gallery gallery(QString::fromLocal8Bit(argv[1]));
-  orvel::AddPlatformGallery(gallery);
-  orvel::AddChartGallery(gallery);
-  orvel::AddAppGallery(gallery);
-  orvel::AddStabilityGallery(gallery);
-  orvel::AddContinuousSystemsGallery(gallery);
-  orvel::AddSystemPicturesGallery(gallery);
-  orvel::AddRegisteredGalleries(gallery);
+  // Every state in Czech, then again in English ("…-en.png").
+  for (const orvel::Language language : {orvel::Language::Czech, orvel::Language::English}) {
+    orvel::SetLanguage(language);
+    gallery.SetNameSuffix(language == orvel::Language::English ? QStringLiteral("-en") : QString());
+    orvel::AddPlatformGallery(gallery);
+    orvel::AddChartGallery(gallery);
+    orvel::AddAppGallery(gallery);
+    orvel::AddStabilityGallery(gallery);
+    orvel::AddContinuousSystemsGallery(gallery);
+    orvel::AddSystemPicturesGallery(gallery);
+    orvel::AddRegisteredGalleries(gallery);
+  }
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }

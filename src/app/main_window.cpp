@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,10 +16,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "application.h"
 #include "fonts.h"
 #include "language.h"
+#include "message_box.h"
+#include "safe_save.h"
+#include "setup_file.h"
 
 namespace orvel {
 namespace {
@@ -91,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
 
   BuildMenu();
   BuildKeys();
+  setAcceptDrops(true);
   RetranslateUi();
   setMinimumSize(kMainMinimumOuterSize - ExerciseWindow::kFrame);
   resize(kMainOuterSize - ExerciseWindow::kFrame);
@@ -204,6 +212,10 @@ void TForm1::BuildMenu() {
   // Named in both languages, so that a student who reads neither finds it;
   // it switches to the other language.
   Jazyk1 = Command(Npovda1, "Jazyk / Language", "Jazyk1", &TForm1::Jazyk1Click);
+  // Set-up files open here: the bar stays as described, and this menu is the
+  // program's own, not an exercise's.
+  Npovda1->addSeparator();
+  Otevtnastaven1 = Command(Npovda1, QT_TR_NOOP("Otevřít nastavení…"), "Otevtnastaven1", &TForm1::Otevtnastaven1Click);
 
   Konec1 = Command(nullptr, QT_TR_NOOP("Konec"), "Konec1", &TForm1::Konec1Click);
 }
@@ -214,9 +226,13 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::BuildKeys() {
-  // F1: the contents of the help; F10: the first menu of the bar, opened.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  // F1: the program's help, the menu command's own shortcut so that the menu
+  // shows it; F10: the first menu of the bar, opened.
+  Npovdaprogramu1->setShortcut(QKeySequence(Qt::Key_F1));
+  Npovdaprogramu1->setShortcutContext(Qt::WindowShortcut);
+  addAction(Npovdaprogramu1);
+  auto* open = new QShortcut(QKeySequence::Open, this);
+  connect(open, &QShortcut::activated, this, [this] { Otevtnastaven1Click(); });
   auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menu, &QShortcut::activated, this,
           [this] { menuBar()->setActiveAction(Spojitsignly1->menuAction()); });
@@ -337,22 +353,33 @@ void TForm1::DiskrtnFourierovatransformaceDFT1Click() {
   Windows->Form9->ShowModal();
 }
 
-void TForm1::ShowForm4(int mode, const char* caption) {
+// The captions the main window gives the difference-equation window, by mode.
+const char* const kForm4Captions[3] = {
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spoření s úrokem – diskrétní systém 1. řádu"),
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Vývoj populace – diskrétní systém 1. řádu"),
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Sklad výrobků – diskrétní systém 1. řádu"),
+};
+
+void TForm1::SetUpForm4(int mode) {
   Windows->Form4->Mode = mode;
-  Windows->Form4->SetCaption(QString::fromUtf8(caption));
+  Windows->Form4->SetCaption(QString::fromUtf8(kForm4Captions[mode - 1]));
+}
+
+void TForm1::ShowForm4(int mode) {
+  SetUpForm4(mode);
   Windows->Form4->ShowModal();
 }
 
 void TForm1::Spoensrokem1Click() {
-  ShowForm4(1, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spoření s úrokem – diskrétní systém 1. řádu"));
+  ShowForm4(1);
 }
 
 void TForm1::Skladvrobk1Click() {
-  ShowForm4(2, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Vývoj populace – diskrétní systém 1. řádu"));
+  ShowForm4(2);
 }
 
 void TForm1::Skladvrobk2Click() {
-  ShowForm4(3, QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Sklad výrobků – diskrétní systém 1. řádu"));
+  ShowForm4(3);
 }
 
 void TForm1::Dlenpolynom1Click() {
@@ -378,6 +405,89 @@ void TForm1::Jazyk1Click() {
 
 void TForm1::Konec1Click() {
   close();
+}
+
+ExerciseWindow* TForm1::PrepareSetupExercise(const QString& exercise) {
+  ExerciseWindows& w = *Windows;
+  // The names set-up files use, each with its menu command's set-up.
+  const struct {
+    const char* name;
+    std::function<ExerciseWindow*()> prepare;
+  } exercises[] = {
+      {"fourier-series", [&] { return w.Form10; }},
+      {"trigonometric-form", [&] { return w.Form5; }},
+      {"exponential-form", [&] { return w.Form14; }},
+      {"sample-pulses", [&] { return w.Form8; }},
+      {"hydraulic-system", [&] { return w.Form2->SetUpForMode(1), w.Form2; }},
+      {"thermal-system", [&] { return w.Form2->SetUpForMode(2), w.Form2; }},
+      {"mechanical-system-1", [&] { return w.Form2->SetUpForMode(3), w.Form2; }},
+      {"mechanical-system-2", [&] { return w.Form2->SetUpForMode(4), w.Form2; }},
+      {"routh-schur", [&] { return w.Form11->SetUpForMode(1), w.Form11; }},
+      {"jury", [&] { return w.Form11->SetUpForMode(2), w.Form11; }},
+      {"periodic-sampling", [&] { return w.Form7; }},
+      {"discrete-fourier-series", [&] { return w.Form9->Mode = 1, w.Form9; }},
+      {"nonperiodic-sampling", [&] { return w.Form13; }},
+      {"dft", [&] { return w.Form9->Mode = 2, w.Form9; }},
+      {"savings",
+       [&] { return SetUpForm4(1), w.Form4; }},
+      {"population",
+       [&] { return SetUpForm4(2), w.Form4; }},
+      {"warehouse",
+       [&] { return SetUpForm4(3), w.Form4; }},
+      {"polynomial-division", [&] { return w.Form3; }},
+  };
+  for (const auto& e : exercises)
+    if (exercise == QLatin1String(e.name)) return e.prepare();
+  return nullptr;
+}
+
+bool TForm1::OpenSetupFile(const QString& fileName) {
+  auto refuse = [&](const QString& problem) {
+    Messages().Show(this, BoxIcon::Warning, SetupOpenFailureCaption(), SetupOpenFailureText(fileName, problem));
+    return false;
+  };
+  // An exercise is open: it is not disturbed.
+  for (ExerciseWindow* w : Windows->Created)
+    if (w->isVisible()) return refuse(tr("Nejprve zavřete otevřené cvičení."));
+  const SetupFile file = ReadSetupFile(fileName);
+  if (!file.problem.isEmpty()) return refuse(file.problem);
+  SetupReader in(file.root);
+  const QString exercise = in.Exercise();
+  // Only the hidden window of that exercise is set up; it shows nothing
+  // until every value has passed.
+  ExerciseWindow* window = PrepareSetupExercise(exercise);
+  if (!window) return refuse(tr("Cvičení „%1“ program nezná.").arg(exercise));
+  const std::function<void()> apply = window->ReadSetup(exercise, in);
+  if (!apply) return refuse(in.Ok() ? tr("Cvičení „%1“ nastavení neukládá.").arg(exercise) : in.Problem());
+  window->ShowModalAfter(apply);
+  return true;
+}
+
+void TForm1::Otevtnastaven1Click() {
+  const QString fileName = AskOpenFileName(this, tr("Otevřít nastavení"), ExerciseWindow::SetupFolder(),
+                                           tr("Nastavení ORVEL (*.orvel);;Všechny soubory (*)"));
+  if (!fileName.isEmpty()) OpenSetupFile(fileName);
+}
+
+namespace {
+// The one local file a drag carries, or an empty string.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+  if (!DraggedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+  const QString fileName = DraggedFile(e->mimeData());
+  if (fileName.isEmpty()) return;
+  e->acceptProposedAction();
+  // Not inside the drop: the exercise may open modally.
+  QTimer::singleShot(0, this, [this, fileName] { OpenSetupFile(fileName); });
 }
 
 }  // namespace orvel

@@ -94,6 +94,7 @@ class TForm1 : public QMainWindow {
   QAction* Juryhoteststability2;
   QMenu* Npovda1;
   QAction* Npovdaprogramu1;
+  QAction* Otevtnastaven1;
   QAction* Jazyk1;
   QAction* Konec1;
 
@@ -117,6 +118,17 @@ class TForm1 : public QMainWindow {
   void Juryhoteststability2Click();
   void Npovdaprogramu1Click();
   void Jazyk1Click();
+  // "Otevřít nastavení…": asks for a set-up file and opens it.
+  void Otevtnastaven1Click();
+
+  // Opens the exercise a set-up file names, in the state it holds, as its
+  // menu command opens it. A file that cannot be used is refused with a
+  // message naming the file and the first problem, and nothing changes.
+  // Returns whether the exercise opened (after it closed, when modal).
+  bool OpenSetupFile(const QString& fileName);
+  // The window of an exercise a set-up names, set up as its menu command
+  // sets it up; nullptr for an unknown name.
+  ExerciseWindow* PrepareSetupExercise(const QString& exercise);
   void Konec1Click();
 
  signals:
@@ -127,6 +139,9 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // A set-up file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void BuildMenu();
@@ -136,7 +151,8 @@ class TForm1 : public QMainWindow {
   QAction* Command(QMenu* menu, const char* caption, const char* name,
                    void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const char* caption, const char* name);
-  void ShowForm4(int mode, const char* caption);
+  void ShowForm4(int mode);
+  void SetUpForm4(int mode);
   std::vector<std::pair<QAction*, const char*>> captions_;
   void BuildKeys();
   // The open exercise comes back (from minimised too) when the main window is

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "application.h"
 #include "language.h"
@@ -40,6 +41,12 @@ int RunGuarded(const std::function<int()>& body) {
   return 1;
 }
 
+QString SetupFileArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+  return {};
+}
+
 int RunProgram(QApplication& app) {
   return RunGuarded([&app] {
     InitialiseApplication();
@@ -51,6 +58,11 @@ int RunProgram(QApplication& app) {
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);
     program->Form1->ShowMaximisedAtStart();
+    // Once the loop runs: the exercise may open modally over the main window.
+    if (const QString file = SetupFileArgument(QApplication::arguments()); !file.isEmpty()) {
+      TForm1* form = program->Form1.get();
+      QTimer::singleShot(0, form, [form, file] { form->OpenSetupFile(file); });
+    }
     return app.exec();
   });
 }

@@ -31,8 +31,13 @@ void NameProgram();
 // through the application's exception display and gives exit code 1.
 int RunGuarded(const std::function<int()>& body);
 
+// The set-up file named on the command line (`orvel FILE.orvel`), or an
+// empty string: the first argument after the program's name that is no option.
+QString SetupFileArgument(const QStringList& arguments);
+
 // The whole run: initialise, create the windows, show the main window
-// maximised and run the loop until the main window closes.
+// maximised (opening a set-up file named on the command line) and run the
+// loop until the main window closes.
 int RunProgram(QApplication& app);
 
 }  // namespace orvel

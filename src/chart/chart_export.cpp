@@ -21,19 +21,7 @@
 namespace orvel {
 namespace {
 
-SaveFileAsker& Asker() {
-  static SaveFileAsker asker;
-  return asker;
-}
-
 const QString kFolderKey = QStringLiteral("chart/exportFolder");
-
-// The program's settings, also where the application has not named itself.
-std::unique_ptr<QSettings> Settings() {
-  auto name = [](const QString& given) { return given.isEmpty() ? QStringLiteral("ORVEL") : given; };
-  return std::make_unique<QSettings>(name(QCoreApplication::organizationName()),
-                                     name(QCoreApplication::applicationName()));
-}
 
 // A file name from the chart's title, without characters file systems refuse.
 QString ProposedName(const TGraf& chart, const QString& suffix) {
@@ -65,22 +53,15 @@ bool WriteFile(TGraf& chart, const QString& fileName, const ContentWriter& write
 
 }  // namespace
 
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
-  if (Asker()) return Asker()(owner, caption, proposed, filter);
-  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
-}
-
-void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
-
 QString ChartExportFolder() {
-  const QString stored = Settings()->value(kFolderKey).toString();
+  const QString stored = ProgramSettings()->value(kFolderKey).toString();
   if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
 void RememberChartExportFolder(const QString& fileName) {
-  Settings()->setValue(kFolderKey, QFileInfo(fileName).absolutePath());
+  ProgramSettings()->setValue(kFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QImage ChartPicture(TGraf& chart) { return chart.RenderImage(2.0); }
@@ -98,7 +79,7 @@ QString ChartCsv(const TGraf& chart) {
   QStringList header = {CsvField(chart.XAxisName())};
   for (int c : curves) {
     QString name = chart.YAxisName();
-    if (curves.size() > 1) name += QStringLiteral(" (křivka %1)").arg(c + 1);
+    if (curves.size() > 1) name += QCoreApplication::translate("orvel::TGraf", " (křivka %1)").arg(c + 1);
     header << CsvField(name);
   }
   QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -113,7 +94,7 @@ QString ChartCsv(const TGraf& chart) {
 
 bool SaveChartPicture(TGraf& chart) {
   const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSavePictureText), ProposedName(chart, ".png"),
-                                           QStringLiteral("Obrázek PNG (*.png)"));
+                                           QCoreApplication::translate("orvel::TGraf", "Obrázek PNG (*.png)"));
   if (fileName.isEmpty()) return false;
   const QImage picture = ChartPicture(chart);
   return WriteFile(chart, fileName, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
@@ -123,7 +104,7 @@ void CopyChartPicture(TGraf& chart) { QGuiApplication::clipboard()->setImage(Cha
 
 bool SaveChartCsv(TGraf& chart) {
   const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSaveCsvText), ProposedName(chart, ".csv"),
-                                           QStringLiteral("Data CSV (*.csv)"));
+                                           QCoreApplication::translate("orvel::TGraf", "Data CSV (*.csv)"));
   if (fileName.isEmpty()) return false;
   const QByteArray text = ChartCsv(chart).toUtf8();
   return WriteFile(chart, fileName, [&](QIODevice& file) { return file.write(text) == text.size(); });

@@ -4,21 +4,14 @@
 #include <QString>
 #include <functional>
 
+#include "safe_save.h"
+
 class QImage;
 class QWidget;
 
 namespace orvel {
 
 class TGraf;
-
-// Asks for the name of a file to save; an empty answer means cancelled.
-using SaveFileAsker = std::function<QString(QWidget* owner, const QString& caption,
-                                            const QString& proposed, const QString& filter)>;
-// The asker in force: the platform's file dialog unless a test replaced it.
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed,
-                        const QString& filter);
-// Replaces the asker; an empty function puts the platform's dialog back.
-void SetSaveFileAsker(SaveFileAsker asker);
 
 // The folder the last chart file went to (remembered between sessions), or
 // the user's pictures folder.

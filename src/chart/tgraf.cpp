@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 
 #include "chart_export.h"
+#include "exercise_window.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "line_stamps.h"
@@ -541,6 +542,13 @@ QMenu* TGraf::CreateContextMenu(QWidget* parent) {
   connect(menu->addAction(Shown(kSavePictureText)), &QAction::triggered, this, [this] { SaveChartPicture(*this); });
   connect(menu->addAction(Shown(kCopyPictureText)), &QAction::triggered, this, [this] { CopyChartPicture(*this); });
   connect(menu->addAction(Shown(kSaveCsvText)), &QAction::triggered, this, [this] { SaveChartCsv(*this); });
+  // The whole exercise, where the window can keep it as a set-up file.
+  if (auto* exercise = qobject_cast<ExerciseWindow*>(window()); exercise && !exercise->SetupExercise().isEmpty()) {
+    menu->addSeparator();
+    QAction* save = menu->addAction(tr("Uložit nastavení…"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, exercise, [exercise] { exercise->SaveSetup(); });
+  }
   return menu;
 }
 

@@ -104,7 +104,12 @@ QImage DrawFourierPicture(int selection) {
 FourierPicture::FourierPicture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("Dvojklikem zvolíte tento průběh"));
+  setToolTip(tr("Dvojklikem zvolíte tento průběh"));
+}
+
+void FourierPicture::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange) setToolTip(tr("Dvojklikem zvolíte tento průběh"));
 }
 
 void FourierPicture::SetPicture(std::function<QImage()> draw) {

@@ -10,8 +10,10 @@
 namespace orvel {
 namespace {
 
-const QString kChooserCaption = QStringLiteral("Výběr signálu pro aproximaci");
-const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu");
+const QString kChooserCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Výběr signálu pro aproximaci"));
+const QString kViewCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Vykreslení výsledného průběhu"));
 
 // The prompt keeps a gap before ScrollBar1 (left edge 680).
 constexpr int kPromptRight = 672;
@@ -33,17 +35,18 @@ struct Label {
   const char* text;
 };
 constexpr Label kChooserLabels[] = {
-    {35, 30, "Pilový průběh"},
-    {35, 238, "Trojúhelníkový průběh"},
+    {35, 30, QT_TRANSLATE_NOOP("orvel::TForm10", "Pilový průběh")},
+    {35, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Trojúhelníkový průběh")},
     {331, 30, "Abs(sin)"},
-    {331, 238, "Obdélníkový průběh"},
-    {627, 30, "Lichoběžníkový průběh"},
-    {627, 238, "Pulsový průběh"},
-    {220, 0, "Zvolený průběh vyberete dvojklikem na příslušný obrázek"},
+    {331, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Obdélníkový průběh")},
+    {627, 30, QT_TRANSLATE_NOOP("orvel::TForm10", "Lichoběžníkový průběh")},
+    {627, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Pulsový průběh")},
+    {220, 0, QT_TRANSLATE_NOOP("orvel::TForm10", "Zvolený průběh vyberete dvojklikem na příslušný obrázek")},
 };
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, int left) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption);
   button->setGeometry(left, 528, 185, 57);
   TFont font;
   font.Height = -16;
@@ -92,7 +95,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   };
   Graf1->hide();
 
-  Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);
+  Button1 = MakeButton(this, QT_TR_NOOP("Zpět"), 160);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->hide();
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -107,7 +110,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
   ScrollBar1->hide();
 
-  Button2 = MakeButton(this, QStringLiteral("Zavřít"), 536);
+  Button2 = MakeButton(this, QT_TR_NOOP("Zavřít"), 536);
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -131,12 +134,12 @@ void TForm10::FormPaint() {
   c.Font.Bold = true;
   c.Font.Height = 18;
   if (Selection == 0) {
-    for (const Label& l : kChooserLabels) c.TextOut(l.x, l.y, QString::fromUtf8(l.text));
+    for (const Label& l : kChooserLabels) c.TextOut(l.x, l.y, tr(l.text));
   } else {
     // The prompt ends before the scroll bar: in this face the 18-pixel cell
     // is a little wider than the old one, so it steps down until it fits.
-    const QString prompt = QStringLiteral(
-        "Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+    const QString prompt =
+        tr("Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
     while (c.Font.Height > 12 && 100 + c.TextWidth(prompt) > kPromptRight) --c.Font.Height;
     c.TextOut(100, 495, prompt);
     c.Font.Height = 18;
@@ -195,6 +198,23 @@ void TForm10::ShowPosition() {
                       Graf1->YMaxChange());
   Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
   Graf1->Repaint();
+}
+
+void TForm10::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("waveform"), Selection);
+  if (Selection != 0) out.SetBar(QStringLiteral("harmonics"), ScrollBar1, 1);
+}
+
+std::function<void()> TForm10::ReadSetup(const QString&, SetupReader& in) {
+  const int selection = in.Whole(QStringLiteral("waveform"), 0, 6);
+  const int n = selection != 0 ? in.BarPosition(QStringLiteral("harmonics"), ScrollBar1, 1) : 1;
+  if (!in.Ok()) return {};
+  return [this, selection, n] {
+    if (selection == 0) return;
+    ChooseWaveform(selection);
+    // The drag sums what is left at once, so the chart shows n terms now.
+    ScrollBar1->DragTo(n);
+  };
 }
 
 void TForm10::Image1Click() {

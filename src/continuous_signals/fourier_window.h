@@ -55,6 +55,12 @@ class TForm10 : public ExerciseWindow {
   void Button2Click();
   void SumTimerTimer();
 
+ // Set-ups: the waveform (0 the chooser, 1..6 as the pictures go) and the
+  // number of harmonics.
+  QString SetupExercise() const override { return QStringLiteral("fourier-series"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

@@ -20,10 +20,16 @@ class TForm4 : public ExerciseWindow {
 
   // Stored by the main window before the modal show: 1 savings, 2 population, 3 warehouse.
   int Mode = 0;
+  QString HelpTopic() const override {
+    return HelpSection(HelpPage, Mode, {"sporeni", "populace", "sklad"});
+  }
   int Stage = 0;
   DifferenceParameters Params;
-  // The result line of the last computation; empty until a bar moves in stage 1.
+  // The result line of the last computation, in the current language; empty
+  // until a bar moves in stage 1. It says what ResultSteps and ResultValue hold.
   QString ResultLine;
+  int ResultSteps = 0;
+  double ResultValue = 0.0;
 
   QPushButton* Button1;
   QPushButton* Button2;
@@ -44,11 +50,20 @@ class TForm4 : public ExerciseWindow {
   void ScrollBar4Scroll(TScrollCode code, int scrollPos);
   void ScrollBar5Scroll(TScrollCode code, int scrollPos);
 
+ // Set-ups: the mode, the stage, every bar's value as the column shows it
+  // and whether a result is shown.
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
 
  private:
+  QString ValueText(int bar) const;
+  QString ResultSentence() const;
   // The work of every scroll handler: value cell, recomputation, result line, chart.
   void BarScrolled(int bar);
   void ShowResult();

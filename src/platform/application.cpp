@@ -23,7 +23,9 @@ QString CurrentExceptionMessage() {
 
 void ShowException(const QString& message) {
   // A thrown object without a message still deserves a sentence.
-  const QString text = message.isEmpty() ? QStringLiteral("Nastala neočekávaná chyba.") : message;
+  const QString text = message.isEmpty()
+                           ? QCoreApplication::translate("orvel::Application", "Nastala neočekávaná chyba.")
+                           : message;
   Messages().Show(QApplication::activeWindow(), BoxIcon::Error, QStringLiteral("ORVEL"), text);
 }
 

@@ -13,7 +13,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "fonts.h"
+#include "safe_save.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -29,15 +36,23 @@ constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint 
                                            Qt::WindowCloseButtonHint;
 }  // namespace
 
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections) {
+  if (mode < 1 || mode > static_cast<int>(sections.size())) return page;
+  return page + QLatin1Char('#') + QString::fromLatin1(sections.begin()[mode - 1]);
+}
+
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
   SetCaption(designCaption);
   // Modal to the main window only: the help window stays usable beside it.
   setWindowModality(Qt::WindowModal);
   setWindowFlags(kExerciseFrame | Qt::WindowMinMaxButtonsHint);
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  save->setContext(Qt::WindowShortcut);
+  connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
+  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpTopic()); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
   surface_->lower();
@@ -167,6 +182,43 @@ void ExerciseWindow::Open() {
   activateWindow();
 }
 
+int ExerciseWindow::ShowModalAfter(const std::function<void()>& prepare) {
+  Open();
+  prepare();
+  if (ModalHook()) {
+    ModalHook()(this);
+    return 0;
+  }
+  return exec();
+}
+
+namespace {
+const QString kSetupFolderKey = QStringLiteral("setup/folder");
+}  // namespace
+
+QString ExerciseWindow::SetupFolder() {
+  const QString stored = ProgramSettings()->value(kSetupFolderKey).toString();
+  if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool ExerciseWindow::SaveSetup() {
+  const QString exercise = SetupExercise();
+  if (exercise.isEmpty()) return false;
+  SetupWriter out(exercise);
+  WriteSetup(out);
+  const QString proposed = QDir(SetupFolder()).filePath(exercise + QLatin1Char('.') + QLatin1String(kSetupSuffix));
+  QString fileName = AskSaveFileName(this, tr("Uložit nastavení…"), proposed, tr("Nastavení ORVEL (*.orvel)"));
+  if (fileName.isEmpty()) return false;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QLatin1Char('.') + QLatin1String(kSetupSuffix);
+  const QByteArray json = out.Json();
+  if (!SaveFileOrReport(this, fileName, [&](QIODevice& d) { return d.write(json) == json.size(); }))
+    return false;
+  ProgramSettings()->setValue(kSetupFolderKey, QFileInfo(fileName).absolutePath());
+  return true;
+}
+
 int ExerciseWindow::ShowModal() {
   if (ModalHook()) {
     ModalHook()(this);
@@ -217,6 +269,7 @@ namespace {
 // The property names under which a widget keeps its texts as written.
 constexpr const char* kTextSource = "orvelTextSource";
 constexpr const char* kToolTipSource = "orvelToolTipSource";
+constexpr const char* kTextContext = "orvelTextContext";
 
 void ShowText(QWidget* w, const QString& text) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -225,24 +278,29 @@ void ShowText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-void ExerciseWindow::SetText(QWidget* w, const char* source) {
+void ExerciseWindow::SetText(QWidget* w, const char* source, const char* context) {
   w->setProperty(kTextSource, QByteArray(source));
-  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
 }
 
-void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source, const char* context) {
   w->setProperty(kToolTipSource, QByteArray(source));
-  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
+}
+
+void ExerciseWindow::RetranslateWidget(QWidget* w) {
+  const QByteArray context = w->property(kTextContext).toByteArray();
+  const QByteArray text = w->property(kTextSource).toByteArray();
+  if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context.constData(), text.constData()));
+  const QByteArray tip = w->property(kToolTipSource).toByteArray();
+  if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context.constData(), tip.constData()));
 }
 
 void ExerciseWindow::RetranslateTexts() {
-  const char* context = metaObject()->className();
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const QByteArray text = w->property(kTextSource).toByteArray();
-    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
-    const QByteArray tip = w->property(kToolTipSource).toByteArray();
-    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
-  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->property(kTextContext).isValid()) RetranslateWidget(w);
 }
 
 void ExerciseWindow::SetCaption(const QString& caption) {

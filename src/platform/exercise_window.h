@@ -10,10 +10,15 @@
 class QScreen;
 
 #include "canvas.h"
+#include "setup_file.h"
 #include "colors.h"
 #include "surface.h"
 
 namespace orvel {
+
+// A page with its section, for a window whose page serves several variants:
+// sections[mode - 1], or the page alone for a mode without one.
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections);
 
 class ExerciseWindow : public QDialog {
   Q_OBJECT
@@ -54,6 +59,9 @@ class ExerciseWindow : public QDialog {
   int ShowModal();
   // Shows the window as ShowModal does, without the nested loop.
   void Open();
+  // ShowModal with `prepare` run once the window is on screen, before the
+  // student can act (opening a set-up file).
+  int ShowModalAfter(const std::function<void()>& prepare);
   // The first control in reading order (rows top to bottom, a row's controls
   // left to right) that takes the focus by Tab: where every opening starts.
   QWidget* FirstControl() const;
@@ -62,12 +70,31 @@ class ExerciseWindow : public QDialog {
 
   // A widget's text or tooltip as written (QT_TR_NOOP in the window's own
   // class), shown in the current language and set again on every change.
-  void SetText(QWidget* w, const char* source);
-  void SetToolTip(QWidget* w, const char* source);
+  // A base class of windows gives its own `context` (its class name).
+  void SetText(QWidget* w, const char* source, const char* context = nullptr);
+  void SetToolTip(QWidget* w, const char* source, const char* context = nullptr);
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+  // What F1 opens: the page, at the section of the variant in front
+  // ("stabilita.html#jury") where a page serves several.
+  virtual QString HelpTopic() const { return HelpPage; }
 
+  // Set-up files. The exercise shown now, as set-up files name it; empty
+  // where there is nothing to save.
+  virtual QString SetupExercise() const { return {}; }
+  // The state the student has set, in the units the window shows.
+  virtual void WriteSetup(SetupWriter& /*out*/) const {}
+  // Reads and checks the state of `exercise` (one of this window's). When
+  // every value passed, returns the steps that put the window, just opened
+  // for that exercise, into that state; otherwise nothing (the reader holds
+  // the problem) and nothing has changed.
+  virtual std::function<void()> ReadSetup(const QString& /*exercise*/, SetupReader& /*in*/) { return {}; }
+  // Ctrl+S and "Uložit nastavení…": asks for a file name and saves the set-up
+  // there; a failure is said in a box. Returns whether a file was written.
+  bool SaveSetup();
+  // The folder the last set-up went to (remembered between sessions).
+  static QString SetupFolder();
   // The view scale the window shows at: the chosen zoom, or the largest that
   // fits the window's screen when that one does not.
   double ShownScale() const;
@@ -103,6 +130,7 @@ class ExerciseWindow : public QDialog {
   void BuildZoomKeys();
   QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
+  static void RetranslateWidget(QWidget* w);
 
   Surface* surface_;
   QSize outerSize_;

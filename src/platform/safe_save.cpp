@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QSaveFile>
+#include <QSettings>
 #include <cerrno>
 #include <cstring>
 
@@ -15,8 +17,6 @@ SaveDeviceMaker& Maker() {
   static SaveDeviceMaker maker;
   return maker;
 }
-
-QString Tr(const char* text) { return QCoreApplication::translate("SafeSave", text); }
 
 // The error numbers we have a sentence for, in the order they are tried.
 constexpr int kKnownErrors[] = {
@@ -57,42 +57,76 @@ QString SaveErrorReason(int errorNumber, const QString& systemText) {
   switch (Known(errorNumber) ? errorNumber : ErrorOfText(systemText)) {
     case EACCES:
     case EPERM:
-      return Tr("Přístup odepřen: na toto místo nemáte právo zapisovat.");
+      return QCoreApplication::translate("SafeSave", "Přístup odepřen: na toto místo nemáte právo zapisovat.");
     case EROFS:
-      return Tr("Systém souborů je jen pro čtení.");
+      return QCoreApplication::translate("SafeSave", "Systém souborů je jen pro čtení.");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return Tr("Na disku není dost místa.");
+      return QCoreApplication::translate("SafeSave", "Na disku není dost místa.");
     case ENOENT:
     case ENOTDIR:
-      return Tr("Složka, do které se ukládá, neexistuje.");
+      return QCoreApplication::translate("SafeSave", "Složka, do které se ukládá, neexistuje.");
     case EISDIR:
-      return Tr("Pod tímto názvem už je složka.");
+      return QCoreApplication::translate("SafeSave", "Pod tímto názvem už je složka.");
     case ENAMETOOLONG:
-      return Tr("Název souboru je příliš dlouhý.");
+      return QCoreApplication::translate("SafeSave", "Název souboru je příliš dlouhý.");
     case EFBIG:
-      return Tr("Soubor je pro tento systém souborů příliš velký.");
+      return QCoreApplication::translate("SafeSave", "Soubor je pro tento systém souborů příliš velký.");
     case EIO:
-      return Tr("Zařízení hlásí chybu čtení nebo zápisu.");
+      return QCoreApplication::translate("SafeSave", "Zařízení hlásí chybu čtení nebo zápisu.");
     case EMFILE:
-      return Tr("Program má otevřeno příliš mnoho souborů.");
+      return QCoreApplication::translate("SafeSave", "Program má otevřeno příliš mnoho souborů.");
     default:
       break;
   }
   if (!systemText.trimmed().isEmpty())
-    return Tr("Zápis do souboru selhal (systém hlásí: %1).").arg(systemText.trimmed());
-  return Tr("Zápis do souboru selhal.");
+    return QCoreApplication::translate("SafeSave", "Zápis do souboru selhal (systém hlásí: %1).").arg(systemText.trimmed());
+  return QCoreApplication::translate("SafeSave", "Zápis do souboru selhal.");
 }
 
-QString SaveFailureCaption() { return Tr("Chyba při ukládání"); }
+QString SaveFailureCaption() { return QCoreApplication::translate("SafeSave", "Chyba při ukládání"); }
 
 QString SaveFailureText(const QString& fileName, const QString& reason) {
-  return Tr("Soubor „%1“ se nepodařilo uložit.\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+  return QCoreApplication::translate("SafeSave", "Soubor „%1“ se nepodařilo uložit.\n%2").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 void SetSaveDeviceMaker(SaveDeviceMaker maker) { Maker() = std::move(maker); }
+
+namespace {
+SaveFileAsker& Asker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+}  // namespace
+
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
+  if (Asker()) return Asker()(owner, caption, proposed, filter);
+  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
+}
+
+void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
+
+namespace {
+SaveFileAsker& OpenAsker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+}  // namespace
+
+QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
+  if (OpenAsker()) return OpenAsker()(owner, caption, folder, filter);
+  return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+}
+
+void SetOpenFileAsker(SaveFileAsker asker) { OpenAsker() = std::move(asker); }
+
+std::unique_ptr<QSettings> ProgramSettings() {
+  auto name = [](const QString& given) { return given.isEmpty() ? QStringLiteral("ORVEL") : given; };
+  return std::make_unique<QSettings>(name(QCoreApplication::organizationName()),
+                                     name(QCoreApplication::applicationName()));
+}
 
 QString WriteFileAtomically(const QString& fileName, const ContentWriter& write) {
   std::unique_ptr<QSaveFile> file = Maker() ? Maker()(fileName) : std::make_unique<QSaveFile>(fileName);
@@ -113,7 +147,7 @@ QString WriteFileAtomically(const QString& fileName, const ContentWriter& write)
   if (!written) {
     const QString systemText = file->error() != QFileDevice::NoError ? file->errorString() : QString();
     file->cancelWriting();
-    if (systemText.isEmpty() && !Known(error)) return Tr("Obsah souboru se nepodařilo připravit.");
+    if (systemText.isEmpty() && !Known(error)) return QCoreApplication::translate("SafeSave", "Obsah souboru se nepodařilo připravit.");
     return SaveErrorReason(error, systemText);
   }
   errno = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QIODevice;
+class QSettings;
 class QSaveFile;
 class QWidget;
 
@@ -39,5 +40,22 @@ QString SaveFailureCaption();
 // test put a maker of failing devices in place (nullptr restores it).
 using SaveDeviceMaker = std::function<std::unique_ptr<QSaveFile>(const QString& fileName)>;
 void SetSaveDeviceMaker(SaveDeviceMaker maker);
+
+// Asks for the name of a file to save; an empty answer means cancelled.
+using SaveFileAsker = std::function<QString(QWidget* owner, const QString& caption,
+                                            const QString& proposed, const QString& filter)>;
+// The asker in force: the platform's file dialog unless a test replaced it.
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed,
+                        const QString& filter);
+// Replaces the asker; an empty function puts the platform's dialog back.
+void SetSaveFileAsker(SaveFileAsker asker);
+
+// The same for the name of a file to open.
+QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
+void SetOpenFileAsker(SaveFileAsker asker);
+
+// The program's settings (where it remembers folders), also where the
+// application has not named itself.
+std::unique_ptr<QSettings> ProgramSettings();
 
 }  // namespace orvel

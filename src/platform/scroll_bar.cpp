@@ -96,6 +96,18 @@ void ScrollBar::UserAction(QAbstractSlider::SliderAction action) {
   EndScroll();
 }
 
+void ScrollBar::DragTo(int position) {
+  position = std::clamp(position, minimum(), maximum());
+  if (position != value()) {
+    setSliderPosition(position);
+  } else {
+    // Qt raises no action for a drag that ends where it began.
+    actionPending_ = dragged_ = true;
+    if (OnScroll) OnScroll(TScrollCode::scTrack, position);
+  }
+  EndScroll();
+}
+
 void ScrollBar::mouseReleaseEvent(QMouseEvent* e) {
   QScrollBar::mouseReleaseEvent(e);
   EndScroll();

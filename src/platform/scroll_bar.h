@@ -34,6 +34,10 @@ class ScrollBar : public QScrollBar {
   // Runs one user action as a click, key or wheel step would: the handler,
   // the move, then the end-of-scroll event. Used by keys and tests alike.
   void UserAction(QAbstractSlider::SliderAction action);
+  // Drags the thumb to `position` (clamped) and lets go, as a student does:
+  // the track event, the move, the position and end-of-scroll events. Also
+  // where the thumb already is, so the handler runs as after any drag.
+  void DragTo(int position);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+
 #include <cctype>
 #include <map>
 #include <memory>
 
 #include "app_gallery.h"
+#include "exercise_window.h"
 #include "application.h"
 #include "chart_gallery.h"
 #include "gallery.h"
@@ -283,6 +288,67 @@ int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                             [result]() -> ::testing::Test* { return new StateTest(result); });
   }
   return RUN_ALL_TESTS();
+}
+
+namespace {
+// Gives every chart, before it is first shown, the canvas font its first
+// paint leaves behind.
+class ChartsPaintedOnce : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Polish)
+      if (auto* chart = qobject_cast<TGraf*>(object); chart && chart->PaintCount() == 0)
+        chart->GetCanvas()->Font.SetSize(10);
+    return false;
+  }
+};
+
+}  // namespace
+
+void PaintChartsAsAfterTheirFirstPaint() {
+  static ChartsPaintedOnce filter;
+  QApplication::instance()->installEventFilter(&filter);
+}
+
+// Where two pictures of the same widget differ, in words ("" when equal).
+std::string PictureDifference(QWidget* widget, const QImage& before, const QImage& after) {
+  if (before.size() != after.size())
+    return "the picture changed size from " + std::to_string(before.width()) + "x" +
+           std::to_string(before.height()) + " to " + std::to_string(after.width()) + "x" +
+           std::to_string(after.height());
+  const QImage a = before.convertToFormat(QImage::Format_RGB32);
+  const QImage b = after.convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = before.devicePixelRatio();
+  QRect box;
+  int count = 0;
+  QRgb was = 0, now = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (pa[x] != pb[x]) {
+        if (count++ == 0) was = pa[x], now = pb[x];
+        box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
+      }
+  }
+  if (count == 0) return {};
+  // The smallest widget that holds every difference.
+  std::string where = widget->metaObject()->className();
+  int area = widget->width() * widget->height() + 1;
+  for (QWidget* child : widget->findChildren<QWidget*>()) {
+    if (!child->isVisible() || child->window() != widget) continue;
+    const QRect r(child->mapTo(widget, QPoint(0, 0)), child->size());
+    if (!r.contains(box) || r.width() * r.height() >= area) continue;
+    area = r.width() * r.height();
+    where = child->metaObject()->className();
+    if (auto* chart = qobject_cast<TGraf*>(child)) where = ChartName(widget, chart);
+    if (auto* window = qobject_cast<ExerciseWindow*>(widget); window && child == window->FormSurface())
+      where = "the window's surface";
+  }
+  return std::to_string(count) + " pixels differ within (" + std::to_string(box.left()) + ", " +
+         std::to_string(box.top()) + ")-(" + std::to_string(box.right()) + ", " +
+         std::to_string(box.bottom()) + "), inside " + where + "; the first was " +
+         Str(QColor(was).name()) + ", is " + Str(QColor(now).name());
 }
 
 }  // namespace orvel::checks

@@ -6,6 +6,7 @@
 // <gallery>/<state>, e.g. ChartTruth.difference/form3-..., so that
 // --gtest_filter='*difference*' checks one window's states.
 #include <QString>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -43,6 +44,14 @@ std::string ChartName(QWidget* window, TGraf* chart);
 
 std::string Str(const QString& s);
 
+// Where two pictures of the same widget differ, in words ("" when equal):
+// how many pixels, their bounding box and the smallest child holding them.
+std::string PictureDifference(QWidget* widget, const QImage& before, const QImage& after);
+
+// A chart draws its axis captions in 8 points at its very first paint and in
+// 10 from then on; this gives every chart, before it is first shown, the
+// canvas font its first paint leaves behind, so that pictures compare.
+void PaintChartsAsAfterTheirFirstPaint();
 // Where a widget lies in a window's design coordinates, those its paint and
 // its charts use at any zoom.
 QRect DesignRectIn(QWidget* window, QWidget* w);

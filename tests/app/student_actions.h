@@ -35,7 +35,7 @@ inline std::vector<QAction*> ExerciseCommands(TForm1* form) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())
           if (!b->isSeparator()) commands.push_back(b);
-      } else if (!a->isSeparator() && a->text() != QStringLiteral("Nápověda programu")) {
+      } else if (!a->isSeparator() && a != form->Npovdaprogramu1 && a != form->Otevtnastaven1) {
         commands.push_back(a);
       }
     }

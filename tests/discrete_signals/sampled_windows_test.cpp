@@ -212,7 +212,13 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   std::vector<QPoint> subscripts;
   for (const CanvasCall& c : rec.Texts())
     if (c.text == QStringLiteral("vz")) subscripts.push_back(c.p1);
-  EXPECT_EQ(subscripts, (std::vector<QPoint>{{362, 451}, {337, 475}}));
+  // Each subscript right after the letter its prompt ends with, 3 rows lower.
+  Canvas* canvas = w.GetCanvas();
+  canvas->Font = f;
+  const int afterT = 200 + canvas->TextWidth(QStringLiteral("Zadej vzorkovací periodu T"));
+  const int afterF = 200 + canvas->TextWidth(QStringLiteral("Vzorkovací frekvence f"));
+  EXPECT_EQ(subscripts, (std::vector<QPoint>{{afterT + 1, 451}, {afterF + 1, 475}}));
+  EXPECT_LT(afterF + 1 + canvas->TextWidth(QStringLiteral("vz")), 352) << "into the \"= \"";
 
   // A stem every 0.1 s from 0 to 5 s; the sine is 0 at 0, 2.5 and 5 s.
   const std::vector<int> stems = Stems(w.Graf7);
