@@ -110,6 +110,21 @@ bool SetupReader::Flag(const QString& key) {
   return v->toBool();
 }
 
+int SetupReader::Choice(const QString& key, const QStringList& names) {
+  const std::optional<QJsonValue> v = Value(key);
+  if (!v) return 0;
+  // An empty name holds a place that no value stands for.
+  const qsizetype i = v->isString() && !v->toString().isEmpty() ? names.indexOf(v->toString()) : -1;
+  if (i < 0) {
+    QStringList quoted;
+    for (const QString& n : names)
+      if (!n.isEmpty()) quoted << QStringLiteral("\"%1\"").arg(n);
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být jedno z: %2.").arg(Name(key), quoted.join(QStringLiteral(", "))));
+    return 0;
+  }
+  return static_cast<int>(i);
+}
+
 int SetupReader::GridPosition(const QString& key, int minPos, int maxPos, double step, double offset) {
   const std::optional<double> v = Number(key);
   if (!v) return minPos;

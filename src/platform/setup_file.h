@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -58,6 +59,8 @@ class SetupReader {
   // A whole number in [min, max].
   int Whole(const QString& key, int min, int max);
   bool Flag(const QString& key);
+  // One of `names` (its index; an empty name is none); refused naming them all.
+  int Choice(const QString& key, const QStringList& names);
   // The position of `bar` that shows the value of the key (position times
   // `step` plus `offset`): within the bar's range and on its grid.
   int BarPosition(const QString& key, const ScrollBar* bar, double step, double offset = 0.0);

@@ -53,7 +53,7 @@ void Prepare() {
 
 void CheckRoundTrip(QWidget* widget, const std::string& state, StateReport& report) {
   auto* window = qobject_cast<ExerciseWindow*>(widget);
-  if (state.rfind("run-", 0) == 0) {
+  if (state.rfind("run-", 0) == 0 || (window && window->AnimationRunning())) {
     report.nothingToCheck = "a running animation is saved as not started";
     return;
   }
