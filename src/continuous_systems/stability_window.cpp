@@ -247,7 +247,7 @@ std::function<void()> TForm11::ReadSetup(const QString&, SetupReader& in) {
     ScrollBar1->DragTo(n);
     if (stage == 0) return;
     Button1Click();
-    for (int k = n; k >= 0; --k) FieldOfPower(k)->setText(texts[k]);
+    for (int k = n; k >= 0; --k) SetFieldText(FieldOfPower(k), texts[k]);
     if (stage == 2) Button1Click();
   };
 }

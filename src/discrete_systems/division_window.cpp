@@ -478,8 +478,8 @@ std::function<void()> TForm3::ReadSetup(const QString&, SetupReader& in) {
     ScrollBar2->DragTo(m);
     if (stage == 0) return;
     Button1Click();
-    for (int i = n; i >= 0; --i) NumeratorField(i)->setText(numerator[i]);
-    for (int j = m; j >= 0; --j) DenominatorField(j)->setText(denominator[j]);
+    for (int i = n; i >= 0; --i) SetFieldText(NumeratorField(i), numerator[i]);
+    for (int j = m; j >= 0; --j) SetFieldText(DenominatorField(j), denominator[j]);
     if (stage == 1) return;
     Button1Click();
     FinishDivision();

@@ -209,6 +209,16 @@ std::vector<SetupReader> SetupReader::Items(const QString& key, int min, int max
   return items;
 }
 
+void SetFieldText(EntryField* field, const QString& text) {
+  if (field->text() != text) field->setText(text);
+}
+
+SetupReader SetupReader::Object(const QString& key) {
+  const std::optional<QJsonValue> v = Value(key);
+  if (v && !v->isObject()) Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být objekt.").arg(Name(key)));
+  return SetupReader(v && v->isObject() ? v->toObject() : QJsonObject(), Name(key) + QLatin1Char('.'), problem_);
+}
+
 SetupFile ParseSetup(const QByteArray& bytes) {
   SetupFile file;
   if (bytes.size() > kSetupMaxBytes) {

@@ -71,6 +71,8 @@ class SetupReader {
   // A list of `min`..`max` objects, each read by a reader of its own whose
   // problems name "key[i].name" and count as this reader's.
   std::vector<SetupReader> Items(const QString& key, int min, int max);
+  // An object, read the same way ("key.name").
+  SetupReader Object(const QString& key);
 
  private:
   SetupReader(QJsonObject root, QString prefix, std::shared_ptr<QString> problem)
@@ -83,6 +85,10 @@ class SetupReader {
   QString prefix_;
   std::shared_ptr<QString> problem_;
 };
+
+// Gives a field the text a set-up holds, as typing it would: a field that
+// already reads so keeps its selection.
+void SetFieldText(EntryField* field, const QString& text);
 
 // Reads a set-up file: size, JSON, format, version. On success `root` holds
 // the object; otherwise the first problem in the user's language.
