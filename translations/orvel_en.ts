@@ -168,6 +168,13 @@
     </message>
 </context>
 <context>
+    <name>orvel::Application</name>
+    <message>
+        <source>Nastala neočekávaná chyba.</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+</context>
+<context>
     <name>orvel::EntryField</name>
     <message>
         <source>Do tohoto pole se píše celé číslo, bez desetinné tečky.</source>
@@ -201,6 +208,82 @@
         <translation>Polynomial division</translation>
     </message>
     <message>
+        <source>Výběr signálu pro aproximaci</source>
+        <translation>Choice of the signal to approximate</translation>
+    </message>
+    <message>
+        <source>Vykreslení výsledného průběhu</source>
+        <translation>Plot of the resulting waveform</translation>
+    </message>
+    <message>
+        <source>Vytvoření signálu zadáváním složek v exponenciálním tvaru</source>
+        <translation>Creating a signal from components in exponential form</translation>
+    </message>
+    <message>
+        <source>Volba vzorového signálu</source>
+        <translation>Choice of a sample signal</translation>
+    </message>
+    <message>
+        <source>Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů</source>
+        <translation>Plot of the sample signal and its spectrum for the parameters set</translation>
+    </message>
+    <message>
+        <source>Teorie pro skládání signálů v trigonometrickém tvaru + zadání počtu zpracovávaných signálů</source>
+        <translation>Theory of composing signals in trigonometric form + number of signals to compose</translation>
+    </message>
+    <message>
+        <source>Routh-Schurovo algebraické kritérium stability</source>
+        <translation>Routh–Schur algebraic stability criterion</translation>
+    </message>
+    <message>
+        <source>Test stability diskrétních systémů – Juryho test</source>
+        <translation>Stability test of discrete systems – Jury test</translation>
+    </message>
+    <message>
+        <source>Test stability spojitých systémů – Routh-Schurovo kritérium</source>
+        <translation>Stability test of continuous systems – Routh–Schur criterion</translation>
+    </message>
+    <message>
+        <source>Spojité systémy 1. řádu – Hydraulický systém</source>
+        <translation>First-order continuous systems – hydraulic system</translation>
+    </message>
+    <message>
+        <source>Spojité systémy 1. řádu – Tepelný systém</source>
+        <translation>First-order continuous systems – thermal system</translation>
+    </message>
+    <message>
+        <source>Spojité systémy 1. řádu – Mechanický systém</source>
+        <translation>First-order continuous systems – mechanical system</translation>
+    </message>
+    <message>
+        <source>Spojité systémy 2. řádu – Mechanický systém</source>
+        <translation>Second-order continuous systems – mechanical system</translation>
+    </message>
+    <message>
+        <source>Spojité systémy 1. řádu</source>
+        <translation>First-order continuous systems</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova řada – DFŘ</source>
+        <translation>Discrete Fourier series – DFS</translation>
+    </message>
+    <message>
+        <source>Diskrétní Fourierova transformace – DFT</source>
+        <translation>Discrete Fourier transform – DFT</translation>
+    </message>
+    <message>
+        <source>Diskrétní signály – neperiodické</source>
+        <translation>Discrete signals – non-periodic</translation>
+    </message>
+    <message>
+        <source>Diskrétní signály – periodické</source>
+        <translation>Discrete signals – periodic</translation>
+    </message>
+    <message>
+        <source>Diskrétní systémy</source>
+        <translation>Discrete systems</translation>
+    </message>
+    <message>
         <source>Okno se při zvětšení %1 % na obrazovku nevejde: je zobrazeno v %2 %.</source>
         <translation>At a zoom of %1 % the window does not fit the screen: it is shown at %2 %.</translation>
     </message>
@@ -211,6 +294,13 @@
     <message>
         <source>Nastavení ORVEL (*.orvel)</source>
         <translation>ORVEL set-ups (*.orvel)</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::FourierPicture</name>
+    <message>
+        <source>Dvojklikem zvolíte tento průběh</source>
+        <translation>Double-click to choose this waveform</translation>
     </message>
 </context>
 <context>
@@ -280,10 +370,111 @@
     </message>
 </context>
 <context>
+    <name>orvel::Reach</name>
+    <message>
+        <source>Koeficient u %1</source>
+        <translation>Coefficient of %1</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Enter nebo mezerník jej vybere, šipky přejdou na sousední obrázek.</source>
+        <translation>Enter or Space chooses it; the arrow keys move to the neighbouring picture.</translation>
+    </message>
+    <message>
+        <source>Plocha okna</source>
+        <translation>Window area</translation>
+    </message>
+    <message>
+        <source>Jednotka: %1</source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.</source>
+        <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::SamplingWindow</name>
+    <message>
+        <source>Výběr signálu pro testování vzorkování</source>
+        <translation>Choose a signal to test sampling</translation>
+    </message>
+    <message>
+        <source>Klepnutím zvolíte tento signál ke vzorkování</source>
+        <translation>Click to choose this signal for sampling</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>orvel::Startup</name>
     <message>
         <source>Program nelze spustit: nastala neznámá chyba.</source>
         <translation>The program cannot start: an unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::SystemPictures</name>
+    <message>
+        <source>Počáteční výška hladiny y</source>
+        <translation>Initial liquid level y</translation>
+    </message>
+    <message>
+        <source>Plocha dna S</source>
+        <translation>Base area S</translation>
+    </message>
+    <message>
+        <source>Hydraulický odpor R</source>
+        <translation>Hydraulic resistance R</translation>
+    </message>
+    <message>
+        <source>Množství přitékající kapaliny q</source>
+        <translation>Inflow rate q</translation>
+    </message>
+    <message>
+        <source>=konst</source>
+        <translation>=const</translation>
+    </message>
+    <message>
+        <source>Hmotnost vody [kg]</source>
+        <translation>Mass of water [kg]</translation>
+    </message>
+    <message>
+        <source>Počáteční teplota vody [°C]</source>
+        <translation>Initial water temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Výkon vařiče [W]</source>
+        <translation>Heater power [W]</translation>
+    </message>
+    <message>
+        <source>Koeficient přestupu tepla [W/°C]</source>
+        <translation>Heat transfer coefficient [W/°C]</translation>
+    </message>
+    <message>
+        <source>Konstanta pružiny D [N/m]</source>
+        <translation>Spring constant D [N/m]</translation>
+    </message>
+    <message>
+        <source>Tlumení B [N·s/m]</source>
+        <translation>Damping B [N·s/m]</translation>
+    </message>
+    <message>
+        <source>Typ buzení</source>
+        <translation>Excitation</translation>
+    </message>
+    <message>
+        <source>Hmotnost závaží m [kg]</source>
+        <translation>Mass of the weight m [kg]</translation>
     </message>
 </context>
 <context>
@@ -397,6 +588,34 @@
         <translation>ORVEL – Virtual Lab</translation>
     </message>
     <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit obrazovce</source>
+        <translation>Fit the screen</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Původní velikost</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Projektor (světlé pozadí)</source>
+        <translation>Projector (light background)</translation>
+    </message>
+    <message>
+        <source>Hlavní okno se při tomto zvětšení na obrazovku nevejde: bude zobrazeno v %1 %.</source>
+        <translation>At this zoom the main window does not fit the screen: it will be shown at %1 %.</translation>
+    </message>
+    <message>
         <source>Otevřít nastavení…</source>
         <translation>Open set-up…</translation>
     </message>
@@ -422,22 +641,184 @@
     </message>
 </context>
 <context>
-    <name>orvel::TForm11</name>
+    <name>orvel::TForm10</name>
     <message>
-        <source>Koeficient u mocniny %1 není číslo (zadáno „%2“).</source>
-        <translation>The coefficient of the power %1 is not a number (entered “%2”).</translation>
+        <source>Pilový průběh</source>
+        <translation>Sawtooth wave</translation>
     </message>
     <message>
-        <source>Koeficient u mocniny %1: „%2“ je příliš velké číslo.</source>
-        <translation>The coefficient of the power %1: “%2” is too large a number.</translation>
+        <source>Trojúhelníkový průběh</source>
+        <translation>Triangular wave</translation>
+    </message>
+    <message>
+        <source>Obdélníkový průběh</source>
+        <translation>Square wave</translation>
+    </message>
+    <message>
+        <source>Lichoběžníkový průběh</source>
+        <translation>Trapezoidal wave</translation>
+    </message>
+    <message>
+        <source>Pulsový průběh</source>
+        <translation>Pulse train</translation>
+    </message>
+    <message>
+        <source>Zvolený průběh vyberete dvojklikem na příslušný obrázek</source>
+        <translation>Double-click a picture to choose its waveform</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:</source>
+        <translation>Set the number of harmonics the resulting waveform is composed of:</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm11</name>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Koeficient u mocniny %1 má hodnotu %2, která leží mimo povolený rozsah −1000 &lt; a &lt; 1000.</source>
         <translation>The coefficient of the power %1 is %2, outside the allowed range −1000 &lt; a &lt; 1000.</translation>
     </message>
+    <message>
+        <source>Koeficient u mocniny %1 není číslo (zadáno „%2“).</source>
+        <translation>The coefficient of the power %1 is not a number (entered “%2”).</translation>
+    </message>
+    <message>
+        <source>Opravte jej a stiskněte znovu „Potvrdit“.</source>
+        <translation>Correct it and press “Confirm” again.</translation>
+    </message>
+    <message>
+        <source>Zadej stupeň charakteristického polynomu n:</source>
+        <translation>Set the degree of the characteristic polynomial n:</translation>
+    </message>
+    <message>
+        <source>Charakteristický polynom a</source>
+        <translation>Characteristic polynomial a</translation>
+    </message>
+    <message>
+        <source>Zadaný systém NENÍ stabilní</source>
+        <translation>The system entered is NOT stable</translation>
+    </message>
+    <message>
+        <source>Zadaný systém JE stabilní</source>
+        <translation>The system entered IS stable</translation>
+    </message>
+    <message>
+        <source>Výpis lichých řádků</source>
+        <translation>Odd rows</translation>
+    </message>
+    <message>
+        <source>Výpis redukovaných řádků</source>
+        <translation>Reduced rows</translation>
+    </message>
+    <message>
+        <source>Koeficient u mocniny %1: „%2“ je příliš velké číslo.</source>
+        <translation>The coefficient of the power %1: “%2” is too large a number.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm13</name>
+    <message>
+        <source>Tvz=</source>
+        <translation>Ts=</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm14</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Spustit simulaci</source>
+        <translation>Start simulation</translation>
+    </message>
+    <message>
+        <source>Počáteční fáze:</source>
+        <translation>Initial phase:</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY</source>
+        <translation>ENTER THE DC COMPONENT</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY PRVNÍ SLOŽKY</source>
+        <translation>ENTER THE FIRST COMPONENT</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY DRUHÉ SLOŽKY</source>
+        <translation>ENTER THE SECOND COMPONENT</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY TŘETÍ SLOŽKY</source>
+        <translation>ENTER THE THIRD COMPONENT</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY ČTVRTÉ SLOŽKY</source>
+        <translation>ENTER THE FOURTH COMPONENT</translation>
+    </message>
+    <message>
+        <source>ZADEJ HODNOTY PÁTÉ SLOŽKY</source>
+        <translation>ENTER THE FIFTH COMPONENT</translation>
+    </message>
+    <message>
+        <source>Amplituda:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Amplituda musí být číslo od −10 do 10 s desetinnou tečkou (zadáno „%1“).
+Opravte ji a stiskněte znovu „%2“.</source>
+        <translation>The amplitude must be a number from −10 to 10 with a decimal point (entered “%1”).
+Correct it and press “%2” again.</translation>
+    </message>
+    <message>
+        <source>Počáteční fáze %1 je příliš velké číslo.
+Zadejte fázi ve stupních, například od 0 do 360, a stiskněte znovu „%2“.</source>
+        <translation>The initial phase %1 is too large a number.
+Enter the phase in degrees, for example from 0 to 360, and press “%2” again.</translation>
+    </message>
+    <message>
+        <source>Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“).
+Opravte jej a stiskněte znovu „%2“.</source>
+        <translation>The number of components must be a whole number from 1 to 5 (entered “%1”).
+Correct it and press “%2” again.</translation>
+    </message>
+    <message>
+        <source>Všechny zadané amplitudy jsou nulové: signál by byl nulový a obrázky by neměly měřítko.
+Zadejte u této složky nenulovou amplitudu, nebo tlačítkem „%1“ začněte zadávat znovu.</source>
+        <translation>All amplitudes entered are zero: the signal would be zero and the pictures would have no scale.
+Enter a nonzero amplitude for this component, or start again with “%1”.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ZADEJ POČET SLOŽEK</source>
+        <translation>ENTER THE NUMBER OF COMPONENTS</translation>
+    </message>
+    <message>
+        <source>počet složek:</source>
+        <translation>components:</translation>
+    </message>
     <message>
         <source>Amplituda „%1“ je příliš velké číslo.
 Zadejte číslo od −10 do 10 a stiskněte znovu „%2“.</source>
@@ -453,6 +834,30 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
 </context>
 <context>
     <name>orvel::TForm2</name>
+    <message>
+        <source>Vzorové průběhy</source>
+        <translation>Sample responses</translation>
+    </message>
+    <message>
+        <source>Skokem</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Impulsem</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>Spustit simulaci</source>
+        <translation>Start simulation</translation>
+    </message>
+    <message>
+        <source>Ukončit simulaci</source>
+        <translation>Stop simulation</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
     <message>
         <source>přetlumený</source>
         <translation>overdamped</translation>
@@ -572,8 +977,379 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
 <context>
     <name>orvel::TForm4</name>
     <message>
+        <source> [Kč]</source>
+        <translation> [CZK]</translation>
+    </message>
+    <message>
+        <source> [ks]</source>
+        <translation> [pcs]</translation>
+    </message>
+    <message>
+        <source>Spoření s úrokem – diskrétní systém 1. řádu</source>
+        <translation>Savings with interest – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Vývoj populace – diskrétní systém 1. řádu</source>
+        <translation>Population growth – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>Sklad výrobků – diskrétní systém 1. řádu</source>
+        <translation>Product warehouse – first-order discrete system</translation>
+    </message>
+    <message>
+        <source>y(k)[Kč]</source>
+        <translation>y(k)[CZK]</translation>
+    </message>
+    <message>
+        <source>. . .    stav našeho účtu v k-tém roce</source>
+        <translation>. . .    our account balance in year k</translation>
+    </message>
+    <message>
+        <source>. . .    roční úrok peněžního ústavu</source>
+        <translation>. . .    the bank&apos;s annual interest rate</translation>
+    </message>
+    <message>
+        <source>u(k)[Kč]</source>
+        <translation>u(k)[CZK]</translation>
+    </message>
+    <message>
+        <source>. . .    náš vklad v k-tém roce</source>
+        <translation>. . .    our deposit in year k</translation>
+    </message>
+    <message>
+        <source>y(0)[Kč]</source>
+        <translation>y(0)[CZK]</translation>
+    </message>
+    <message>
+        <source>. . .    počáteční stav našeho účtu</source>
+        <translation>. . .    the initial balance of our account</translation>
+    </message>
+    <message>
+        <source>y(k + 1)[Kč]</source>
+        <translation>y(k + 1)[CZK]</translation>
+    </message>
+    <message>
+        <source>. . .    stav našeho účtu v roce k+1</source>
+        <translation>. . .    our account balance in year k+1</translation>
+    </message>
+    <message>
+        <source>. . .    stav populace v ČR v roce k</source>
+        <translation>. . .    the population of the Czech Republic in year k</translation>
+    </message>
+    <message>
+        <source>. . .    konstantní koeficient úměrnosti pro nově narozené</source>
+        <translation>. . .    constant proportionality coefficient of births</translation>
+    </message>
+    <message>
+        <source>. . .    konstantní koeficient úměrnosti pro zemřelé</source>
+        <translation>. . .    constant proportionality coefficient of deaths</translation>
+    </message>
+    <message>
+        <source>. . .    počet imigrantů v roce k</source>
+        <translation>. . .    the number of immigrants in year k</translation>
+    </message>
+    <message>
+        <source>. . .    počáteční stav populace v ČR</source>
+        <translation>. . .    the initial population of the Czech Republic</translation>
+    </message>
+    <message>
+        <source>. . .    stav populace v ČR v roce k+1</source>
+        <translation>. . .    the population of the Czech Republic in year k+1</translation>
+    </message>
+    <message>
+        <source>y(k)[ks]</source>
+        <translation>y(k)[pcs]</translation>
+    </message>
+    <message>
+        <source>. . .    počet výrobků nějakého druhu ve skladu v k-tém týdnu</source>
+        <translation>. . .    the number of products of one kind in the warehouse in week k</translation>
+    </message>
+    <message>
+        <source>v(k)[ks]</source>
+        <translation>v(k)[pcs]</translation>
+    </message>
+    <message>
+        <source>. . .    počet expedovaných výrobků daného druhu v k-tém týdnu</source>
+        <translation>. . .    the number of products of that kind shipped in week k</translation>
+    </message>
+    <message>
+        <source>u(k)[ks]</source>
+        <translation>u(k)[pcs]</translation>
+    </message>
+    <message>
+        <source>. . .    počet vyrobených výrobků daného druhu v k-tém týdnu</source>
+        <translation>. . .    the number of products of that kind produced in week k</translation>
+    </message>
+    <message>
+        <source>y(0)[ks]</source>
+        <translation>y(0)[pcs]</translation>
+    </message>
+    <message>
+        <source>. . .    počáteční počet výrobků daného druhu ve skladu</source>
+        <translation>. . .    the initial number of products of that kind in the warehouse</translation>
+    </message>
+    <message>
+        <source>y(k + 1)[ks]</source>
+        <translation>y(k + 1)[pcs]</translation>
+    </message>
+    <message>
+        <source>. . .    počet výrobků daného druhu ve skladu v týdnu k+1</source>
+        <translation>. . .    the number of products of that kind in the warehouse in week k+1</translation>
+    </message>
+    <message>
+        <source>Nastavení počátečního stavu účtu y(0)</source>
+        <translation>Initial account balance y(0)</translation>
+    </message>
+    <message>
+        <source>Nastavení ročního vkladu u</source>
+        <translation>Annual deposit u</translation>
+    </message>
+    <message>
+        <source>Nastavení ročního úroku peněžního ústavu P</source>
+        <translation>The bank&apos;s annual interest rate P</translation>
+    </message>
+    <message>
+        <source>Nastavení počtu let K, po kterých chceme výpočet</source>
+        <translation>Number of years K to compute</translation>
+    </message>
+    <message>
+        <source>Nastavení počátečního stavu populace y(0)</source>
+        <translation>Initial population y(0)</translation>
+    </message>
+    <message>
+        <source>Nastavení koeficientu roční porodnosti b</source>
+        <translation>Annual birth rate coefficient b</translation>
+    </message>
+    <message>
+        <source>Nastavení koeficientu roční úmrtnosti d</source>
+        <translation>Annual death rate coefficient d</translation>
+    </message>
+    <message>
+        <source>Nastavení počtu imigrantů za rok u</source>
+        <translation>Immigrants per year u</translation>
+    </message>
+    <message>
+        <source>Nastavení počátečního stavu výrobků ve skladu y(0)</source>
+        <translation>Initial stock in the warehouse y(0)</translation>
+    </message>
+    <message>
+        <source>Nastavení počtu vyrobených výrobků u v týdnu k</source>
+        <translation>Products produced in week k, u</translation>
+    </message>
+    <message>
+        <source>Nastavení počtu expedovaných výrobků v</source>
+        <translation>Products shipped, v</translation>
+    </message>
+    <message>
+        <source>Nastavení počtu týdnů K, po kterých chceme výpočet</source>
+        <translation>Number of weeks K to compute</translation>
+    </message>
+    <message>
+        <source>Počítat</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Tento diskrétní systém je reprezentován lineární diferenční rovnicí 1. řádu</source>
+        <translation>This discrete system is described by a first-order linear difference equation</translation>
+    </message>
+    <message>
+        <source>Význam jednotlivých proměnných v rovnici:</source>
+        <translation>Meaning of the variables in the equation:</translation>
+    </message>
+    <message>
+        <source>Nastavení hodnot jednotlivých proměnných:</source>
+        <translation>Setting the values of the variables:</translation>
+    </message>
+    <message>
+        <source>pro k = 0, 1, 2, ...</source>
+        <translation>for k = 0, 1, 2, ...</translation>
+    </message>
+    <message>
+        <source>V %1. roce je výsledný stav našeho účtu: %2 [Kč]</source>
+        <translation>In year %1 our account balance is: %2 [CZK]</translation>
+    </message>
+    <message>
+        <source>V %1. roce je výsledný stav populace: %2</source>
+        <translation>In year %1 the population is: %2</translation>
+    </message>
+    <message>
+        <source>V %1. týdnu je výsledný stav výrobků na skladě: %2 [ks]</source>
+        <translation>In week %1 the warehouse holds: %2 [pcs]</translation>
+    </message>
+    <message>
         <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
         <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm5</name>
+    <message>
+        <source>Vytvořit signál</source>
+        <translation>Create signal</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vykreslit</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Změna hodnot</source>
+        <translation>Change values</translation>
+    </message>
+    <message>
+        <source>Pokud je obecný signál popsán pomocí obecné funkce:</source>
+        <translation>If a general signal is described by the general function:</translation>
+    </message>
+    <message>
+        <source>Kde:</source>
+        <translation>Where:</translation>
+    </message>
+    <message>
+        <source>resp.</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>je konstanta nazývaná amplituda (přičemž znaménko + resp. − určuje, zda bude daný signál přičítán nebo odečítán)</source>
+        <translation>is a constant called the amplitude (its sign, + or −, decides whether the signal is added or subtracted)</translation>
+    </message>
+    <message>
+        <source>je kladná konstanta nazývaná úhlový kmitočet</source>
+        <translation>is a positive constant called the angular frequency</translation>
+    </message>
+    <message>
+        <source>je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0</source>
+        <translation>is a real constant, the initial phase, i.e. the phase at the instant t=0</translation>
+    </message>
+    <message>
+        <source>Potom mezi úhlovým kmitočtem a periodou T platí vztah:</source>
+        <translation>Then the angular frequency and the period T are related by:</translation>
+    </message>
+    <message>
+        <source>Počet zpracovávaných signálů (minimální počet 1, maximální 10 celkem)</source>
+        <translation>Number of signals to compose (at least 1, at most 10 in all)</translation>
+    </message>
+    <message>
+        <source>Zadej počet signálů, které budou mít tvar:</source>
+        <translation>Set the number of signals of the form:</translation>
+    </message>
+    <message>
+        <source>Zadej hodnotu stejnosměrné složky c</source>
+        <translation>Set the value of the DC component c</translation>
+    </message>
+    <message>
+        <source>Zadej hodnotu amplitudy C:</source>
+        <translation>Set the amplitude C:</translation>
+    </message>
+    <message>
+        <source>Zadej hodnotu úhlového kmitočtu</source>
+        <translation>Set the angular frequency</translation>
+    </message>
+    <message>
+        <source>Zadej hodnotu počáteční fáze</source>
+        <translation>Set the initial phase</translation>
+    </message>
+    <message>
+        <source>Další signál</source>
+        <translation>Next signal</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm6</name>
+    <message>
+        <source>Dvojklikem vyberete tento signál</source>
+        <translation>Double-click to choose this signal</translation>
+    </message>
+    <message>
+        <source>Časový průběh a spektrum obdélníkového pulsu:</source>
+        <translation>Waveform and spectrum of a rectangular pulse:</translation>
+    </message>
+    <message>
+        <source>Signál s obdélníkovým spektrem a jeho spektrum:</source>
+        <translation>A signal with a rectangular spectrum, and its spectrum:</translation>
+    </message>
+    <message>
+        <source>Časový průběh a spektrum VF signálu:</source>
+        <translation>Waveform and spectrum of an RF pulse:</translation>
+    </message>
+    <message>
+        <source>Časový průběh Gaussova pulsu a jeho spektrum:</source>
+        <translation>Waveform of a Gaussian pulse and its spectrum:</translation>
+    </message>
+    <message>
+        <source>Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek</source>
+        <translation>Choose a signal or spectrum by a “double-click” on its picture</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm7</name>
+    <message>
+        <source>Zadej periodu signálu T</source>
+        <translation>Set the signal period T</translation>
+    </message>
+    <message>
+        <source>Zadej vzorkovací periodu T</source>
+        <translation>Set the sampling period T</translation>
+    </message>
+    <message>
+        <source>Vzorkovací frekvence f</source>
+        <translation>Sampling frequency f</translation>
+    </message>
+    <message>
+        <source>vz</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm8</name>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nastav hodnotu</source>
+        <translation>Set the value of</translation>
+    </message>
+    <message>
+        <source>Nastav hodnotu U</source>
+        <translation>Set the value of U</translation>
+    </message>
+    <message>
+        <source>Nastav hodnotu a</source>
+        <translation>Set the value of a</translation>
+    </message>
+</context>
+<context>
+    <name>orvel::TForm9</name>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zadej počet vzorků diskrétního signálu N:</source>
+        <translation>Set the number of samples N:</translation>
+    </message>
+    <message>
+        <source>Zadej periodu diskrétního signálu N:</source>
+        <translation>Set the period of the discrete signal N:</translation>
+    </message>
+    <message>
+        <source>Zadej hodnoty jednotlivých vzorků:</source>
+        <translation>Set the values of the samples:</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1365,90 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Uložit data jako CSV…</source>
         <translation>Save data as CSV…</translation>
+    </message>
+    <message>
+        <source> (křivka %1)</source>
+        <translation> (curve %1)</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Výsledný pilový průběh</source>
+        <translation>Resulting sawtooth wave</translation>
+    </message>
+    <message>
+        <source>Výsledný průběh Abs(sin)</source>
+        <translation>Resulting waveform Abs(sin)</translation>
+    </message>
+    <message>
+        <source>Výsledný lichoběžníkový průběh</source>
+        <translation>Resulting trapezoidal wave</translation>
+    </message>
+    <message>
+        <source>Výsledný trojúhelníkový průběh</source>
+        <translation>Resulting triangular wave</translation>
+    </message>
+    <message>
+        <source>Výsledný obdélníkový průběh</source>
+        <translation>Resulting square wave</translation>
+    </message>
+    <message>
+        <source>Výsledný pulsový průběh</source>
+        <translation>Resulting pulse train</translation>
+    </message>
+    <message>
+        <source>Pravoúhlý impuls</source>
+        <translation>Rectangular pulse</translation>
+    </message>
+    <message>
+        <source>Pravoúhlý impuls – spektrum</source>
+        <translation>Rectangular pulse – spectrum</translation>
+    </message>
+    <message>
+        <source>Pravoúhlé spektrum</source>
+        <translation>Rectangular spectrum</translation>
+    </message>
+    <message>
+        <source>Signál odpovídající pravoúhlému spektru</source>
+        <translation>Signal of the rectangular spectrum</translation>
+    </message>
+    <message>
+        <source>Vysokofrekvenční impuls</source>
+        <translation>Radio-frequency pulse</translation>
+    </message>
+    <message>
+        <source>Vysokofrekvenční impuls – spektrum</source>
+        <translation>Radio-frequency pulse – spectrum</translation>
+    </message>
+    <message>
+        <source>Gaussův impuls</source>
+        <translation>Gaussian pulse</translation>
+    </message>
+    <message>
+        <source>Gaussův impuls – spektrum</source>
+        <translation>Gaussian pulse – spectrum</translation>
+    </message>
+    <message>
+        <source>Aktuální signál</source>
+        <translation>Current signal</translation>
+    </message>
+    <message>
+        <source>Výsledný signál</source>
+        <translation>Resulting signal</translation>
+    </message>
+    <message>
+        <source>Amplitudové frekvenční spektrum</source>
+        <translation>Amplitude spectrum</translation>
+    </message>
+    <message>
+        <source>Fázové frekvenční spektrum</source>
+        <translation>Phase spectrum</translation>
     </message>
     <message>
         <source>Přechodová charakteristika hydraulického systému</source>
@@ -615,6 +1475,70 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>Impulse response of the second-order mechanical system</translation>
     </message>
     <message>
+        <source>Přechodová charakteristika</source>
+        <translation>Step response</translation>
+    </message>
+    <message>
+        <source>Diskrétní frekvenční spektrum</source>
+        <translation>Discrete frequency spectrum</translation>
+    </message>
+    <message>
+        <source>Diskrétní amplitudové spektrum</source>
+        <translation>Discrete amplitude spectrum</translation>
+    </message>
+    <message>
+        <source>Diskrétní fázové spektrum</source>
+        <translation>Discrete phase spectrum</translation>
+    </message>
+    <message>
+        <source>Lineárně rostoucí signál</source>
+        <translation>Linearly rising signal</translation>
+    </message>
+    <message>
+        <source>Lineárně klesající signál</source>
+        <translation>Linearly falling signal</translation>
+    </message>
+    <message>
+        <source>Exponenciálně rostoucí signál</source>
+        <translation>Exponentially rising signal</translation>
+    </message>
+    <message>
+        <source>Exponenciálně klesající signál</source>
+        <translation>Exponentially falling signal</translation>
+    </message>
+    <message>
+        <source>Výsledný vzorkovaný signál</source>
+        <translation>Resulting sampled signal</translation>
+    </message>
+    <message>
+        <source>Sinusový signál</source>
+        <translation>Sine signal</translation>
+    </message>
+    <message>
+        <source>Kosinusový signál</source>
+        <translation>Cosine signal</translation>
+    </message>
+    <message>
+        <source>Obdélníkový signál</source>
+        <translation>Square signal</translation>
+    </message>
+    <message>
+        <source>Pilový signál</source>
+        <translation>Sawtooth signal</translation>
+    </message>
+    <message>
+        <source>týdny</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>roky</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Uložit nastavení…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
         <source>T [°C]</source>
         <translation>T [°C]</translation>
     </message>
@@ -627,8 +1551,144 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>Second-order step responses – samples</translation>
     </message>
     <message>
-        <source>Uložit nastavení…</source>
-        <translation>Save set-up…</translation>
+        <source>černá</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>černé</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>bílá</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>bílé</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>šedá</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>šedé</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>červená</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>červené</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>oranžová</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>oranžové</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>žlutá</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>žluté</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>zelená</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>zelené</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azurová</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>azurové</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>modrá</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>modré</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>fialová</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>fialové</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>největší hodnota %1 při %2, nejmenší %3 při %4</source>
+        <translation>maximum %1 at %2, minimum %3 at %4</translation>
+    </message>
+    <message>
+        <source>, perioda %1</source>
+        <translation>, period %1</translation>
+    </message>
+    <message>
+        <source>konečná hodnota %1 při %2</source>
+        <translation>final value %1 at %2</translation>
+    </message>
+    <message>
+        <source>, ustálení do 5 % při %1</source>
+        <translation>, settled within 5 % at %1</translation>
+    </message>
+    <message>
+        <source>počet čar %1</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>, uvedeno %1 nejvyšších</source>
+        <translation>, the %1 highest listed</translation>
+    </message>
+    <message>
+        <source>počet vzorků %1, největší %2 při %3</source>
+        <translation>%1 samples, the largest %2 at %3</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Graf %1</source>
+        <translation>Chart %1</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa %1 %2.</source>
+        <translation>Horizontal axis %1 %2.</translation>
+    </message>
+    <message>
+        <source>Svislá osa %1 %2.</source>
+        <translation>Vertical axis %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 svislé čáry vzorků</source>
+        <translation>%1 sample stems</translation>
+    </message>
+    <message>
+        <source>%1 křivka</source>
+        <translation>%1 curve</translation>
+    </message>
+    <message>
+        <source>%1: zatím bez hodnot.</source>
+        <translation>%1: no values yet.</translation>
+    </message>
+    <message>
+        <source>Graf zatím neukazuje žádná data.</source>
+        <translation>The chart shows no data yet.</translation>
     </message>
 </context>
 </TS>

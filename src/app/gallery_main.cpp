@@ -5,10 +5,13 @@
 #include "application.h"
 #include "chart_gallery.h"
 #include "gallery.h"
+#include "language.h"
 #include "pictures_gallery.h"
 #include "platform_gallery.h"
 #include "stability_gallery.h"
 #include "systems_gallery.h"
+#include "view_palette.h"
+#include "view_scale.h"
 
 namespace orvel {
 // The galleries that folders register in their build lists.
@@ -25,13 +28,33 @@ int main(int argc, char** argv) {
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
   orvel::Gallery gallery(QString::fromLocal8Bit(argv[1]));
-  orvel::AddPlatformGallery(gallery);
-  orvel::AddChartGallery(gallery);
+  // Every state in Czech, then again in English ("…-en.png").
+  for (const orvel::Language language : {orvel::Language::Czech, orvel::Language::English}) {
+    orvel::SetLanguage(language);
+    gallery.SetNameSuffix(language == orvel::Language::English ? QStringLiteral("-en") : QString());
+    orvel::AddPlatformGallery(gallery);
+    orvel::AddChartGallery(gallery);
+    orvel::AddAppGallery(gallery);
+    orvel::AddStabilityGallery(gallery);
+    orvel::AddContinuousSystemsGallery(gallery);
+    orvel::AddSystemPicturesGallery(gallery);
+    orvel::AddRegisteredGalleries(gallery);
+  }
+  // The exercise windows again at 200 % and in the projector palette.
+  const auto exercises = [&gallery] {
+    orvel::AddStabilityGallery(gallery);
+    orvel::AddContinuousSystemsGallery(gallery);
+    orvel::AddRegisteredGalleries(gallery);
+  };
+  orvel::SetLanguage(orvel::Language::Czech);
+  orvel::ViewScale::Instance().Choose(200);
+  gallery.SetNameSuffix(QStringLiteral("-zoom200"));
+  exercises();
+  orvel::ViewScale::Instance().Choose(100);
+  orvel::ViewPalette::Instance().Choose(orvel::ViewPalette::Kind::Projector);
+  gallery.SetNameSuffix(QStringLiteral("-projector"));
   orvel::AddAppGallery(gallery);
-  orvel::AddStabilityGallery(gallery);
-  orvel::AddContinuousSystemsGallery(gallery);
-  orvel::AddSystemPicturesGallery(gallery);
-  orvel::AddRegisteredGalleries(gallery);
+  exercises();
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "view_scale.h"
 #include "language.h"
 #include "message_box.h"
 #include "safe_save.h"
@@ -74,7 +75,8 @@ const QImage& TBackground::Picture() const {
 
 QRect TBackground::PictureTarget() const {
   const QSizeF shown = kPictureShown.size();
-  const double scale = std::min({1.0, width() / shown.width(), height() / shown.height()});
+  // Never larger than the zoom shows it.
+  const double scale = std::min({ScaleOf(this), width() / shown.width(), height() / shown.height()});
   const QSize size(qRound(shown.width() * scale), qRound(shown.height() * scale));
   return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
@@ -121,6 +123,7 @@ QAction* TForm1::Command(QMenu* menu, const char* caption, const char* name,
   QAction* action = menu ? menu->addAction(shown) : menuBar()->addAction(shown);
   captions_.emplace_back(action, caption);
   action->setObjectName(QString::fromLatin1(name));
+  if (!handler) return action;  // the caller connects its own
   // A throw must not unwind through Qt's signal delivery: show it here and go on.
   connect(action, &QAction::triggered, this, [this, handler] {
     try {
@@ -205,6 +208,8 @@ void TForm1::BuildMenu() {
   Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QT_TR_NOOP("Juryho test stability"),
                                  "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
 
+  BuildViewMenu();
+
   Npovda1 = Submenu(nullptr, QT_TR_NOOP("&Nápověda"), "Npovda1");
   Npovdaprogramu1 = Command(Npovda1, QT_TR_NOOP("Nápověda programu"), "Npovdaprogramu1",
                             &TForm1::Npovdaprogramu1Click);
@@ -226,9 +231,11 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::BuildKeys() {
-  // F1: the contents of the help; F10: the first menu of the bar, opened.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  // F1: the program's help, the menu command's own shortcut so that the menu
+  // shows it; F10: the first menu of the bar, opened.
+  Npovdaprogramu1->setShortcut(QKeySequence(Qt::Key_F1));
+  Npovdaprogramu1->setShortcutContext(Qt::WindowShortcut);
+  addAction(Npovdaprogramu1);
   auto* open = new QShortcut(QKeySequence::Open, this);
   connect(open, &QShortcut::activated, this, [this] { Otevtnastaven1Click(); });
   auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);

@@ -79,7 +79,7 @@ QString ChartCsv(const TGraf& chart) {
   QStringList header = {CsvField(chart.XAxisName())};
   for (int c : curves) {
     QString name = chart.YAxisName();
-    if (curves.size() > 1) name += QStringLiteral(" (křivka %1)").arg(c + 1);
+    if (curves.size() > 1) name += QCoreApplication::translate("orvel::TGraf", " (křivka %1)").arg(c + 1);
     header << CsvField(name);
   }
   QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -94,7 +94,7 @@ QString ChartCsv(const TGraf& chart) {
 
 bool SaveChartPicture(TGraf& chart) {
   const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSavePictureText), ProposedName(chart, ".png"),
-                                           QStringLiteral("Obrázek PNG (*.png)"));
+                                           QCoreApplication::translate("orvel::TGraf", "Obrázek PNG (*.png)"));
   if (fileName.isEmpty()) return false;
   const QImage picture = ChartPicture(chart);
   return WriteFile(chart, fileName, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
@@ -104,7 +104,7 @@ void CopyChartPicture(TGraf& chart) { QGuiApplication::clipboard()->setImage(Cha
 
 bool SaveChartCsv(TGraf& chart) {
   const QString fileName = AskSaveFileName(chart.window(), TGraf::Shown(kSaveCsvText), ProposedName(chart, ".csv"),
-                                           QStringLiteral("Data CSV (*.csv)"));
+                                           QCoreApplication::translate("orvel::TGraf", "Data CSV (*.csv)"));
   if (fileName.isEmpty()) return false;
   const QByteArray text = ChartCsv(chart).toUtf8();
   return WriteFile(chart, fileName, [&](QIODevice& file) { return file.write(text) == text.size(); });

@@ -1,5 +1,7 @@
 #include "fourier_model.h"
 
+#include "translation_marks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -123,9 +125,9 @@ CurveData CurveOf(ChartData data, int base) {
 
 const char* WaveformTitle(int selection) {
   static const char* const kTitles[kWaveforms] = {
-      "Výsledný pilový průběh",         "Výsledný průběh Abs(sin)",
-      "Výsledný lichoběžníkový průběh", "Výsledný trojúhelníkový průběh",
-      "Výsledný obdélníkový průběh",    "Výsledný pulsový průběh",
+      QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný pilový průběh"),         QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný průběh Abs(sin)"),
+      QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný lichoběžníkový průběh"), QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný trojúhelníkový průběh"),
+      QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný obdélníkový průběh"),    QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný pulsový průběh"),
   };
   return IsWaveform(selection) ? kTitles[selection - 1] : "";
 }

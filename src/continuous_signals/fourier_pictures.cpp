@@ -1,5 +1,7 @@
 #include "fourier_pictures.h"
 
+#include "surface_accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -104,7 +106,12 @@ QImage DrawFourierPicture(int selection) {
 FourierPicture::FourierPicture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("Dvojklikem zvolíte tento průběh"));
+  setToolTip(tr("Dvojklikem zvolíte tento průběh"));
+}
+
+void FourierPicture::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange) setToolTip(tr("Dvojklikem zvolíte tento průběh"));
 }
 
 void FourierPicture::SetPicture(std::function<QImage()> draw) {
@@ -126,6 +133,7 @@ void FourierPicture::paintEvent(QPaintEvent*) {
   // Beyond the picture the control shows the window's black.
   p.fillRect(rect(), Qt::black);
   p.drawImage(0, 0, Picture());
+  PaintFocusMark(p, this);
 }
 
 void FourierPicture::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -25,6 +25,7 @@ class FourierPicture : public QWidget {
   std::function<void()> OnDblClick;
 
  protected:
+  void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 

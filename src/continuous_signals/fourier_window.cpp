@@ -4,14 +4,17 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "surface_accessible.h"
 #include "graf_geometry.h"
 #include "number_format.h"
 
 namespace orvel {
 namespace {
 
-const QString kChooserCaption = QStringLiteral("Výběr signálu pro aproximaci");
-const QString kViewCaption = QStringLiteral("Vykreslení výsledného průběhu");
+const QString kChooserCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Výběr signálu pro aproximaci"));
+const QString kViewCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Vykreslení výsledného průběhu"));
 
 // The prompt keeps a gap before ScrollBar1 (left edge 680).
 constexpr int kPromptRight = 672;
@@ -33,17 +36,18 @@ struct Label {
   const char* text;
 };
 constexpr Label kChooserLabels[] = {
-    {35, 30, "Pilový průběh"},
-    {35, 238, "Trojúhelníkový průběh"},
+    {35, 30, QT_TRANSLATE_NOOP("orvel::TForm10", "Pilový průběh")},
+    {35, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Trojúhelníkový průběh")},
     {331, 30, "Abs(sin)"},
-    {331, 238, "Obdélníkový průběh"},
-    {627, 30, "Lichoběžníkový průběh"},
-    {627, 238, "Pulsový průběh"},
-    {220, 0, "Zvolený průběh vyberete dvojklikem na příslušný obrázek"},
+    {331, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Obdélníkový průběh")},
+    {627, 30, QT_TRANSLATE_NOOP("orvel::TForm10", "Lichoběžníkový průběh")},
+    {627, 238, QT_TRANSLATE_NOOP("orvel::TForm10", "Pulsový průběh")},
+    {220, 0, QT_TRANSLATE_NOOP("orvel::TForm10", "Zvolený průběh vyberete dvojklikem na příslušný obrázek")},
 };
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, int left) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption);
   button->setGeometry(left, 528, 185, 57);
   TFont font;
   font.Height = -16;
@@ -67,6 +71,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
     image->setGeometry(d.left, d.top, d.width, d.height);
     image->SetPicture([k] { return DrawFourierPicture(k); });
     image->OnDblClick = [this, k] { ChooseWaveform(k); };
+    MakeChoice(image, [this, k] { ChooseWaveform(k); });
     images_[k - 1] = image;
   }
   Image1 = images_[0];
@@ -92,7 +97,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   };
   Graf1->hide();
 
-  Button1 = MakeButton(this, QStringLiteral("Zpět"), 160);
+  Button1 = MakeButton(this, QT_TR_NOOP("Zpět"), 160);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->hide();
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -107,7 +112,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
   ScrollBar1->hide();
 
-  Button2 = MakeButton(this, QStringLiteral("Zavřít"), 536);
+  Button2 = MakeButton(this, QT_TR_NOOP("Zavřít"), 536);
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -131,12 +136,12 @@ void TForm10::FormPaint() {
   c.Font.Bold = true;
   c.Font.Height = 18;
   if (Selection == 0) {
-    for (const Label& l : kChooserLabels) c.TextOut(l.x, l.y, QString::fromUtf8(l.text));
+    for (const Label& l : kChooserLabels) c.TextOut(l.x, l.y, tr(l.text));
   } else {
     // The prompt ends before the scroll bar: in this face the 18-pixel cell
     // is a little wider than the old one, so it steps down until it fits.
-    const QString prompt = QStringLiteral(
-        "Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
+    const QString prompt =
+        tr("Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:");
     while (c.Font.Height > 12 && 100 + c.TextWidth(prompt) > kPromptRight) --c.Font.Height;
     c.TextOut(100, 495, prompt);
     c.Font.Height = 18;

@@ -11,18 +11,21 @@
 namespace orvel {
 namespace {
 
-const QString kOk = QStringLiteral("OK");
-const QString kStart = QStringLiteral("Spustit simulaci");
-const QString kPhaseLabel = QStringLiteral("Počáteční fáze:");
+constexpr const char* kOk = QT_TRANSLATE_NOOP("orvel::TForm14", "OK");
+constexpr const char* kStart = QT_TRANSLATE_NOOP("orvel::TForm14", "Spustit simulaci");
+constexpr const char* kPhaseLabel = QT_TRANSLATE_NOOP("orvel::TForm14", "Počáteční fáze:");
 
 // The header a press in stage s (0..5) writes: it prompts for what stage
 // s + 1 enters (c0, then the components in turn).
 const char* const kHeaderAfter[] = {
-    "ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY", "ZADEJ HODNOTY PRVNÍ SLOŽKY",
-    "ZADEJ HODNOTY DRUHÉ SLOŽKY",        "ZADEJ HODNOTY TŘETÍ SLOŽKY",
-    "ZADEJ HODNOTY ČTVRTÉ SLOŽKY",       "ZADEJ HODNOTY PÁTÉ SLOŽKY",
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY STEJNOSMĚRNÉ SLOŽKY"),
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY PRVNÍ SLOŽKY"),
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY DRUHÉ SLOŽKY"),
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY TŘETÍ SLOŽKY"),
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY ČTVRTÉ SLOŽKY"),
+    QT_TRANSLATE_NOOP("orvel::TForm14", "ZADEJ HODNOTY PÁTÉ SLOŽKY"),
 };
-const QString kAmplitudeLabel = QStringLiteral("Amplituda:");
+constexpr const char* kAmplitudeLabel = QT_TRANSLATE_NOOP("orvel::TForm14", "Amplituda:");
 constexpr int kTimeLabelRow = 366;
 // The value axes' ticks start at x = 497.
 constexpr int kScaleLabelsEnd = 495;
@@ -56,8 +59,9 @@ ExitRule PhaseRule() {
   return r;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, int top) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption);
   button->setGeometry(288, top, 97, 41);
   button->setAutoDefault(false);
   return button;
@@ -117,14 +121,15 @@ bool TForm14::RunningChain(std::array<PixelPoint, kMaxPhasorComponents + 2>& poi
 }
 
 TForm14::TForm14(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Vytvoření signálu zadáváním složek v exponenciálním tvaru"),
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow",
+                                       "Vytvoření signálu zadáváním složek v exponenciálním tvaru"),
                      {908, 634}, parent) {
   SetPlacement(Placement::Designed, {192, 112});
   SetColor(clBtnFace);
 
   Button1 = MakeButton(this, kOk, 48);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = MakeButton(this, QStringLiteral("Zpět"), 96);
+  Button2 = MakeButton(this, QT_TR_NOOP("Zpět"), 96);
   Button2->setObjectName(QStringLiteral("Button2"));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   MarkLeavingControl(Button2);
@@ -191,8 +196,8 @@ bool TForm14::ReadComponent(float& amplitude, float& phase) {
   }
   if (amplVerdict != EntryField::Verdict::Passes) {
     if (!Edit1->hasFocus())
-      Refuse(Edit1, QStringLiteral("Amplituda musí být číslo od −10 do 10 s desetinnou tečkou "
-                                   "(zadáno „%1“).\nOpravte ji a stiskněte znovu „%2“.")
+      Refuse(Edit1, tr("Amplituda musí být číslo od −10 do 10 s desetinnou tečkou "
+                       "(zadáno „%1“).\nOpravte ji a stiskněte znovu „%2“.")
                         .arg(QuotedInput(amplText), Button1->text()));
     return false;
   }
@@ -204,8 +209,8 @@ bool TForm14::ReadComponent(float& amplitude, float& phase) {
   } catch (const EConvertError&) {
   }
   if (!std::isfinite(p)) {
-    Refuse(Edit3, QStringLiteral("Počáteční fáze %1 je příliš velké číslo.\nZadejte fázi ve "
-                                 "stupních, například od 0 do 360, a stiskněte znovu „%2“.")
+    Refuse(Edit3, tr("Počáteční fáze %1 je příliš velké číslo.\nZadejte fázi ve "
+                     "stupních, například od 0 do 360, a stiskněte znovu „%2“.")
                       .arg(QuotedInput(phaseText), Button1->text()));
     return false;
   }
@@ -232,9 +237,9 @@ void TForm14::Button1Click() {
     count = CStrToFloat(countText.toStdString());
     if (!TPhasorSignal::ValidCount(count)) {
       if (!Edit4->hasFocus())
-        Refuse(Edit4, QStringLiteral("Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“)."
-                                     "\nOpravte jej a stiskněte znovu „OK“.")
-                          .arg(QuotedInput(Edit4->text())));
+        Refuse(Edit4, tr("Počet složek musí být celé číslo od 1 do 5 (zadáno „%1“)."
+                         "\nOpravte jej a stiskněte znovu „%2“.")
+                          .arg(QuotedInput(Edit4->text()), Button1->text()));
       return;
     }
   } else if (Stage <= n + 1) {
@@ -245,9 +250,9 @@ void TForm14::Button1Click() {
       probe.StoreComponent(n, amplitude, phase);
       if (!(probe.AmplitudeMagnitudeSum() > 0.0)) {
         Refuse(Edit1,
-               QStringLiteral("Všechny zadané amplitudy jsou nulové: signál by byl nulový a "
-                              "obrázky by neměly měřítko.\nZadejte u této složky nenulovou "
-                              "amplitudu, nebo tlačítkem „%1“ začněte zadávat znovu.")
+               tr("Všechny zadané amplitudy jsou nulové: signál by byl nulový a "
+                  "obrázky by neměly měřítko.\nZadejte u této složky nenulovou "
+                  "amplitudu, nebo tlačítkem „%1“ začněte zadávat znovu.")
                    .arg(Button2->text()));
         return;
       }
@@ -260,19 +265,19 @@ void TForm14::Button1Click() {
   PrepareCanvasForPress();
   if (Stage == 0) {
     c->FillRect(QRect(QPoint(70, 80), QPoint(179, 99)));
-    Header(QString::fromUtf8(kHeaderAfter[0]));
-    c->TextOut(10, 55, kAmplitudeLabel);
-    c->TextOut(10, 95, kPhaseLabel);
+    Header(tr(kHeaderAfter[0]));
+    c->TextOut(10, 55, tr(kAmplitudeLabel));
+    c->TextOut(10, 95, tr(kPhaseLabel));
     Signal.ComponentCount = static_cast<float>(count);
     Edit4->setText(QStringLiteral("1"));
     Edit4->hide();
     Edit1->show();
     Edit3->show();
   } else if (Stage == 1) {
-    Header(QString::fromUtf8(kHeaderAfter[1]));
+    Header(tr(kHeaderAfter[1]));
     Signal.StoreDc(amplitude, phase);
   } else if (Stage < n + 2) {
-    if (Stage <= 5) Header(QString::fromUtf8(kHeaderAfter[Stage]));
+    if (Stage <= 5) Header(tr(kHeaderAfter[Stage]));
     Signal.StoreComponent(Stage - 1, amplitude, phase);
   } else {
     FillHeader();
@@ -280,7 +285,7 @@ void TForm14::Button1Click() {
     Edit1->hide();
     Edit3->hide();
     Button1->hide();
-    Button2->setText(QStringLiteral("Zrušit"));
+    SetText(Button2, QT_TR_NOOP("Zrušit"));
     Timer1->start();
   }
   ++Stage;
@@ -289,12 +294,12 @@ void TForm14::Button1Click() {
   if (Stage == N() + 2) {
     FillHeader();
     // The label area reaches at least to the end of the longer label.
-    const int right = std::max(110, 10 + c->TextWidth(kPhaseLabel) + 2);
+    const int right = std::max(110, 10 + c->TextWidth(tr(kPhaseLabel)) + 2);
     // Down to the separator under the input area, not into its 3-pixel line.
     c->FillRect(QRect(QPoint(10, 45), QPoint(right - 1, 147)));
     Edit1->hide();
     Edit3->hide();
-    Button1->setText(kStart);
+    SetText(Button1, kStart);
     Signal.InitialChain();
     DrawChain();
     Chain->update();
@@ -412,13 +417,13 @@ void TForm14::FormPaint() {
   c->Font.SetSize(12);
   c->Font.Bold = false;
   if (Stage == 0) {
-    c->TextOut(100, 15, QStringLiteral("ZADEJ POČET SLOŽEK"));
-    c->TextOut(70, 80, QStringLiteral("počet složek:"));
+    c->TextOut(100, 15, tr("ZADEJ POČET SLOŽEK"));
+    c->TextOut(70, 80, tr("počet složek:"));
   } else if (Stage <= N() + 1) {
     // The prompt of the value being entered, as the last press wrote it.
-    c->TextOut(100, 15, QString::fromUtf8(kHeaderAfter[Stage - 1]));
-    c->TextOut(10, 55, kAmplitudeLabel);
-    c->TextOut(10, 95, kPhaseLabel);
+    c->TextOut(100, 15, tr(kHeaderAfter[Stage - 1]));
+    c->TextOut(10, 55, tr(kAmplitudeLabel));
+    c->TextOut(10, 95, tr(kPhaseLabel));
   }
   c->FillRect(QRect(0, 150, 900, 450));
   c->Pen.Color = clBlack;
@@ -527,7 +532,7 @@ void TForm14::ResetExercise() {
   Stage = 0;
   Periods = 0;
   Chain->update();
-  Button1->setText(kOk);
+  SetText(Button1, kOk);
   Button1->show();
   Signal.Reset();
   Timer1->stop();

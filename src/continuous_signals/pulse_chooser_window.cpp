@@ -1,12 +1,14 @@
 #include "pulse_chooser_window.h"
 
 #include "fonts.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int x, int y) {
-  auto* label = new QLabel(caption, parent);
+QLabel* MakeLabel(ExerciseWindow* parent, const char* caption, int x, int y) {
+  auto* label = new QLabel(parent);
+  parent->SetText(label, caption);
   TFont font;
   font.SetSize(10);
   font.Bold = true;
@@ -20,7 +22,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int x, int y) {
 }  // namespace
 
 TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Volba vzorového signálu"), {908, 634}, parent),
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Volba vzorového signálu"), {908, 634}, parent),
       choice_(choice) {
   SetFixedFrame();
   Image1 = new PulsePicture(1, this);
@@ -36,19 +38,32 @@ TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
   Image3->OnDblClick = [this] { Image3Click(); };
   Image4->OnDblClick = [this] { Image4Click(); };
   for (PulsePicture* image : {Image1, Image2, Image3, Image4}) {
+    image->Picture = true;
+    MakeChoice(image, [image] { image->OnDblClick(); });
     image->setCursor(Qt::PointingHandCursor);
-    image->setToolTip(QStringLiteral("Dvojklikem vyberete tento signál"));
+    SetToolTip(image, QT_TR_NOOP("Dvojklikem vyberete tento signál"));
   }
 
-  Label1 = MakeLabel(this, QStringLiteral("Časový průběh a spektrum obdélníkového pulsu:"), 64, 8);
+  Label1 = MakeLabel(this, QT_TR_NOOP("Časový průběh a spektrum obdélníkového pulsu:"), 64, 8);
   Label2 =
-      MakeLabel(this, QStringLiteral("Signál s obdélníkovým spektrem a jeho spektrum:"), 464, 8);
-  Label3 = MakeLabel(this, QStringLiteral("Časový průběh a spektrum VF signálu:"), 80, 232);
-  Label4 = MakeLabel(this, QStringLiteral("Časový průběh Gaussova pulsu a jeho spektrum:"), 504, 232);
+      MakeLabel(this, QT_TR_NOOP("Signál s obdélníkovým spektrem a jeho spektrum:"), 464, 8);
+  Label3 = MakeLabel(this, QT_TR_NOOP("Časový průběh a spektrum VF signálu:"), 80, 232);
+  Label4 = MakeLabel(this, QT_TR_NOOP("Časový průběh Gaussova pulsu a jeho spektrum:"), 504, 232);
   Label5 = MakeLabel(
       this,
-      QStringLiteral("Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek"),
+      QT_TR_NOOP("Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek"),
       176, 504);
+  // Each heading names the picture under it.
+  Label1->setBuddy(Image1);
+  Label2->setBuddy(Image2);
+  Label3->setBuddy(Image3);
+  Label4->setBuddy(Image4);
+  RetranslateUi();
+}
+
+void TForm6::RetranslateUi() {
+  // Each label as wide as its text in the current language.
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 }
 
 void TForm6::Pick(int selection) {

@@ -36,6 +36,9 @@ class TForm6 : public ExerciseWindow {
   void Image3Click();
   void Image4Click();
 
+ protected:
+  void RetranslateUi() override;
+
  private:
   void Pick(int selection);
 

@@ -1,5 +1,7 @@
 #include "pulse_plot_window.h"
 
+#include <algorithm>
+
 #include <QShowEvent>
 #include <cmath>
 
@@ -29,8 +31,9 @@ TGraf* MakeChart(QWidget* parent, int x, std::int32_t yMaxChange) {
 }  // namespace
 
 TForm8::TForm8(SamplePulseChoice& choice, QWidget* parent)
-    : ExerciseWindow(
-          QStringLiteral("Vykreslení vzorového signálu a jeho spektra podle zadaných parametrů"),
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow",
+                                       "Vykreslení vzorového signálu a jeho spektra podle "
+                                       "zadaných parametrů"),
           {908, 734}, parent),
       choice_(choice) {
   setMinimumSize(QSize(100, 100) - kFrame);
@@ -49,7 +52,8 @@ TForm8::TForm8(SamplePulseChoice& choice, QWidget* parent)
   Graf1 = MakeChart(this, 16, 300);
   Graf2 = MakeChart(this, 472, 0);
 
-  Button1 = new QPushButton(QStringLiteral("Zavřít"), this);
+  Button1 = new QPushButton(this);
+  SetText(Button1, QT_TR_NOOP("Zavřít"));
   Button1->setGeometry(16, 648, 177, 41);
   TFont buttonFont;
   buttonFont.SetSize(10);
@@ -149,34 +153,40 @@ void TForm8::FormPaint() {
   if (p.Selection < kRectangularPulse || p.Selection > kGaussPulse) return;
   c.Font.Color = clYellow;
   c.Font.Bold = true;
+  // A Greek letter after "Nastav hodnotu" stands where it was designed, or
+  // further right where the prompt is longer in our face or language.
+  const QString setValue = tr("Nastav hodnotu");
+  const int letterX = 370 + c.TextWidth(setValue) + 4;
   switch (p.Selection) {
     case kRectangularPulse:
-      c.TextOut(370, 600, QStringLiteral("Nastav hodnotu U"));
-      c.TextOut(370, 635, QStringLiteral("Nastav hodnotu"));
+      c.TextOut(370, 600, tr("Nastav hodnotu U"));
+      c.TextOut(370, 635, setValue);
       c.Font.Name = QStringLiteral("Symbol");
       c.Font.Height = 19;
-      c.TextOut(463, 631, QStringLiteral("t"));
+      c.TextOut(std::max(463, letterX), 631, QStringLiteral("t"));
       c.Font.Name = QStringLiteral("MS Sans Serif");
       c.Font.Height = 12;
       c.TextOut(635, 600, Value(p.Amplitude));
       c.TextOut(635, 635, Value(p.PulseWidth));
       break;
-    case kRectangularSpectrum:
-      c.TextOut(370, 600, QStringLiteral("Nastav hodnotu"));
+    case kRectangularSpectrum: {
+      c.TextOut(370, 600, setValue);
       c.Font.Name = QStringLiteral("Symbol");
-      c.TextOut(470, 600, QStringLiteral("w"));
+      const int omegaX = std::max(470, letterX);
+      c.TextOut(omegaX, 600, QStringLiteral("w"));
       c.Font.Name = QStringLiteral("MS Sans Serif");
-      c.TextOut(480, 602, QStringLiteral("m"));
+      c.TextOut(omegaX + 10, 602, QStringLiteral("m"));
       c.TextOut(635, 600, Value(p.SpectrumWidth));
       break;
+    }
     case kHfPulse:
-      c.TextOut(370, 600, QStringLiteral("Nastav hodnotu U"));
-      c.TextOut(370, 635, QStringLiteral("Nastav hodnotu"));
-      c.TextOut(370, 670, QStringLiteral("Nastav hodnotu"));
+      c.TextOut(370, 600, tr("Nastav hodnotu U"));
+      c.TextOut(370, 635, setValue);
+      c.TextOut(370, 670, setValue);
       c.Font.Name = QStringLiteral("Symbol");
       c.Font.Height = 19;
-      c.TextOut(467, 631, QStringLiteral("t"));
-      c.TextOut(467, 666, QStringLiteral("w"));
+      c.TextOut(std::max(467, letterX), 631, QStringLiteral("t"));
+      c.TextOut(std::max(467, letterX), 666, QStringLiteral("w"));
       c.Font.Name = QStringLiteral("MS Sans Serif");
       c.Font.Height = 12;
       c.TextOut(635, 600, Value(p.Amplitude));
@@ -184,8 +194,8 @@ void TForm8::FormPaint() {
       c.TextOut(635, 665, Value(p.CarrierOmega));
       break;
     case kGaussPulse:
-      c.TextOut(370, 600, QStringLiteral("Nastav hodnotu U"));
-      c.TextOut(370, 635, QStringLiteral("Nastav hodnotu a"));
+      c.TextOut(370, 600, tr("Nastav hodnotu U"));
+      c.TextOut(370, 635, tr("Nastav hodnotu a"));
       c.TextOut(635, 600, Value(p.Amplitude));
       c.TextOut(635, 635, Value(p.GaussWidth));
       break;

@@ -1,5 +1,7 @@
 #include "pulses_model.h"
 
+#include "translation_marks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -77,14 +79,14 @@ double GaussSpectrum(double A, double a, int k) {
 
 // Captions and titles; the scales come from the fill routines.
 const PulseChartSettings kSettings[4][2] = {
-    {{0, 0, "t", "f(t)", "Pravoúhlý impuls", 0, {}},
-     {0, 0, "ω", "F(jω)", "Pravoúhlý impuls – spektrum", 0, {}}},
-    {{0, 0, "ω", "F(jω)", "Pravoúhlé spektrum", 0, {}},
-     {0, 0, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 0, {}}},
-    {{0, 0, "t", "f(t)", "Vysokofrekvenční impuls", 0, {}},
-     {0, 0, "ω", "F(jω)", "Vysokofrekvenční impuls – spektrum", 0, {}}},
-    {{0, 0, "t", "f(t)", "Gaussův impuls", 0, {}},
-     {0, 0, "ω", "F(jω)", "Gaussův impuls – spektrum", 0, {}}},
+    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls"), 0, {}},
+     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls – spektrum"), 0, {}}},
+    {{0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlé spektrum"), 0, {}},
+     {0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Signál odpovídající pravoúhlému spektru"), 0, {}}},
+    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls"), 0, {}},
+     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls – spektrum"), 0, {}}},
+    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls"), 0, {}},
+     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls – spektrum"), 0, {}}},
 };
 
 }  // namespace

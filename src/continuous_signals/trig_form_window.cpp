@@ -74,21 +74,21 @@ int PaintRun(Canvas& c, int x, int y, bool bold, std::initializer_list<Piece> pi
   return x;
 }
 
-void PaintText(Canvas& c, int x, int y, const char* text, Face face, int height, bool bold) {
+void PaintText(Canvas& c, int x, int y, const QString& text, Face face, int height, bool bold) {
   SetFont(c, face, height, bold);
-  c.TextOut(x, y, QString::fromUtf8(text));
+  c.TextOut(x, y, text);
 }
 
 // A prompt whose blanks before the colon hold a Greek letter: the gap gets
 // as many blanks as the letter needs in our faces, and the letter stands
 // centred in it.
-void PaintPromptWithLetter(Canvas& c, int x, int y, const char* words, const char* letter,
+void PaintPromptWithLetter(Canvas& c, int x, int y, const QString& words, const char* letter,
                            int letterDy) {
   SetFont(c, Sym, 19, true);
   const QString greek = QString::fromUtf8(letter);
   const int width = c.TextWidth(greek);
   SetFont(c, Mss, 19, true);
-  const QString head = QString::fromUtf8(words);
+  const QString& head = words;
   QString gap = QStringLiteral("    ");
   while (c.TextWidth(gap) < width + 6) gap += QLatin1Char(' ');
   c.TextOut(x, y, head + gap + QStringLiteral(":"));
@@ -163,8 +163,9 @@ void SetScales(TGraf* graf, const TTrigScales& s, std::function<double(int)> val
   }
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, const QRect& geometry) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption);
   button->setGeometry(geometry);
   TFont font;
   font.Height = -13;
@@ -184,7 +185,7 @@ ScrollBar* MakeBar(QWidget* parent, const QRect& geometry, int max, int largeCha
   return bar;
 }
 
-TGraf* MakeChart(QWidget* parent, const QRect& geometry, const QString& title) {
+TGraf* MakeChart(QWidget* parent, const QRect& geometry, const char* title) {
   auto* graf = new TGraf(parent);
   graf->setGeometry(geometry);
   graf->NastavBarvuPozadi(cl3DLight);
@@ -199,19 +200,20 @@ TGraf* MakeChart(QWidget* parent, const QRect& geometry, const QString& title) {
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Teorie pro skládání signálů v trigonometrickém tvaru + "
-                                    "zadání počtu zpracovávaných signálů"),
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow",
+                                       "Teorie pro skládání signálů v trigonometrickém tvaru + "
+                                       "zadání počtu zpracovávaných signálů"),
                      {908, 634}, parent) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
   SetFixedFrame();
   setMinimumSize(100, 100);
 
-  Button1 = MakeButton(this, QStringLiteral("Vytvořit signál"), {24, 520, 145, 57});
-  Button2 = MakeButton(this, QStringLiteral("Zrušit"), {728, 520, 145, 57});
-  Button3 = MakeButton(this, QStringLiteral("Zpět"), {376, 520, 145, 57});
-  Button4 = MakeButton(this, QStringLiteral("Vykreslit"), {712, 8, 121, 49});
-  Button5 = MakeButton(this, QStringLiteral("Změna hodnot"), {712, 72, 121, 49});
+  Button1 = MakeButton(this, QT_TR_NOOP("Vytvořit signál"), {24, 520, 145, 57});
+  Button2 = MakeButton(this, QT_TR_NOOP("Zrušit"), {728, 520, 145, 57});
+  Button3 = MakeButton(this, QT_TR_NOOP("Zpět"), {376, 520, 145, 57});
+  Button4 = MakeButton(this, QT_TR_NOOP("Vykreslit"), {712, 8, 121, 49});
+  Button5 = MakeButton(this, QT_TR_NOOP("Změna hodnot"), {712, 72, 121, 49});
   Button3->hide();
   Button4->hide();
   Button5->hide();
@@ -235,16 +237,16 @@ TForm5::TForm5(QWidget* parent)
   ScrollBar5->OnScroll = [this](TScrollCode code, int pos) { ScrollBar5Scroll(code, pos); };
   ScrollBar6->OnScroll = [this](TScrollCode code, int pos) { ScrollBar6Scroll(code, pos); };
 
-  Graf1 = MakeChart(this, {24, 144, 410, 329}, QStringLiteral("Aktuální signál"));
-  Graf2 = MakeChart(this, {464, 144, 410, 329}, QStringLiteral("Výsledný signál"));
+  Graf1 = MakeChart(this, {24, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Aktuální signál"));
+  Graf2 = MakeChart(this, {464, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný signál"));
   for (TGraf* g : {Graf1, Graf2}) {
     g->NastavPopisX(QStringLiteral("t[s]"));
     g->NastavPopisY(QStringLiteral("C[-]"));
     g->NastavTypOs(1);
   }
-  Graf3 = MakeChart(this, {528, 16, 350, 225}, QStringLiteral("Amplitudové frekvenční spektrum"));
+  Graf3 = MakeChart(this, {528, 16, 350, 225}, QT_TRANSLATE_NOOP("orvel::TGraf", "Amplitudové frekvenční spektrum"));
   Graf3->NastavPopisY(QStringLiteral("c[-]"));
-  Graf4 = MakeChart(this, {528, 272, 350, 217}, QStringLiteral("Fázové frekvenční spektrum"));
+  Graf4 = MakeChart(this, {528, 272, 350, 217}, QT_TRANSLATE_NOOP("orvel::TGraf", "Fázové frekvenční spektrum"));
   Graf4->NastavSpecOsaY(true);
   for (TGraf* g : {Graf3, Graf4}) {
     g->NastavSpecOsaX(true);
@@ -276,22 +278,28 @@ void TForm5::FormPaint() {
 void TForm5::PaintTheoryPage() {
   Canvas& c = *GetCanvas();
   Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
-  PaintText(c, 20, 30, "Pokud je obecný signál popsán pomocí obecné funkce:", Mss, 19, true);
-  PaintText(c, 20, 75, "Kde:", Mss, 19, true);
-  // The constants, each with its subscript beside it.
-  PaintRun(c, 60, 75, true, {{"C", Mss, 19}, {"k", Mss, 12, 4}});
-  PaintRun(c, 60, 95, true, {{"w", Sym, 19}, {"k", Mss, 12, 7}});
-  PaintRun(c, 60, 115, true, {{"j", Sym, 19}, {"k", Mss, 12, 7}});
-  PaintFormula(c, 420, 33, " sin(", 12, 12, ")  resp.");
+  PaintText(c, 20, 30, tr("Pokud je obecný signál popsán pomocí obecné funkce:"), Mss, 19, true);
+  const QString where = tr("Kde:");
+  PaintText(c, 20, 75, where, Mss, 19, true);
+  // The constants, each with its subscript beside it, right of "Kde:"; the
+  // explanations right of the constants.
+  const int constants = std::max(60, 20 + c.TextWidth(where) + 8);
+  const int explanations = constants + 40;
+  PaintRun(c, constants, 75, true, {{"C", Mss, 19}, {"k", Mss, 12, 4}});
+  PaintRun(c, constants, 95, true, {{"w", Sym, 19}, {"k", Mss, 12, 7}});
+  PaintRun(c, constants, 115, true, {{"j", Sym, 19}, {"k", Mss, 12, 7}});
+  // "resp." after the first formula, one blank after its bracket.
+  const int afterSine = PaintFormula(c, 420, 33, " sin(", 12, 12, ")");
+  PaintText(c, afterSine + c.TextWidth(QStringLiteral(" ")), 33, tr("resp."), Mss, 12, true);
   PaintFormula(c, 585, 33, " cos(", 12, 12, ")");
-  PaintText(c, 100, 75,
-            "je konstanta nazývaná amplituda (přičemž znaménko + resp. − určuje, zda bude daný "
-            "signál přičítán nebo odečítán)",
+  PaintText(c, explanations, 75,
+            tr("je konstanta nazývaná amplituda (přičemž znaménko + resp. − určuje, zda bude daný "
+            "signál přičítán nebo odečítán)"),
             Mss, 12, false);
-  PaintText(c, 100, 100, "je kladná konstanta nazývaná úhlový kmitočet", Mss, 12, false);
-  PaintText(c, 100, 120, "je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0",
+  PaintText(c, explanations, 100, tr("je kladná konstanta nazývaná úhlový kmitočet"), Mss, 12, false);
+  PaintText(c, explanations, 120, tr("je reálná konstanta označující počáteční fázi, tj. fázi v okamžiku t=0"),
             Mss, 12, false);
-  PaintText(c, 20, 180, "Potom mezi úhlovým kmitočtem a periodou T platí vztah:", Mss, 19, true);
+  PaintText(c, 20, 180, tr("Potom mezi úhlovým kmitočtem a periodou T platí vztah:"), Mss, 19, true);
   // T_k = 2π / ω_k, the fraction right of the measured "T_k =".
   const int equals = PaintRun(c, 430, 180, true, {{"T", Mss, 15}, {"k", Mss, 15, 4}, {" =", Mss, 15}});
   const int bar = std::max(455, equals + 4);
@@ -301,14 +309,14 @@ void TForm5::PaintTheoryPage() {
   c.LineTo(bar + 30, 186);
   PaintText(c, bar + 8, 170, "2p", Sym, 15, true);
   PaintRun(c, bar + 8, 187, true, {{"w", Sym, 15}, {"k", Mss, 15, 5}});
-  PaintText(c, 20, 250, "Počet zpracovávaných signálů (minimální počet 1, maximální 10 celkem)",
+  PaintText(c, 20, 250, tr("Počet zpracovávaných signálů (minimální počet 1, maximální 10 celkem)"),
             Mss, 19, true);
-  PaintText(c, 30, 280, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
-  PaintText(c, 30, 320, "Zadej počet signálů, které budou mít tvar:", Mss, 19, false);
-  PaintText(c, 30, 360, "Zadej hodnotu stejnosměrné složky c", Mss, 19, false);
+  PaintText(c, 30, 280, tr("Zadej počet signálů, které budou mít tvar:"), Mss, 19, false);
+  PaintText(c, 30, 320, tr("Zadej počet signálů, které budou mít tvar:"), Mss, 19, false);
+  PaintText(c, 30, 360, tr("Zadej hodnotu stejnosměrné složky c"), Mss, 19, false);
   // The subscript of c right after it, the colon after the subscript.
   SetFont(c, Mss, 19, false);
-  const int afterC = 30 + c.TextWidth(QStringLiteral("Zadej hodnotu stejnosměrné složky c"));
+  const int afterC = 30 + c.TextWidth(tr("Zadej hodnotu stejnosměrné složky c"));
   PaintText(c, afterC + 1, 365, "0", Mss, 15, false);
   SetFont(c, Mss, 15, false);
   const int afterZero = afterC + 1 + c.TextWidth(QStringLiteral("0"));
@@ -324,9 +332,9 @@ void TForm5::PaintEntryPrompts() {
   Canvas& c = *GetCanvas();
   Fill(c, 0, 0, FormSurface()->ClientWidth() - 1, FormSurface()->ClientHeight() - 1);
   SetFont(c, Mss, 19, true);
-  c.TextOut(250, 23, QStringLiteral("Zadej hodnotu amplitudy C:"));
-  PaintPromptWithLetter(c, 250, 65, "Zadej hodnotu úhlového kmitočtu", "w", -2);
-  PaintPromptWithLetter(c, 250, 105, "Zadej hodnotu počáteční fáze", "j", -3);
+  c.TextOut(250, 23, tr("Zadej hodnotu amplitudy C:"));
+  PaintPromptWithLetter(c, 250, 65, tr("Zadej hodnotu úhlového kmitočtu"), "w", -2);
+  PaintPromptWithLetter(c, 250, 105, tr("Zadej hodnotu počáteční fáze"), "j", -3);
   SetFont(c, Mss, 19, true);
   c.TextOut(620, 23, Real(Current.Amplitude));
   c.TextOut(620, 65, Real(Current.Omega));
@@ -436,7 +444,7 @@ void TForm5::Button1Click() {
     Graf1->show();
     Graf2->show();
     Stage = 1;
-    Button1->setText(QStringLiteral("Další signál"));
+    SetText(Button1, QT_TR_NOOP("Další signál"));
     Repaint();
     StartComponent();
   } else if (Stage == 1) {

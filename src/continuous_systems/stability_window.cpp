@@ -48,7 +48,7 @@ QString FittedNumber(Canvas& c, float v, int room) {
 }  // namespace
 
 TForm11::TForm11(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Routh-Schurovo algebraické kritérium stability"), {908, 634},
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Routh-Schurovo algebraické kritérium stability"), {908, 634},
                      parent) {
   SetPlacement(Placement::Centred);
   SetColor(clBlack);
@@ -86,13 +86,15 @@ TForm11::TForm11(QWidget* parent)
   Edit10 = edits_[9];
   Edit11 = edits_[10];
 
-  Button1 = new QPushButton(QStringLiteral("Potvrdit"), this);
+  Button1 = new QPushButton(this);
+  SetText(Button1, QT_TR_NOOP("Potvrdit"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(32, 520, 97, 41);
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2 = new QPushButton(this);
+  SetText(Button2, QT_TR_NOOP("Zpět"));
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(768, 520, 97, 41);
   Button2->setAutoDefault(false);
@@ -103,8 +105,9 @@ TForm11::TForm11(QWidget* parent)
 void TForm11::SetUpForMode(int mode) {
   Mode = mode;
   SetCaption(Mode == 2
-                 ? QStringLiteral("Test stability diskrétních systémů – Juryho test")
-                 : QStringLiteral("Test stability spojitých systémů – Routh-Schurovo kritérium"));
+                 ? QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Test stability diskrétních systémů – Juryho test")
+                 : QT_TRANSLATE_NOOP("orvel::ExerciseWindow",
+                                     "Test stability spojitých systémů – Routh-Schurovo kritérium"));
 }
 
 QString TForm11::PowerPrefix() const {
@@ -160,7 +163,7 @@ bool TForm11::ReadCoefficients() {
     }
     if (!problem.isEmpty()) {
       Messages().Show(this, BoxIcon::Warning, InputWarningCaption(),
-                      problem + QStringLiteral("\nOpravte jej a stiskněte znovu „Potvrdit“."));
+                      problem + QLatin1Char('\n') + tr("Opravte jej a stiskněte znovu „Potvrdit“."));
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
       return false;
@@ -272,7 +275,7 @@ void TForm11::FormPaint() {
   if (Stage == 0) {
     c->Font.SetSize(10);
     c->Font.Bold = true;
-    c->TextOut(50, 40, QStringLiteral("Zadej stupeň charakteristického polynomu n:"));
+    c->TextOut(50, 40, tr("Zadej stupeň charakteristického polynomu n:"));
     c->Font.Bold = false;
     c->TextOut(485, 40, Str(IntToStr(FDegree)));
     c->Font.SetSize(8);
@@ -287,7 +290,7 @@ void TForm11::PaintPolynomial() {
   const QString v = PowerPrefix();
   c->Font.SetSize(10);
   c->Font.Bold = true;
-  const QString heading = QStringLiteral("Charakteristický polynom a");
+  const QString heading = tr("Charakteristický polynom a");
   c->TextOut(50, 70, heading);
   // The index stands right after the "a", whatever our face's widths.
   c->TextOut(50 + c->TextWidth(heading), 73, QStringLiteral("n"));
@@ -321,11 +324,11 @@ void TForm11::PaintResult() {
   const QString v = PowerPrefix();
   c->Font.Bold = true;
   c->Font.SetSize(10);
-  if (FUnstable) c->TextOut(100, 550, QStringLiteral("Zadaný systém NENÍ stabilní"));
-  if (FStable) c->TextOut(100, 550, QStringLiteral("Zadaný systém JE stabilní"));
+  if (FUnstable) c->TextOut(100, 550, tr("Zadaný systém NENÍ stabilní"));
+  if (FStable) c->TextOut(100, 550, tr("Zadaný systém JE stabilní"));
   c->TextOut(400, 170,
-             Mode == 2 ? QStringLiteral("Výpis lichých řádků")
-                       : QStringLiteral("Výpis redukovaných řádků"));
+             Mode == 2 ? tr("Výpis lichých řádků")
+                       : tr("Výpis redukovaných řádků"));
   c->Font.SetSize(8);
   for (int k = 0; k < kStabilityMaxDegree; ++k) c->TextOut(ColumnX(k), 190, v + Str(IntToStr(k)));
   for (int d = FDegree - 1; d >= 0; --d) {

@@ -1,5 +1,7 @@
 #include "system_pictures.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -8,6 +10,11 @@
 #include "numeric.h"
 
 namespace orvel {
+
+// The context of the pictures' texts.
+struct SystemPictures {
+  Q_DECLARE_TR_FUNCTIONS(orvel::SystemPictures)
+};
 
 namespace {
 
@@ -99,11 +106,11 @@ void PaintTank(Canvas& c, const ContinuousParameters& p) {
   Text(c, 620, 35, QStringLiteral("q  (t)"), 19, false);
   Text(c, 787, 136, QStringLiteral("2"), 12, false);
   Text(c, 627, 41, QStringLiteral("1"), 12, false);
-  Text(c, 40, 10, QStringLiteral("Počáteční výška hladiny y"), 12, true);
+  Text(c, 40, 10, SystemPictures::tr("Počáteční výška hladiny y"), 12, true);
   Text(c, 190, 15, QStringLiteral("0"), 12, true);
-  Text(c, 40, 40, QStringLiteral("Plocha dna S"), 12, true);
-  Text(c, 40, 75, QStringLiteral("Hydraulický odpor R"), 12, true);
-  Text(c, 40, 105, QStringLiteral("Množství přitékající kapaliny q"), 12, true);
+  Text(c, 40, 40, SystemPictures::tr("Plocha dna S"), 12, true);
+  Text(c, 40, 75, SystemPictures::tr("Hydraulický odpor R"), 12, true);
+  Text(c, 40, 105, SystemPictures::tr("Množství přitékající kapaliny q"), 12, true);
   Text(c, 218, 110, QStringLiteral("1"), 12, true);
   Values(c, {p.y0, p.S, p.R, p.q1}, 12);
 }
@@ -178,13 +185,13 @@ void PaintPot(Canvas& c, const ContinuousParameters& p) {
   const int afterThetaV = Text(c, 730, 30, QStringLiteral("J"), 19, true, "Symbol");
   const int afterZero = Text(c, std::max(669, afterTheta0), 23, QStringLiteral("0"), 12, true);
   const int afterV = Text(c, std::max(739, afterThetaV), 38, QStringLiteral("v"), 12, true);
-  Text(c, std::max(676, afterZero), 15, QStringLiteral("=konst"), 19, true);
+  Text(c, std::max(676, afterZero), 15, SystemPictures::tr("=konst"), 19, true);
   Text(c, std::max(746, afterV), 30, QStringLiteral("(t)"), 19, true);
-  Text(c, 20, 10, QStringLiteral("Hmotnost vody [kg]"), 15, true);
-  Text(c, 20, 40, QStringLiteral("Počáteční teplota vody [°C]"), 15, true);
-  Text(c, 20, 75, QStringLiteral("Výkon vařiče [W]"), 15, true);
+  Text(c, 20, 10, SystemPictures::tr("Hmotnost vody [kg]"), 15, true);
+  Text(c, 20, 40, SystemPictures::tr("Počáteční teplota vody [°C]"), 15, true);
+  Text(c, 20, 75, SystemPictures::tr("Výkon vařiče [W]"), 15, true);
   // A watt is already a joule per second.
-  Text(c, 20, 105, QStringLiteral("Koeficient přestupu tepla [W/°C]"), 15, true);
+  Text(c, 20, 105, SystemPictures::tr("Koeficient přestupu tepla [W/°C]"), 15, true);
   Values(c, {p.m, p.Theta0, p.P, p.k}, 15);
 }
 
@@ -242,11 +249,11 @@ void PaintSpring(Canvas& c, int mode, const ContinuousParameters& p) {
   Text(c, 720, 80, QStringLiteral("D"), 19, true);
   Text(c, 735, 100, QStringLiteral("y(t)"), 19, true);
   Text(c, 670, 145, QStringLiteral("B"), 19, true);
-  Text(c, 20, 10, QStringLiteral("Konstanta pružiny D [N/m]"), 15, true);
-  Text(c, 20, 40, QStringLiteral("Tlumení B [N·s/m]"), 15, true);
-  Text(c, 20, 75, QStringLiteral("Typ buzení"), 15, true);
+  Text(c, 20, 10, SystemPictures::tr("Konstanta pružiny D [N/m]"), 15, true);
+  Text(c, 20, 40, SystemPictures::tr("Tlumení B [N·s/m]"), 15, true);
+  Text(c, 20, 75, SystemPictures::tr("Typ buzení"), 15, true);
   if (withMass) {
-    Text(c, 20, 105, QStringLiteral("Hmotnost závaží m [kg]"), 15, true);
+    Text(c, 20, 105, SystemPictures::tr("Hmotnost závaží m [kg]"), 15, true);
     Values(c, {p.D2, p.B2}, 15);
     Text(c, 350, 105, Value(p.m2), 15, true);
   } else {

@@ -13,21 +13,23 @@ namespace orvel {
 namespace {
 
 const char* const kCaptions[4] = {
-    "Spojité systémy 1. řádu – Hydraulický systém",
-    "Spojité systémy 1. řádu – Tepelný systém",
-    "Spojité systémy 1. řádu – Mechanický systém",
-    "Spojité systémy 2. řádu – Mechanický systém",
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Hydraulický systém"),
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Tepelný systém"),
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Mechanický systém"),
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 2. řádu – Mechanický systém"),
 };
 
 // Value cell of each bar: its top row (the cell is 30 rows high) and the row of its text.
 constexpr int kCellTop[4] = {5, 35, 70, 100};
 constexpr int kTextTop[4] = {10, 40, 75, 105};
 
-const QString kSamplesCaption = QStringLiteral("Vzorové průběhy");
-const QString kStep = QStringLiteral("Skokem");
+constexpr const char* kSamplesCaption = QT_TRANSLATE_NOOP("orvel::TForm2", "Vzorové průběhy");
+constexpr const char* kStep = QT_TRANSLATE_NOOP("orvel::TForm2", "Skokem");
+constexpr const char* kImpulse = QT_TRANSLATE_NOOP("orvel::TForm2", "Impulsem");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, int top) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption);
   button->setGeometry(416, top, 129, 49);
   TFont font;
   font.Height = -13;
@@ -40,7 +42,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
 }  // namespace
 
 TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Spojité systémy 1. řádu"), {908, 634}, parent),
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu"),
+                     {908, 634}, parent),
       Graf1(new TGraf(this)),
       model_(params, ChartData(Graf1->Data)) {
   SetPlacement(Placement::Designed, {190, 149});
@@ -55,8 +58,10 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Graf1->NastavBarvuCary2(clBlue);
   Graf1->NastavBarvuCary3(clFuchsia);
   Graf1->NastavPopisX(QStringLiteral("t [s]"));
-  Graf1->NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
+  Graf1->NastavNazevGrafu(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika"));
   Graf1->NastavTypOs(1);
+  // A reader hears the response's final value and settling time.
+  Graf1->Reading.Declare(graf::ReadingKind::Response);
   Graf1->Units.trueValue = [this](int curve, int index) {
     return model_.ChartValue(curve, index);
   };
@@ -79,8 +84,8 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
   ScrollBar4->OnScroll = [this](TScrollCode code, int pos) { ScrollBar4Scroll(code, pos); };
 
-  Button1 = MakeButton(this, QStringLiteral("Spustit simulaci"), 8);
-  Button2 = MakeButton(this, QStringLiteral("Ukončit simulaci"), 72);
+  Button1 = MakeButton(this, QT_TR_NOOP("Spustit simulaci"), 8);
+  Button2 = MakeButton(this, QT_TR_NOOP("Ukončit simulaci"), 72);
   // Only the second-order window shows it (the set-up of Mode 4).
   Button3 = MakeButton(this, kSamplesCaption, 136);
   Button3->hide();
@@ -94,9 +99,9 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   ComboBox1->setEditable(true);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->setCompleter(nullptr);
-  ComboBox1->addItems({kStep, QStringLiteral("Impulsem")});
+  ComboBox1->addItems({tr(kStep), tr(kImpulse)});
   ComboBox1->setCurrentIndex(-1);
-  ComboBox1->setEditText(kStep);
+  ComboBox1->setEditText(tr(kStep));
   InstallKeyFilter(ComboBox1->lineEdit(), KeyFilter::None);
   // Backspace and Delete edit nothing either: no typing changes the text.
   ComboBox1->lineEdit()->setReadOnly(true);
@@ -107,6 +112,7 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  RetranslateUi();
 }
 
 ScrollBar* TForm2::Bar(int bar) const {
@@ -269,7 +275,7 @@ void TForm2::Timer1Timer() {
 
 void TForm2::ShowStep() {
   ComboBox1->setCurrentIndex(-1);
-  ComboBox1->setEditText(kStep);
+  ComboBox1->setEditText(tr(kStep));
 }
 
 void TForm2::StopSequence() {
@@ -353,7 +359,7 @@ void TForm2::Button3Click() {
     return;
   }
   SetSampleControlsEnabled(false);
-  Button3->setText(QStringLiteral("Zrušit"));
+  SetText(Button3, QT_TR_NOOP("Zrušit"));
   titleBeforeSamples_ = Graf1->NazevGrafu();
   if (const std::optional<SampleChartSettings> s = model_.RequestSamples(false)) {
     ShowSampleTexts();
@@ -369,11 +375,16 @@ void TForm2::RemoveSamples() {
     ApplySampleSettings(*s);
   }
   SetSampleControlsEnabled(true);
-  Button3->setText(kSamplesCaption);
+  SetText(Button3, kSamplesCaption);
 }
 
 void TForm2::RetranslateUi() {
   ShowSampleTexts();
+  // The excitation as chosen, or the step the empty choice stands for.
+  const int chosen = ComboBox1->currentIndex();
+  ComboBox1->setItemText(0, tr(kStep));
+  ComboBox1->setItemText(1, tr(kImpulse));
+  if (chosen < 0) ComboBox1->setEditText(tr(kStep));
 }
 
 namespace {

@@ -28,6 +28,12 @@ class TForm2 : public ExerciseWindow {
   void SetUpForMode(int mode);
 
   int Mode = 0;
+
+  QString HelpTopic() const override {
+
+    return HelpSection(HelpPage, Mode, {"hydraulicky", "tepelny", "mechanicky1", "mechanicky2"});
+
+  }
   ContinuousModel& Model() { return model_; }
   const ContinuousModel& Model() const { return model_; }
 
@@ -59,9 +65,9 @@ class TForm2 : public ExerciseWindow {
   bool AnimationRunning() const override { return model_.FRunning && !model_.Finished(); }
 
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
-  void RetranslateUi() override;
 
  private:
   ScrollBar* Bar(int bar) const;

@@ -25,7 +25,7 @@ int RowTop(int k) {
 
 // The design values all three charts share; each starts hidden.
 TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString& popisX,
-                const QString& popisY, const QString& nazev, std::int32_t yMaxChange,
+                const QString& popisY, const char* nazev, std::int32_t yMaxChange,
                 float meritkoY) {
   auto* g = new TGraf(parent);
   g->setObjectName(QString::fromLatin1(name));
@@ -47,8 +47,10 @@ TGraf* NewChart(QWidget* parent, const char* name, QRect geometry, const QString
   return g;
 }
 
-const QString kSeriesCaption = QStringLiteral("Diskrétní Fourierova řada – DFŘ");
-const QString kTransformCaption = QStringLiteral("Diskrétní Fourierova transformace – DFT");
+constexpr const char* kSeriesCaption =
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Diskrétní Fourierova řada – DFŘ");
+constexpr const char* kTransformCaption =
+    QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Diskrétní Fourierova transformace – DFT");
 
 // The plot width of a chart: stems stand at x = 40 + index up to W - 40.
 int PlotWidth(const TGraf* g) {
@@ -57,7 +59,7 @@ int PlotWidth(const TGraf* g) {
 
 }  // namespace
 
-TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, parent) {
+TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaption), {908, 651}, parent) {
   SetPlacement(Placement::Centred, {190, 147});
   SetColor(clBlack);
   SetFormFontHeight(-11);
@@ -92,13 +94,15 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, par
   ScrollBar10 = valueBars_[8];
   ScrollBar11 = valueBars_[9];
 
-  Button1 = new QPushButton(QStringLiteral("Potvrdit"), this);
+  Button1 = new QPushButton(this);
+  SetText(Button1, QT_TR_NOOP("Potvrdit"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(40, 520, 105, 49);
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2 = new QPushButton(this);
+  SetText(Button2, QT_TR_NOOP("Zpět"));
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(768, 528, 105, 49);
   Button2->setAutoDefault(false);
@@ -107,13 +111,13 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(kSeriesCaption, {908, 651}, par
   // The two spectra keep their width and end at the right side of the client
   // area; the sample chart takes the next narrower width beside them.
   Graf1 = NewChart(this, "Graf1", {17, 96, 410, 305}, QStringLiteral("k"), QStringLiteral("f(k)"),
-                   QStringLiteral("Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
+                   QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
   Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("m"), QStringLiteral("|cₘ|"),
-                   QStringLiteral("Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
+                   QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
   Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ"),
-                   QStringLiteral("Diskrétní fázové spektrum"), 180, 180);
+                   QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
 }
@@ -151,7 +155,7 @@ void TForm9::HideAndClearCharts() {
 
 void TForm9::ApplyMode() {
   const bool transform = Mode == 2;
-  SetCaption(transform ? kTransformCaption : kSeriesCaption);
+  SetCaption(QString::fromUtf8(transform ? kTransformCaption : kSeriesCaption));
   Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cₘ|"));
   Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
 }
@@ -252,8 +256,10 @@ void TForm9::Button1Click() {
     ComputeDftSpectrum(Mode, SampleCount, Samples, Spectrum);
     FillDftCharts(Samples, Spectrum, PlotWidth(Graf1), DftChartData(Graf1->Data),
                   PlotWidth(Graf2), DftChartData(Graf2->Data), DftChartData(Graf3->Data));
-    const DftAmplitudeScale scale = DftAmplitudeScaleFor(Mode, SampleCount, Samples, Spectrum);
-    Graf2->NastavYMaxChange(scale.YMaxChange);
+    // The samples and the amplitudes on round scales that fit them, not on
+    // the fixed 10 far above a few tenths.
+    Graf1->NastavYMaxChange(DftScaleFor(Samples).YMaxChange);
+    Graf2->NastavYMaxChange(DftScaleFor(Spectrum.Amplitudes).YMaxChange);
     // Every chart's top label is its full scale in its own units.
     DeclareLines(Graf1, Samples, kDftUnits);
     DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits);
@@ -315,11 +321,11 @@ void TForm9::FormPaint() {
   c->Font.Bold = true;
   if (Stage == 0) {
     c->TextOut(15, 105,
-               Mode == 2 ? QStringLiteral("Zadej počet vzorků diskrétního signálu N:")
-                         : QStringLiteral("Zadej periodu diskrétního signálu N:"));
+               Mode == 2 ? tr("Zadej počet vzorků diskrétního signálu N:")
+                         : tr("Zadej periodu diskrétního signálu N:"));
     c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
   } else if (Stage == 1) {
-    c->TextOut(40, 135, QStringLiteral("Zadej hodnoty jednotlivých vzorků:"));
+    c->TextOut(40, 135, tr("Zadej hodnoty jednotlivých vzorků:"));
     // The rows' size stays in force for the values the bars write.
     c->Font.SetSize(8);
     for (int k = 0; k < Count(); ++k) {

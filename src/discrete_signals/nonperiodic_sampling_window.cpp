@@ -10,11 +10,11 @@ const SamplingWindow::ChartLooks kLooks{QStringLiteral("t[s]"), QStringLiteral("
 
 TForm13::TForm13(QWidget* parent)
     : SamplingWindow(
-          QStringLiteral("Diskrétní signály – neperiodické"), 144, kLooks,
-          {{{{144, 64}, QStringLiteral("Lineárně rostoucí signál"), kLinearRising},
-            {{480, 64}, QStringLiteral("Lineárně klesající signál"), kLinearFalling},
-            {{144, 280}, QStringLiteral("Exponenciálně rostoucí signál"), kExpRising},
-            {{480, 280}, QStringLiteral("Exponenciálně klesající signál"), kExpFalling}}},
+          QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Diskrétní signály – neperiodické"), 144, kLooks,
+          {{{{144, 64}, QT_TRANSLATE_NOOP("orvel::TGraf", "Lineárně rostoucí signál"), kLinearRising},
+            {{480, 64}, QT_TRANSLATE_NOOP("orvel::TGraf", "Lineárně klesající signál"), kLinearFalling},
+            {{144, 280}, QT_TRANSLATE_NOOP("orvel::TGraf", "Exponenciálně rostoucí signál"), kExpRising},
+            {{480, 280}, QT_TRANSLATE_NOOP("orvel::TGraf", "Exponenciálně klesající signál"), kExpFalling}}},
           {&WriteNonPeriodicOverview, &NonPeriodicOverviewValue, kNonPeriodicUnits,
            kNonPeriodicSpan},
           parent),
@@ -23,7 +23,7 @@ TForm13::TForm13(QWidget* parent)
       Graf3(OverviewChart(2)),
       Graf4(OverviewChart(3)),
       Graf5(SamplingChart()) {
-  Graf5->NastavNazevGrafu(QStringLiteral("Výsledný vzorkovaný signál"));
+  Graf5->NastavNazevGrafu(QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný vzorkovaný signál"));
   Graf1->OnClick = [this] { Graf1Click(); };
   Graf2->OnClick = [this] { Graf2Click(); };
   Graf3->OnClick = [this] { Graf3Click(); };
@@ -84,7 +84,7 @@ void TForm13::FormPaint() {
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.SetSize(10);
-  c.TextOut(370, 488, QStringLiteral("Tvz="));
+  c.TextOut(370, 488, tr("Tvz="));
   c.TextOut(505, 488, WithUnit(SamplingPeriod, ""));
 }
 

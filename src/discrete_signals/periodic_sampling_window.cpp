@@ -26,11 +26,11 @@ ScrollBar* MakeBar(QWidget* parent, int top, int position) {
 }  // namespace
 
 TForm7::TForm7(QWidget* parent)
-    : SamplingWindow(QStringLiteral("Diskrétní signály – periodické"), 152, kLooks,
-                     {{{{144, 64}, QStringLiteral("Sinusový signál"), kSine},
-                       {{480, 64}, QStringLiteral("Kosinusový signál"), kCosine},
-                       {{144, 280}, QStringLiteral("Obdélníkový signál"), kRectangle},
-                       {{480, 280}, QStringLiteral("Pilový signál"), kSawtooth}}},
+    : SamplingWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Diskrétní signály – periodické"), 152, kLooks,
+                     {{{{144, 64}, QT_TRANSLATE_NOOP("orvel::TGraf", "Sinusový signál"), kSine},
+                       {{480, 64}, QT_TRANSLATE_NOOP("orvel::TGraf", "Kosinusový signál"), kCosine},
+                       {{144, 280}, QT_TRANSLATE_NOOP("orvel::TGraf", "Obdélníkový signál"), kRectangle},
+                       {{480, 280}, QT_TRANSLATE_NOOP("orvel::TGraf", "Pilový signál"), kSawtooth}}},
                      {&WritePeriodicOverview, &PeriodicOverviewValue, kPeriodicUnits,
                       kOverviewAxis},
                      parent),
@@ -110,13 +110,17 @@ void TForm7::FormPaint() {
   }
   c.Font.SetSize(10);
   c.Font.Bold = false;
-  c.TextOut(200, 424, QStringLiteral("Zadej periodu signálu T"));
+  c.TextOut(200, 424, tr("Zadej periodu signálu T"));
   c.TextOut(510, 424, WithUnit(SignalPeriod, "[s]"));
-  c.TextOut(200, 448, QStringLiteral("Zadej vzorkovací periodu T"));
-  c.TextOut(362, 451, QStringLiteral("vz"));
+  // Each "vz" is the subscript of the letter its prompt ends with.
+  const QString period = tr("Zadej vzorkovací periodu T");
+  const QString frequency = tr("Vzorkovací frekvence f");
+  const QString sampling = tr("vz");
+  c.TextOut(200, 448, period);
+  c.TextOut(200 + c.TextWidth(period) + 1, 451, sampling);
   c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
-  c.TextOut(200, 472, QStringLiteral("Vzorkovací frekvence f"));
-  c.TextOut(337, 475, QStringLiteral("vz"));
+  c.TextOut(200, 472, frequency);
+  c.TextOut(200 + c.TextWidth(frequency) + 1, 475, sampling);
   c.TextOut(352, 472, QStringLiteral("= "));
   // Where the bar's handler writes the frequency.
   c.TextOut(360, 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));

@@ -4,14 +4,17 @@
 
 #include "graf_geometry.h"
 #include "number_format.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
 
-const QString kHeading = QStringLiteral("Výběr signálu pro testování vzorkování");
+constexpr const char* kHeading =
+    QT_TRANSLATE_NOOP("orvel::SamplingWindow", "Výběr signálu pro testování vzorkování");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(ExerciseWindow* parent, const char* caption, int left) {
+  auto* button = new QPushButton(parent);
+  parent->SetText(button, caption, SamplingWindow::staticMetaObject.className());
   button->setGeometry(left, 512, 129, 49);
   TFont font;
   font.SetSize(10);
@@ -58,14 +61,18 @@ SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const
     overview_[k]->NastavMeritkoX(static_cast<float>(model.axis));
     DeclareOverview(overview_[k], overview[k].signal, model);
     overview_[k]->setCursor(Qt::PointingHandCursor);
-    overview_[k]->setToolTip(QStringLiteral("Klepnutím zvolíte tento signál ke vzorkování"));
+    MakeChoice(overview_[k], [chart = overview_[k]] {
+      if (chart->OnClick) chart->OnClick();
+    });
+    SetToolTip(overview_[k], QT_TR_NOOP("Klepnutím zvolíte tento signál ke vzorkování"),
+               staticMetaObject.className());
   }
   sampling_ = MakeChart({208, 40}, {500, 345}, looks);
   sampling_->NastavCarovyGraf(true);
   sampling_->hide();
 
-  Button1 = MakeButton(this, QStringLiteral("Zpět"), backButtonLeft);
-  Button2 = MakeButton(this, QStringLiteral("Zavřít"), 624);
+  Button1 = MakeButton(this, QT_TR_NOOP("Zpět"), backButtonLeft);
+  Button2 = MakeButton(this, QT_TR_NOOP("Zavřít"), 624);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
@@ -122,7 +129,7 @@ void SamplingWindow::PaintHeading(int x, int y) {
   c.Font.Color = clYellow;
   c.Font.Bold = true;
   c.Font.SetSize(10);
-  c.TextOut(x, y, kHeading);
+  c.TextOut(x, y, tr(kHeading));
 }
 
 QString SamplingWindow::WithUnit(double value, const char* unit) {

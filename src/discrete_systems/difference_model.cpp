@@ -1,5 +1,7 @@
 #include "difference_model.h"
 
+#include "translation_marks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +28,8 @@ constexpr int kMaximum[3][kDifferenceBars] = {
 };
 
 // Units of the three modes, appended to money and piece counts.
-constexpr const char* kUnit[3] = {" [Kč]", "", " [ks]"};
+constexpr const char* kUnit[3] = {QT_TRANSLATE_NOOP("orvel::TForm4", " [Kč]"), "",
+                                  QT_TRANSLATE_NOOP("orvel::TForm4", " [ks]")};
 
 bool ValidMode(int mode) {
   return mode >= 1 && mode <= 3;
@@ -87,6 +90,10 @@ bool SetDifferenceParameter(DifferenceParameters& p, int mode, int bar, int posi
       break;
   }
   return false;
+}
+
+const char* DifferenceUnit(int mode) {
+  return ValidMode(mode) ? kUnit[mode - 1] : "";
 }
 
 std::string DifferenceValueText(const DifferenceParameters& p, int mode, int bar) {

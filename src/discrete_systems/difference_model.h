@@ -49,6 +49,8 @@ bool SetDifferenceParameter(DifferenceParameters& params, int mode, int bar, int
 // The value of a bar's parameter as the settings column shows it, with its
 // unit ("100 [Kč]", "0.05", "1.0 [%]"); empty for a bar the mode does not use.
 std::string DifferenceValueText(const DifferenceParameters& params, int mode, int bar);
+// The unit the value texts of `mode` end with (" [Kč]"; empty for none).
+const char* DifferenceUnit(int mode);
 
 // One step of the recurrence: y(k) to y(k+1). The warehouse's production
 // reaches the stock two weeks late, u(k-2), and nothing was produced before

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "fonts.h"
 #include "graf_geometry.h"
+#include "number_format.h"
 
 namespace orvel {
 namespace {
@@ -17,9 +18,9 @@ bool ValidMode(int mode) {
 
 // The title of each mode: the caption the main window gives it.
 const char* const kTitles[3] = {
-    "Spoření s úrokem – diskrétní systém 1. řádu",
-    "Vývoj populace – diskrétní systém 1. řádu",
-    "Sklad výrobků – diskrétní systém 1. řádu",
+    QT_TRANSLATE_NOOP("orvel::TForm4", "Spoření s úrokem – diskrétní systém 1. řádu"),
+    QT_TRANSLATE_NOOP("orvel::TForm4", "Vývoj populace – diskrétní systém 1. řádu"),
+    QT_TRANSLATE_NOOP("orvel::TForm4", "Sklad výrobků – diskrétní systém 1. řádu"),
 };
 
 // The population equation states what the step computes: the survivors y(k)
@@ -37,36 +38,36 @@ struct LegendRow {
 
 constexpr int kLegendRows = 6;
 const LegendRow kLegend[3][kLegendRows] = {
-    {{"y(k)[Kč]", ". . .    stav našeho účtu v k-tém roce"},
-     {"P[%]", ". . .    roční úrok peněžního ústavu"},
-     {"u(k)[Kč]", ". . .    náš vklad v k-tém roce"},
-     {"y(0)[Kč]", ". . .    počáteční stav našeho účtu"},
-     {"y(k + 1)[Kč]", ". . .    stav našeho účtu v roce k+1"},
+    {{QT_TRANSLATE_NOOP("orvel::TForm4", "y(k)[Kč]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    stav našeho účtu v k-tém roce")},
+     {"P[%]", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    roční úrok peněžního ústavu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "u(k)[Kč]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    náš vklad v k-tém roce")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "y(0)[Kč]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počáteční stav našeho účtu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "y(k + 1)[Kč]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    stav našeho účtu v roce k+1")},
      {nullptr, nullptr}},
-    {{"y(k)", ". . .    stav populace v ČR v roce k"},
-     {"b", ". . .    konstantní koeficient úměrnosti pro nově narozené"},
-     {"d", ". . .    konstantní koeficient úměrnosti pro zemřelé"},
-     {"u(k)", ". . .    počet imigrantů v roce k"},
-     {"y(0)", ". . .    počáteční stav populace v ČR"},
-     {"y(k + 1)", ". . .    stav populace v ČR v roce k+1"}},
-    {{"y(k)[ks]", ". . .    počet výrobků nějakého druhu ve skladu v k-tém týdnu"},
-     {"v(k)[ks]", ". . .    počet expedovaných výrobků daného druhu v k-tém týdnu"},
-     {"u(k)[ks]", ". . .    počet vyrobených výrobků daného druhu v k-tém týdnu"},
-     {"y(0)[ks]", ". . .    počáteční počet výrobků daného druhu ve skladu"},
-     {"y(k + 1)[ks]", ". . .    počet výrobků daného druhu ve skladu v týdnu k+1"},
+    {{"y(k)", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    stav populace v ČR v roce k")},
+     {"b", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    konstantní koeficient úměrnosti pro nově narozené")},
+     {"d", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    konstantní koeficient úměrnosti pro zemřelé")},
+     {"u(k)", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počet imigrantů v roce k")},
+     {"y(0)", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počáteční stav populace v ČR")},
+     {"y(k + 1)", QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    stav populace v ČR v roce k+1")}},
+    {{QT_TRANSLATE_NOOP("orvel::TForm4", "y(k)[ks]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počet výrobků nějakého druhu ve skladu v k-tém týdnu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "v(k)[ks]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počet expedovaných výrobků daného druhu v k-tém týdnu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "u(k)[ks]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počet vyrobených výrobků daného druhu v k-tém týdnu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "y(0)[ks]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počáteční počet výrobků daného druhu ve skladu")},
+     {QT_TRANSLATE_NOOP("orvel::TForm4", "y(k + 1)[ks]"), QT_TRANSLATE_NOOP("orvel::TForm4", ". . .    počet výrobků daného druhu ve skladu v týdnu k+1")},
      {nullptr, nullptr}},
 };
 
 const char* const kSettingLabels[3][kDifferenceBars] = {
-    {"Nastavení počátečního stavu účtu y(0)", "Nastavení ročního vkladu u",
-     "Nastavení ročního úroku peněžního ústavu P",
-     "Nastavení počtu let K, po kterých chceme výpočet", nullptr},
-    {"Nastavení počátečního stavu populace y(0)", "Nastavení koeficientu roční porodnosti b",
-     "Nastavení koeficientu roční úmrtnosti d", "Nastavení počtu imigrantů za rok u",
-     "Nastavení počtu let K, po kterých chceme výpočet"},
-    {"Nastavení počátečního stavu výrobků ve skladu y(0)",
-     "Nastavení počtu vyrobených výrobků u v týdnu k", "Nastavení počtu expedovaných výrobků v",
-     "Nastavení počtu týdnů K, po kterých chceme výpočet", nullptr},
+    {QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počátečního stavu účtu y(0)"), QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení ročního vkladu u"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení ročního úroku peněžního ústavu P"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu let K, po kterých chceme výpočet"), nullptr},
+    {QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počátečního stavu populace y(0)"), QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení koeficientu roční porodnosti b"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení koeficientu roční úmrtnosti d"), QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu imigrantů za rok u"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu let K, po kterých chceme výpočet")},
+    {QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počátečního stavu výrobků ve skladu y(0)"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu vyrobených výrobků u v týdnu k"), QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu expedovaných výrobků v"),
+     QT_TRANSLATE_NOOP("orvel::TForm4", "Nastavení počtu týdnů K, po kterých chceme výpočet"), nullptr},
 };
 
 // Row of each bar, of its label and of its value cell.
@@ -137,18 +138,21 @@ std::function<void()> TForm4::ReadSetup(const QString& exercise, SetupReader& in
 }
 
 TForm4::TForm4(QWidget* parent)
-    : ExerciseWindow(QStringLiteral("Diskrétní systémy"), {908, 634}, parent) {
+    : ExerciseWindow(QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Diskrétní systémy"), {908, 634},
+                     parent) {
   SetPlacement(Placement::Centred, {190, 174});
   SetColor(clBlack);
   SetFormFontHeight(-11);
 
-  Button1 = new QPushButton(QStringLiteral("Počítat"), this);
+  Button1 = new QPushButton(this);
+  SetText(Button1, QT_TR_NOOP("Počítat"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(752, 440, 129, 57);
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  Button2 = new QPushButton(QStringLiteral("Zpět"), this);
+  Button2 = new QPushButton(this);
+  SetText(Button2, QT_TR_NOOP("Zpět"));
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(752, 520, 129, 57);
   Button2->setAutoDefault(false);
@@ -214,7 +218,8 @@ void TForm4::Button1Click() {
   Stage = 1;
   for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) Bar(bar)->show();
   // The warehouse counts weeks, the others years.
-  Graf1->NastavPopisX(Mode == 3 ? QStringLiteral("týdny") : QStringLiteral("roky"));
+  Graf1->NastavPopisX(Mode == 3 ? QT_TRANSLATE_NOOP("orvel::TGraf", "týdny")
+                                : QT_TRANSLATE_NOOP("orvel::TGraf", "roky"));
   // The chart shows what its curve holds until the first scroll: nothing,
   // and its labels say so.
   ClearChart();
@@ -281,7 +286,7 @@ void TForm4::DrawValue(int bar, bool clear) {
     c.Rectangle(kValueLeft, row, kValueRight, row + 22);
   }
   // The font is the one the last paint left: yellow, 10 points, regular.
-  c.TextOut(kValueLeft, row, Str(DifferenceValueText(Params, Mode, bar)));
+  c.TextOut(kValueLeft, row, ValueText(bar));
 }
 
 void TForm4::DrawResultLine(bool clear) {
@@ -298,7 +303,9 @@ void TForm4::DrawResultLine(bool clear) {
 
 void TForm4::ShowResult() {
   const DifferenceRun run = ComputeDifferenceRun(Mode, Params);
-  ResultLine = Str(DifferenceResultLine(Mode, Params.StepCount, run.Result));
+  ResultSteps = Params.StepCount;
+  ResultValue = run.Result;
+  ResultLine = ResultSentence();
   DrawResultLine(true);
   ClearDifferenceCurve(Graf1->Data);
   WriteDifferenceCurve(run, Graf1->Data);
@@ -315,19 +322,17 @@ void TForm4::FormPaint() {
   c.Font.Color = clYellow;
   c.Font.SetSize(8);
   c.Font.Bold = true;
-  c.TextOut(30, 80,
-            QStringLiteral(
-                "Tento diskrétní systém je reprezentován lineární diferenční rovnicí 1. řádu"));
+  c.TextOut(30, 80, tr("Tento diskrétní systém je reprezentován lineární diferenční rovnicí 1. řádu"));
   if (Stage == 0)
-    c.TextOut(30, 150, QStringLiteral("Význam jednotlivých proměnných v rovnici:"));
+    c.TextOut(30, 150, tr("Význam jednotlivých proměnných v rovnici:"));
   else
-    c.TextOut(30, 400, QStringLiteral("Nastavení hodnot jednotlivých proměnných:"));
+    c.TextOut(30, 400, tr("Nastavení hodnot jednotlivých proměnných:"));
   c.Font.Bold = false;
   c.Font.SetSize(12);
-  if (ValidMode(Mode)) c.TextOut(290, 30, QString::fromUtf8(kTitles[Mode - 1]));
+  if (ValidMode(Mode)) c.TextOut(290, 30, tr(kTitles[Mode - 1]));
   c.Font.SetSize(10);
   if (ValidMode(Mode)) c.TextOut(100, 110, QString::fromUtf8(kEquations[Mode - 1]));
-  c.TextOut(550, 110, QStringLiteral("pro k = 0, 1, 2, ..."));
+  c.TextOut(550, 110, tr("pro k = 0, 1, 2, ..."));
   if (!ValidMode(Mode)) return;
   if (Stage == 0)
     PaintLegend();
@@ -335,20 +340,48 @@ void TForm4::FormPaint() {
     PaintSettings();
 }
 
+QString TForm4::ValueText(int bar) const {
+  // The value as the model writes it, its unit in the current language.
+  QString text = Str(DifferenceValueText(Params, Mode, bar));
+  const QString unit = Str(DifferenceUnit(Mode));
+  if (!unit.isEmpty() && text.endsWith(unit))
+    text = text.left(text.size() - unit.size()) + tr(DifferenceUnit(Mode));
+  return text;
+}
+
+QString TForm4::ResultSentence() const {
+  const QString k = Str(IntToStr(ResultSteps));
+  const QString r = Str(FloatToStrF(ResultValue, 7, 0));
+  switch (Mode) {
+    case 1:
+      return tr("V %1. roce je výsledný stav našeho účtu: %2 [Kč]").arg(k, r);
+    case 2:
+      return tr("V %1. roce je výsledný stav populace: %2").arg(k, r);
+    case 3:
+      return tr("V %1. týdnu je výsledný stav výrobků na skladě: %2 [ks]").arg(k, r);
+    default:
+      return {};
+  }
+}
+
+void TForm4::RetranslateUi() {
+  if (!ResultLine.isEmpty()) ResultLine = ResultSentence();
+}
+
 void TForm4::PaintLegend() {
   Canvas& c = *GetCanvas();
   for (int i = 0; i < kLegendRows; ++i) {
     const LegendRow& row = kLegend[Mode - 1][i];
     if (!row.symbol) break;
-    c.TextOut(50, 180 + 25 * i, QString::fromUtf8(row.symbol));
-    c.TextOut(125, 180 + 25 * i, QString::fromUtf8(row.meaning));
+    c.TextOut(50, 180 + 25 * i, tr(row.symbol));
+    c.TextOut(125, 180 + 25 * i, tr(row.meaning));
   }
 }
 
 void TForm4::PaintSettings() {
   Canvas& c = *GetCanvas();
   for (int bar = 1; bar <= DifferenceBarCount(Mode); ++bar) {
-    c.TextOut(50, BarRow(bar), QString::fromUtf8(kSettingLabels[Mode - 1][bar - 1]));
+    c.TextOut(50, BarRow(bar), tr(kSettingLabels[Mode - 1][bar - 1]));
     DrawValue(bar, false);
   }
   DrawResultLine(false);

@@ -20,10 +20,16 @@ class TForm4 : public ExerciseWindow {
 
   // Stored by the main window before the modal show: 1 savings, 2 population, 3 warehouse.
   int Mode = 0;
+  QString HelpTopic() const override {
+    return HelpSection(HelpPage, Mode, {"sporeni", "populace", "sklad"});
+  }
   int Stage = 0;
   DifferenceParameters Params;
-  // The result line of the last computation; empty until a bar moves in stage 1.
+  // The result line of the last computation, in the current language; empty
+  // until a bar moves in stage 1. It says what ResultSteps and ResultValue hold.
   QString ResultLine;
+  int ResultSteps = 0;
+  double ResultValue = 0.0;
 
   QPushButton* Button1;
   QPushButton* Button2;
@@ -51,10 +57,13 @@ class TForm4 : public ExerciseWindow {
   std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
 
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
 
  private:
+  QString ValueText(int bar) const;
+  QString ResultSentence() const;
   // The work of every scroll handler: value cell, recomputation, result line, chart.
   void BarScrolled(int bar);
   void ShowResult();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "number_format.h"
 #include "numeric.h"
 #include "stem_units.h"
 
@@ -140,6 +141,46 @@ graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot) {
 
 float ImpulseMeritkoX(int snappedWidth) {
   return StemMeritkoX(snappedWidth, kImpulseIndexStep);
+}
+
+namespace {
+
+// v with `digits` significant digits: fixed notation with at least two
+// decimals, or the exponent form once fixed notation would need more than six
+// decimals or more than seven digits before the point.
+std::string TermNumber(double v, int digits) {
+  if (v == 0) return FloatToStrF(0.0, 7, 2);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int decimals = std::max(2, digits - 1 - exponent);
+  if (decimals <= 6 && exponent < 7) return FloatToStrF(v, 15, decimals);
+  // The mantissa rounded first, so that 9.996E-5 becomes 1.00E-4.
+  double mantissa = v / std::pow(10.0, exponent);
+  int shown = exponent;
+  const double scale = std::pow(10.0, digits - 1);
+  if (std::fabs(std::round(mantissa * scale) / scale) >= 10) {
+    mantissa /= 10;
+    ++shown;
+  }
+  return FloatToStrF(mantissa, 15, digits - 1) + "E" + (shown < 0 ? "-" : "") +
+         std::to_string(std::abs(shown));
+}
+
+}  // namespace
+
+std::string SeriesTermNumber(const DivisionArray& g, int k) {
+  if (k < 0 || k >= kDivisionTerms) return {};
+  const double v = g[k];
+  // Single precision holds about seven digits: more tell nothing.
+  for (int digits = 3; digits < 7; ++digits) {
+    const std::string text = TermNumber(v, digits);
+    bool clash = false;
+    for (const int n : {k - 1, k + 1}) {
+      if (n < 0 || n >= kDivisionTerms || double(g[n]) == v) continue;
+      clash = clash || TermNumber(g[n], digits) == text;
+    }
+    if (!clash) return text;
+  }
+  return TermNumber(v, 7);
 }
 
 }  // namespace orvel

@@ -4,6 +4,7 @@
 // and draws what it returns. Every array is fixed; nothing is allocated.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "chart_units.h"
 
@@ -98,5 +99,11 @@ ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
 graf::ChartUnits ImpulseChartUnits(const ImpulsePlot* plot);
 // The label of the X axis's right end for a stem chart of snapped width W.
 float ImpulseMeritkoX(int snappedWidth);
+
+// The number of term k of the printed series: three significant digits, more
+// where that would print it like a neighbour of a different value; exact
+// zeros as 0.00, terms below 0.0001 in exponent form with their sign
+// ("-1.00E-21"). The decimal separator is the program's.
+std::string SeriesTermNumber(const DivisionArray& g, int k);
 
 }  // namespace orvel

@@ -158,7 +158,8 @@ void TForm3::ScrollBar2Scroll(TScrollCode, int) {
 
 void TForm3::ScrollBar3Scroll(TScrollCode, int) {
   TermCount = ScrollBar3->Position();
-  DrawNumber(650, 513, TermCount, 680, 540);
+  // The prompt asks for the number of terms: g(0) to g(t) are t + 1.
+  DrawNumber(650, 513, TermCount + 1, 680, 540);
   PlotTerms();
 }
 
@@ -564,11 +565,10 @@ void TForm3::PaintResult() {
   c->TextOut(10, 160, tr("Výsledná řada F(z) ="));
   c->Font.SetSize(8);
   c->TextOut(190, 513, tr("Zadej počet vykreslovaných složek impulsní charakteristiky:"));
-  c->TextOut(650, 513, Str(IntToStr(TermCount)));
+  c->TextOut(650, 513, Str(IntToStr(TermCount + 1)));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {
-    // Two decimals, more where a nonzero term would read 0.00 (a gain of 0.01).
-    const QString number = Str(FloatToStrF(g[k], 7, graf::LabelDecimals(g[k], 2)));
+    const QString number = Str(SeriesTermNumber(g, k));
     const QString term = number + QStringLiteral("z^-") + Str(IntToStr(k)) +
                          (k < kDivisionTerms - 1 ? QStringLiteral("+") : QStringLiteral("+..."));
     c->TextOut(30 + 10 * k, 200 + 25 * k, term);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 
 #include "fonts.h"
 #include "safe_save.h"
+#include "surface_accessible.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -36,6 +38,11 @@ constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint 
                                            Qt::WindowCloseButtonHint;
 }  // namespace
 
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections) {
+  if (mode < 1 || mode > static_cast<int>(sections.size())) return page;
+  return page + QLatin1Char('#') + QString::fromLatin1(sections.begin()[mode - 1]);
+}
+
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
   SetCaption(designCaption);
@@ -47,9 +54,14 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
+  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpTopic()); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
+  // Controls without a name of their own take the caption painted beside
+  // them; only worth the look-up while a reader listens.
+  surface_->OnChanged = [this] {
+    if (ReaderListening()) NameControlsFromCaptions(this);
+  };
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
@@ -264,6 +276,7 @@ namespace {
 // The property names under which a widget keeps its texts as written.
 constexpr const char* kTextSource = "orvelTextSource";
 constexpr const char* kToolTipSource = "orvelToolTipSource";
+constexpr const char* kTextContext = "orvelTextContext";
 
 void ShowText(QWidget* w, const QString& text) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -272,24 +285,29 @@ void ShowText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-void ExerciseWindow::SetText(QWidget* w, const char* source) {
+void ExerciseWindow::SetText(QWidget* w, const char* source, const char* context) {
   w->setProperty(kTextSource, QByteArray(source));
-  ShowText(w, QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
 }
 
-void ExerciseWindow::SetToolTip(QWidget* w, const char* source) {
+void ExerciseWindow::SetToolTip(QWidget* w, const char* source, const char* context) {
   w->setProperty(kToolTipSource, QByteArray(source));
-  w->setToolTip(QCoreApplication::translate(metaObject()->className(), source));
+  w->setProperty(kTextContext, QByteArray(context ? context : metaObject()->className()));
+  RetranslateWidget(w);
+}
+
+void ExerciseWindow::RetranslateWidget(QWidget* w) {
+  const QByteArray context = w->property(kTextContext).toByteArray();
+  const QByteArray text = w->property(kTextSource).toByteArray();
+  if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context.constData(), text.constData()));
+  const QByteArray tip = w->property(kToolTipSource).toByteArray();
+  if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context.constData(), tip.constData()));
 }
 
 void ExerciseWindow::RetranslateTexts() {
-  const char* context = metaObject()->className();
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const QByteArray text = w->property(kTextSource).toByteArray();
-    if (!text.isEmpty()) ShowText(w, QCoreApplication::translate(context, text.constData()));
-    const QByteArray tip = w->property(kToolTipSource).toByteArray();
-    if (!tip.isEmpty()) w->setToolTip(QCoreApplication::translate(context, tip.constData()));
-  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->property(kTextContext).isValid()) RetranslateWidget(w);
 }
 
 void ExerciseWindow::SetCaption(const QString& caption) {

@@ -16,6 +16,10 @@ class QScreen;
 
 namespace orvel {
 
+// A page with its section, for a window whose page serves several variants:
+// sections[mode - 1], or the page alone for a mode without one.
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections);
+
 class ExerciseWindow : public QDialog {
   Q_OBJECT
  public:
@@ -66,11 +70,15 @@ class ExerciseWindow : public QDialog {
 
   // A widget's text or tooltip as written (QT_TR_NOOP in the window's own
   // class), shown in the current language and set again on every change.
-  void SetText(QWidget* w, const char* source);
-  void SetToolTip(QWidget* w, const char* source);
+  // A base class of windows gives its own `context` (its class name).
+  void SetText(QWidget* w, const char* source, const char* context = nullptr);
+  void SetToolTip(QWidget* w, const char* source, const char* context = nullptr);
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+  // What F1 opens: the page, at the section of the variant in front
+  // ("stabilita.html#jury") where a page serves several.
+  virtual QString HelpTopic() const { return HelpPage; }
 
   // Set-up files. The exercise shown now, as set-up files name it; empty
   // where there is nothing to save.
@@ -124,6 +132,7 @@ class ExerciseWindow : public QDialog {
   void BuildZoomKeys();
   QScreen* ScreenOrPrimary() const;
   void RetranslateTexts();
+  static void RetranslateWidget(QWidget* w);
 
   Surface* surface_;
   QSize outerSize_;

@@ -13,7 +13,7 @@ void ProcessEvents() {
 void Gallery::Save(QWidget* widget, const QString& name) {
   ProcessEvents();
   if (visit_) {
-    visit_(widget, name);
+    visit_(widget, name + suffix_);
     ++count_;
     return;
   }
@@ -22,7 +22,7 @@ void Gallery::Save(QWidget* widget, const QString& name) {
 
 void Gallery::Save(const QImage& image, const QString& name) {
   if (visit_) return;
-  const QString path = dir_.filePath(name + ".png");
+  const QString path = dir_.filePath(name + suffix_ + ".png");
   if (!image.save(path)) {
     std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(path));
     return;

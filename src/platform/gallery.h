@@ -20,11 +20,14 @@ class Gallery {
   void Save(QWidget* widget, const QString& name);
   void Save(const QImage& image, const QString& name);
   int Count() const { return count_; }
+  // Appended to every name written from now on ("-en" for the English pictures).
+  void SetNameSuffix(const QString& suffix) { suffix_ = suffix; }
 
  private:
   QDir dir_;
   Visitor visit_;
   int count_ = 0;
+  QString suffix_;
 };
 
 // Lets queued events (paints, timers due now) run.

@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "surface_accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -11,7 +13,16 @@ namespace orvel {
 Surface::Surface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  canvas_.SetTextLog(&texts_);
+  InstallPlatformAccessibility();
   EnsureImage();
+  // Another palette: painted again from the owner's state.
+  connect(&ViewPalette::Instance(), &ViewPalette::Changed, this, [this] {
+    if (isVisible())
+      Repaint();
+    else
+      Invalidate();
+  });
 }
 
 QSize Surface::size() const {
@@ -45,10 +56,17 @@ void Surface::EnsureImage() {
   next.setDevicePixelRatio(dpr);
   // A surface that paints over its old picture (Erase false) starts from the
   // owner's colour, not from black.
-  next.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
+  FillWithColor(next);
   image_ = std::move(next);
   canvas_.SetTarget(&image_);
+  texts_.Clear();
   pending_ = true;
+}
+
+void Surface::FillWithColor(QImage& image) {
+  canvas_.SetColourContext(Kind, Color);
+  const TColor shown = canvas_.Shown(Color, ColourUse::Fill);
+  image.fill(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
 }
 
 void Surface::ReleaseImage() {
@@ -72,9 +90,11 @@ void Surface::PaintNow() {
   painting_ = true;
   pending_ = false;
   EnsureImage();
+  canvas_.SetColourContext(Kind, Color);
   if (Erase) {
     canvas_.Flush();
-    image_.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
+    FillWithColor(image_);
+    texts_.Clear();
   }
   ++paints_;
   try {
@@ -88,6 +108,14 @@ void Surface::PaintNow() {
   painting_ = false;
   canvas_.Flush();
   update();
+  NoteChanged();
+}
+
+void Surface::NoteChanged() {
+  shownTexts_ = texts_.Version();
+  ++changes_;
+  NoteSurfaceChanged(this);
+  if (OnChanged) OnChanged();
 }
 
 void Surface::Repaint() {
@@ -106,11 +134,14 @@ void Surface::Invalidate() {
 void Surface::paintEvent(QPaintEvent* e) {
   EnsureImage();
   if (pending_) PaintNow();
+  // A handler wrote texts outside the paint.
+  if (texts_.Version() != shownTexts_) NoteChanged();
   canvas_.Flush();
   QPainter p(this);
   const qreal screenDpr = devicePixelRatioF();
   p.drawImage(e->rect(), image_,
               QRectF(QPointF(e->rect().topLeft()) * screenDpr, QSizeF(e->rect().size()) * screenDpr));
+  PaintFocusMark(p, this);
 }
 
 void Surface::resizeEvent(QResizeEvent* e) {

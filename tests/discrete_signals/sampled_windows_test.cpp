@@ -4,6 +4,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "nonperiodic_sampling_window.h"
@@ -212,14 +213,20 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   std::vector<QPoint> subscripts;
   for (const CanvasCall& c : rec.Texts())
     if (c.text == QStringLiteral("vz")) subscripts.push_back(c.p1);
-  EXPECT_EQ(subscripts, (std::vector<QPoint>{{362, 451}, {337, 475}}));
+  // Each subscript right after the letter its prompt ends with, 3 rows lower.
+  Canvas* canvas = w.GetCanvas();
+  canvas->Font = f;
+  const int afterT = 200 + canvas->TextWidth(QStringLiteral("Zadej vzorkovací periodu T"));
+  const int afterF = 200 + canvas->TextWidth(QStringLiteral("Vzorkovací frekvence f"));
+  EXPECT_EQ(subscripts, (std::vector<QPoint>{{afterT + 1, 451}, {afterF + 1, 475}}));
+  EXPECT_LT(afterF + 1 + canvas->TextWidth(QStringLiteral("vz")), 352) << "into the \"= \"";
 
   // A stem every 0.1 s from 0 to 5 s; the sine is 0 at 0, 2.5 and 5 s.
   const std::vector<int> stems = Stems(w.Graf7);
   ASSERT_EQ(stems.size(), 48u);
   EXPECT_EQ(stems.front(), 8);
   EXPECT_EQ(stems.back(), 412);
-  EXPECT_EQ(w.Graf7->Data[8], std::lround(1000 * std::sin(2 * M_PI / 50)));
+  EXPECT_EQ(w.Graf7->Data[8], std::lround(1000 * std::sin(2 * std::numbers::pi / 50)));
   EXPECT_EQ(w.Graf7->YMaxChange(), 1000);
   EXPECT_FLOAT_EQ(w.Graf7->MeritkoY(), 1.0f);
   // The X axis spans the one signal period of 5 s.

@@ -299,6 +299,73 @@ TEST_F(Form3Test, SmallTermsOfTheSeriesNeverReadZero) {
   }
 }
 
+// The listing read as a student checks it: the series from the plain
+// recurrence b(m) g(k) = a(m-k) - sum over j < m of b(j) g(k-m+j); each printed
+// term reads back within half its last digit, carries three significant
+// digits at least, is never 0 (or of the wrong sign) where the term is not,
+// and differs from a neighbour of a different value. Tiny terms come in
+// exponent form with their sign.
+TEST_F(Form3Test, ListingShowsEveryTermWithTheDigitsThatTellItApart) {
+  const struct {
+    QStringList numerator, denominator;  // highest power first
+  } cases[] = {
+      {{"1"}, {"1", "0.001"}},           // g(8) = -1e-21
+      {{"9", "0.2"}, {"9", "0.005"}},    // terms down to about 1e-18
+      {{"0.1", "0"}, {"1", "0.5"}},      // 0.1, -0.05, 0.025, -0.0125, ...
+      {{"0.01", "0"}, {"1", "-0.5"}},    // 0.00125 and 0.000625 side by side
+      {{"2", "1"}, {"1", "-0.4", "0.3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.denominator.join(QLatin1Char(' ')).toStdString());
+    if (form.Stage == 2) {  // back to the degrees for the next function
+      form.Button2Click();
+      form.Button2Click();
+    }
+    Compute(c.numerator, c.denominator);
+    const int n = static_cast<int>(c.numerator.size()) - 1;
+    const int m = static_cast<int>(c.denominator.size()) - 1;
+    auto a = [&](int i) { return i < 0 || i > n ? 0.0 : c.numerator[n - i].toDouble(); };
+    auto b = [&](int j) { return c.denominator[m - j].toDouble(); };
+    double g[11] = {};
+    for (int k = 0; k <= 10; ++k) {
+      double sum = a(m - k);
+      for (int j = 0; j < m; ++j)
+        if (k - m + j >= 0) sum -= b(j) * g[k - m + j];
+      g[k] = sum / b(m);
+    }
+    QString texts[11];
+    for (int k = 0; k <= 10; ++k) {
+      const CanvasCall* t = TextAt(30 + 10 * k, 200 + 25 * k);
+      ASSERT_NE(t, nullptr) << k;
+      texts[k] = t->text.left(t->text.indexOf(QStringLiteral("z^-")));
+      const QString& number = texts[k];
+      const int e = number.indexOf(QLatin1Char('E'));
+      const QString mantissa = e < 0 ? number : number.left(e);
+      const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
+      const int dot = mantissa.indexOf(QLatin1Char('.'));
+      ASSERT_GE(dot, 0) << number.toStdString();
+      const double lastDigit = std::pow(10.0, exponent - (mantissa.size() - dot - 1));
+      const double shown = number.toDouble();
+      if (g[k] == 0) {
+        EXPECT_EQ(number, QStringLiteral("0.00")) << k;
+        continue;
+      }
+      EXPECT_EQ(shown < 0, g[k] < 0) << k << " " << number.toStdString();
+      EXPECT_NE(shown, 0.0) << k << " " << number.toStdString();
+      EXPECT_LE(std::fabs(shown - g[k]), 0.5 * lastDigit * (1 + 1e-6) + 1e-5 * std::fabs(g[k]))
+          << k << " " << number.toStdString() << " for " << g[k];
+      QString digits = mantissa;
+      digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+      while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+      EXPECT_GE(digits.size(), 3) << k << " " << number.toStdString();
+      // Plain decimals down to 0.0001, the exponent form below.
+      EXPECT_EQ(e >= 0, std::fabs(g[k]) < 1e-4 * (1 - 1e-6)) << k << " " << number.toStdString();
+    }
+    for (int k = 1; k <= 10; ++k)
+      if (std::fabs(g[k] - g[k - 1]) > 1e-6 * std::fabs(g[k])) EXPECT_NE(texts[k], texts[k - 1]) << k;
+  }
+}
+
 TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   Degrees(1, 2);
   form.Button1Click();
@@ -317,9 +384,10 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   EXPECT_FALSE(form.ScrollBar3->isHidden());
   EXPECT_FALSE(form.ResultPending) << "the paint printed the series";
   EXPECT_TRUE(boxes.boxes.empty());
-  const QStringList series = {"0.00z^-0+",  "2.00z^-1+",  "1.80z^-2+",     "0.12z^-3+",
-                              "-0.49z^-4+", "-0.23z^-5+", "0.05z^-6+",     "0.09z^-7+",
-                              "0.02z^-8+",  "-0.02z^-9+", "-0.01z^-10+..."};
+  // Three significant digits each: g(k) = 0.4 g(k-1) - 0.3 g(k-2) from 0, 2.
+  const QStringList series = {"0.00z^-0+",    "2.00z^-1+",    "1.80z^-2+",      "0.120z^-3+",
+                              "-0.492z^-4+",  "-0.233z^-5+",  "0.0545z^-6+",    "0.0916z^-7+",
+                              "0.0203z^-8+",  "-0.0194z^-9+", "-0.0138z^-10+..."};
   for (int k = 0; k <= 10; ++k) {
     const CanvasCall* c = TextAt(30 + 10 * k, 200 + 25 * k);
     ASSERT_NE(c, nullptr) << k;
@@ -332,7 +400,8 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   EXPECT_EQ(title->text, "Výsledná řada F(z) =");
   EXPECT_EQ(title->font.Size(), 10);
   EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
-  EXPECT_EQ(TextAtOrNone(650, 513), "0");
+  // The bar at 0 plots g(0) alone: one term.
+  EXPECT_EQ(TextAtOrNone(650, 513), "1");
   EXPECT_EQ(TextAt(350, 80), nullptr) << "the coefficient prompt belongs to stage 1";
 
   // Every later paint prints the series, its title, the prompt and t again.
@@ -341,7 +410,7 @@ TEST_F(Form3Test, ExampleSeriesIsPrintedAndStays) {
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(TextAtOrNone(30 + 10 * k, 200 + 25 * k), series[k]) << k;
   EXPECT_EQ(TextAtOrNone(10, 160), "Výsledná řada F(z) =");
   EXPECT_EQ(TextAtOrNone(190, 513), "Zadej počet vykreslovaných složek impulsní charakteristiky:");
-  EXPECT_EQ(TextAtOrNone(650, 513), "0");
+  EXPECT_EQ(TextAtOrNone(650, 513), "1");
   EXPECT_EQ(TextAtOrNone(868, 165), "z^");
 }
 
@@ -358,7 +427,8 @@ TEST_F(Form3Test, TermBarPlotsTheChosenTerms) {
   const DivisionArray& series = form.Division.Impulse();
   Step(form.ScrollBar3, 2);
   EXPECT_EQ(form.TermCount, 2);
-  EXPECT_EQ(TextAtOrNone(650, 513), "2");
+  // g(0), g(1) and g(2): three terms, as the prompt says.
+  EXPECT_EQ(TextAtOrNone(650, 513), "3");
   TGraf* g = form.Graf1;
   EXPECT_TRUE(g->ShowLine1);
   const double unit = g->Units.yPerSample[0];
