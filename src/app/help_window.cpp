@@ -154,7 +154,30 @@ HelpWindow::~HelpWindow() {
 
 void HelpWindow::SavePlace() {
   if (!placed_) return;
-  QSettings().setValue(kHelpPlaceKey, saveGeometry());
+  QSettings settings;
+  settings.setValue(kHelpPlaceKey, saveGeometry());
+  const QUrl shown = Browser->source();
+  if (shown.scheme() != u"qrc") return;
+  settings.setValue(kHelpPageKey, CzechPageOf(shown.adjusted(QUrl::RemoveFragment)));
+  settings.setValue(kHelpScrollKey, Browser->verticalScrollBar()->value());
+}
+
+void HelpWindow::Reopen() {
+  if (isVisible() || Browser->source().isValid()) {
+    if (isVisible()) ShowPage(QStringLiteral("index.html"));
+    else BringUp();  // hidden, it kept its page and scroll position
+    return;
+  }
+  QSettings settings;
+  const QString page = settings.value(kHelpPageKey).toString();
+  if (page.isEmpty() || !QFile::exists(QStringLiteral(":/help/") + page)) {
+    ShowPage(QStringLiteral("index.html"));
+    return;
+  }
+  BringUp();
+  Browser->setSource(HelpPageUrl(page));
+  UpdateTitle();
+  Browser->verticalScrollBar()->setValue(settings.value(kHelpScrollKey).toInt());
 }
 
 void HelpWindow::closeEvent(QCloseEvent* e) {
@@ -221,7 +244,8 @@ void HelpViewer::HelpContext(int context) {
                        HelpWindow::tr("Téma číslo %1 v nápovědě není.").arg(context));
     return;
   }
-  window->ShowPage(page);
+  if (context == kHelpContents) window->Reopen();
+  else window->ShowPage(page);
 }
 
 }  // namespace orvel

@@ -45,6 +45,10 @@ class HelpWindow : public QWidget {
 
   // Shows a page of the help ("index.html") and brings the window up.
   void ShowPage(const QString& page);
+  // The program's help from its menu: shown again where the student left it
+  // (page and scroll position, also from an earlier run); while it is open,
+  // or the first time ever, the contents.
+  void Reopen();
   // Shows a Czech notice in place of a page (unknown file or context).
   void ShowNotice(const QString& title, const QString& text);
 
@@ -71,8 +75,11 @@ class HelpWindow : public QWidget {
   bool placed_ = false;
 };
 
-// Where the help window was left (QSettings key).
+// Where the help window was left (QSettings keys): its place on the screen,
+// the page it showed and how far that page was scrolled.
 inline const QString kHelpPlaceKey = QStringLiteral("napoveda/umisteni");
+inline const QString kHelpPageKey = QStringLiteral("napoveda/stranka");
+inline const QString kHelpScrollKey = QStringLiteral("napoveda/posun");
 
 // The help viewer as the application object offers it: set the help file,
 // then open it at a context. `owner` is the window the help opens centred on

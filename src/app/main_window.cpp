@@ -226,9 +226,11 @@ void TForm1::RetranslateUi() {
 }
 
 void TForm1::BuildKeys() {
-  // F1: the contents of the help; F10: the first menu of the bar, opened.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Npovdaprogramu1Click(); });
+  // F1: the program's help, the menu command's own shortcut so that the menu
+  // shows it; F10: the first menu of the bar, opened.
+  Npovdaprogramu1->setShortcut(QKeySequence(Qt::Key_F1));
+  Npovdaprogramu1->setShortcutContext(Qt::WindowShortcut);
+  addAction(Npovdaprogramu1);
   auto* open = new QShortcut(QKeySequence::Open, this);
   connect(open, &QShortcut::activated, this, [this] { Otevtnastaven1Click(); });
   auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);

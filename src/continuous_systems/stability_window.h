@@ -21,6 +21,12 @@ class TForm11 : public ExerciseWindow {
   void SetUpForMode(int mode);
 
   int Mode = 0;
+
+  QString HelpTopic() const override {
+
+    return HelpSection(HelpPage, Mode, {"routh", "jury"});
+
+  }
   int Stage = 0;
   int FDegree = 0;
   bool FUnstable = false;

@@ -28,6 +28,12 @@ class TForm2 : public ExerciseWindow {
   void SetUpForMode(int mode);
 
   int Mode = 0;
+
+  QString HelpTopic() const override {
+
+    return HelpSection(HelpPage, Mode, {"hydraulicky", "tepelny", "mechanicky1", "mechanicky2"});
+
+  }
   ContinuousModel& Model() { return model_; }
   const ContinuousModel& Model() const { return model_; }
 

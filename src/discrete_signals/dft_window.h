@@ -21,6 +21,9 @@ class TForm9 : public ExerciseWindow {
 
   // Stored by the main window before the modal show: 1 series, 2 DFT.
   int Mode = 0;
+  QString HelpTopic() const override {
+    return HelpSection(HelpPage, Mode, {"dfr", "dft"});
+  }
   int Stage = 0;
   float SampleCount = 0;  // N, a whole number 0..10
   DftArray Samples{};     // f(0)..f(9); zero from N on

@@ -20,6 +20,9 @@ class TForm4 : public ExerciseWindow {
 
   // Stored by the main window before the modal show: 1 savings, 2 population, 3 warehouse.
   int Mode = 0;
+  QString HelpTopic() const override {
+    return HelpSection(HelpPage, Mode, {"sporeni", "populace", "sklad"});
+  }
   int Stage = 0;
   DifferenceParameters Params;
   // The result line of the last computation, in the current language; empty

@@ -36,6 +36,11 @@ constexpr Qt::WindowFlags kExerciseFrame = Qt::Dialog | Qt::CustomizeWindowHint 
                                            Qt::WindowCloseButtonHint;
 }  // namespace
 
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections) {
+  if (mode < 1 || mode > static_cast<int>(sections.size())) return page;
+  return page + QLatin1Char('#') + QString::fromLatin1(sections.begin()[mode - 1]);
+}
+
 ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QWidget* parent)
     : QDialog(parent), surface_(new Surface(this)), outerSize_(outerSize) {
   SetCaption(designCaption);
@@ -47,7 +52,7 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   connect(save, &QShortcut::activated, this, [this] { SaveSetup(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpPage); });
+  connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpTopic()); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
   surface_->lower();

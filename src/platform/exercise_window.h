@@ -16,6 +16,10 @@ class QScreen;
 
 namespace orvel {
 
+// A page with its section, for a window whose page serves several variants:
+// sections[mode - 1], or the page alone for a mode without one.
+QString HelpSection(const QString& page, int mode, std::initializer_list<const char*> sections);
+
 class ExerciseWindow : public QDialog {
   Q_OBJECT
  public:
@@ -72,6 +76,9 @@ class ExerciseWindow : public QDialog {
 
   // The help page of this exercise; F1 anywhere in the window asks for it.
   QString HelpPage;
+  // What F1 opens: the page, at the section of the variant in front
+  // ("stabilita.html#jury") where a page serves several.
+  virtual QString HelpTopic() const { return HelpPage; }
 
   // Set-up files. The exercise shown now, as set-up files name it; empty
   // where there is nothing to save.

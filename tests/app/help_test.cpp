@@ -5,6 +5,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -107,6 +112,23 @@ TEST_F(AppTest, UsagePageExplainsTheChartMenuAsItIsShown) {
   EXPECT_TRUE(section.contains(QStringLiteral("CSV")));
 }
 
+// The help writes numbers as the program shows them: with a decimal point.
+TEST_F(AppTest, HelpPagesWriteNumbersWithThePoint) {
+  QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
+  pages << QStringLiteral("index.html");
+  const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+  int checked = 0;
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = ResourceText(QStringLiteral(":/help/") + page);
+    if (html.isEmpty()) continue;
+    ++checked;
+    const QRegularExpressionMatch m = decimalComma.match(html);
+    EXPECT_FALSE(m.hasMatch()) << html.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60).toStdString();
+  }
+  EXPECT_GT(checked, 10);
+}
+
 TEST_F(AppTest, EveryPageEndsWithItsKeyboardSection) {
   QStringList pages = LinksOf(ResourceText(QStringLiteral(":/help/index.html"))).values();
   pages << QStringLiteral("index.html");
@@ -204,7 +226,7 @@ TEST_F(HelpPlaceTest, F1InEveryExerciseOpensItsPageAndInTheMainWindowTheContents
     HelpWindow* help = form->Help.Window();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->Browser->source(), PageUrl(c.page));
+    EXPECT_EQ(help->Browser->source().adjusted(QUrl::RemoveFragment), PageUrl(c.page));
     // The page exists: no notice in its place.
     EXPECT_FALSE(help->Browser->toPlainText().contains(QStringLiteral("Stránka nápovědy chybí")));
     window->Close();
@@ -214,6 +236,98 @@ TEST_F(HelpPlaceTest, F1InEveryExerciseOpensItsPageAndInTheMainWindowTheContents
   QTest::keyClick(form, Qt::Key_F1);
   EXPECT_EQ(form->Help.Window()->Browser->source(), PageUrl("index.html"));
   EXPECT_TRUE(messages.boxes.empty());
+  form->close();
+}
+
+// A page that serves several exercises opens at the section of the one in
+// front: its heading stands in the upper part of the window, the page's own
+// title scrolled away.
+TEST_F(HelpPlaceTest, F1OpensTheSectionOfTheExerciseInFront) {
+  TForm1* f = form;
+  const struct {
+    std::function<void()> open;
+    ExerciseWindow* window;
+    const char* section;
+    const char* heading;
+  } cases[] = {
+      {[f] { f->Hydraulicksystm1Click(); }, program->Windows.Form2, "hydraulicky", "Hydraulický systém 1. řádu"},
+      {[f] { f->Tepelnsystm1Click(); }, program->Windows.Form2, "tepelny", "Tepelný systém 1. řádu"},
+      {[f] { f->Mechsystm1Click(); }, program->Windows.Form2, "mechanicky1", "Mechanický systém 1. řádu"},
+      {[f] { f->Mechanicksystm2d1Click(); }, program->Windows.Form2, "mechanicky2", "Mechanický systém 2. řádu"},
+      {[f] { f->Spoensrokem1Click(); }, program->Windows.Form4, "sporeni", "Spoření s úrokem."},
+      {[f] { f->Skladvrobk1Click(); }, program->Windows.Form4, "populace", "Vývoj populace."},
+      {[f] { f->Skladvrobk2Click(); }, program->Windows.Form4, "sklad", "Sklad výrobků."},
+      {[f] { f->DiskrtnFourierovaadaDF1Click(); }, program->Windows.Form9, "dfr", "Diskrétní Fourierova řada – DFŘ"},
+      {[f] { f->DiskrtnFourierovatransformaceDFT1Click(); }, program->Windows.Form9, "dft", "Diskrétní Fourierova transformace – DFT"},
+      {[f] { f->RouthShurovokritstability1Click(); }, program->Windows.Form11, "routh", "Routh-Schurovo kritérium"},
+      {[f] { f->Juryhoteststability2Click(); }, program->Windows.Form11, "jury", "Juryho test"},
+  };
+  onShow = [](ExerciseWindow* w) { w->Open(); };
+  form->show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    c.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+    QTest::keyClick(c.window->focusWidget() ? c.window->focusWidget() : c.window, Qt::Key_F1);
+    HelpWindow* help = form->Help.Window();
+    ASSERT_NE(help, nullptr);
+    ProcessEvents();
+    EXPECT_EQ(help->Browser->source().fragment(), QString::fromLatin1(c.section));
+    QTextDocument* doc = help->Browser->document();
+    // The heading itself, or else the list item it begins.
+    const QString heading = QString::fromUtf8(c.heading);
+    QTextBlock block = doc->firstBlock();
+    while (block.isValid() && block.text() != heading) block = block.next();
+    if (!block.isValid()) {
+      block = doc->firstBlock();
+      while (block.isValid() && !block.text().startsWith(heading)) block = block.next();
+    }
+    ASSERT_TRUE(block.isValid());
+    const QTextCursor found(block);
+    const int top = help->Browser->cursorRect(found).top();
+    const int height = help->Browser->viewport()->height();
+    QScrollBar* bar = help->Browser->verticalScrollBar();
+    EXPECT_GE(top, -2);
+    EXPECT_TRUE(top < height * 2 / 5 || bar->value() == bar->maximum()) << top << " of " << height;
+    const QTextCursor title(doc->firstBlock());
+    EXPECT_LT(help->Browser->cursorRect(title).top(), 0) << "the page's title is scrolled away";
+    c.window->Close();
+  }
+  form->close();
+}
+
+// The menu command shows its shortcut, and brings the help back on the page
+// and at the place the student left it, also in a later run of the program.
+TEST_F(HelpPlaceTest, TheHelpReopensOnThePageAndAtTheScrollWhereItWasLeft) {
+  EXPECT_EQ(form->Npovdaprogramu1->shortcut(), QKeySequence(Qt::Key_F1));
+  form->show();
+  form->Npovdaprogramu1->trigger();
+  HelpWindow* help = form->Help.Window();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->Browser->source(), PageUrl("index.html")) << "the first time: the contents";
+  help->ShowPage(QStringLiteral("spojite_systemy.html"));
+  ProcessEvents();
+  QScrollBar* bar = help->Browser->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 100);
+  bar->setValue(bar->maximum() / 2);
+  const int left = bar->value();
+  help->CloseButton->click();
+  ASSERT_FALSE(help->isVisible());
+  form->Npovdaprogramu1->trigger();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->Browser->source(), PageUrl("spojite_systemy.html"));
+  EXPECT_EQ(bar->value(), left);
+  help->CloseButton->click();
+
+  program.reset();
+  program = CreateProgram();
+  form = program->Form1.get();
+  form->show();
+  form->Npovdaprogramu1->trigger();
+  ProcessEvents();
+  help = form->Help.Window();
+  EXPECT_EQ(help->Browser->source(), PageUrl("spojite_systemy.html"));
+  EXPECT_EQ(help->Browser->verticalScrollBar()->value(), left);
   form->close();
 }
 

@@ -85,11 +85,15 @@ TEST_F(AppTest, KonecIsACommandOnTheBarItself) {
   EXPECT_TRUE(form->menuBar()->actions().contains(form->Konec1));
 }
 
+// Only the program's help shows a shortcut, F1, as help commands do.
 TEST_F(AppTest, NoCommandHasAShortcutCheckMarkOrDisabledState) {
   for (QAction* a : form->findChildren<QAction*>()) {
     if (a->isSeparator() || a->text().isEmpty()) continue;
     SCOPED_TRACE(a->text().toStdString());
-    EXPECT_TRUE(a->shortcut().isEmpty());
+    if (a == form->Npovdaprogramu1)
+      EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F1));
+    else
+      EXPECT_TRUE(a->shortcut().isEmpty());
     EXPECT_FALSE(a->isCheckable());
     EXPECT_TRUE(a->isEnabled());
   }

@@ -5,6 +5,8 @@
 // and says so each time a window opens; everything else Qt says is kept).
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "application.h"
@@ -31,6 +33,12 @@ inline void PrepareTestEnvironment() {
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
   }
+  // Settings of its own per test process: what one test remembers (the help's
+  // page, a window's place) never reaches a test running beside it, nor the
+  // developer's own settings.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }
 
 }  // namespace orvel::testing_support
