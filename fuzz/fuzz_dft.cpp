@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          : orvel::fuzz::AnyFloat(in);
   orvel::DftSpectrum spectrum;
   orvel::ComputeDftSpectrum(mode, count, samples, spectrum);
-  (void)orvel::DftAmplitudeScaleFor(mode, count, samples, spectrum);
+  (void)orvel::DftScaleFor(samples);
+  (void)orvel::DftScaleFor(spectrum.Amplitudes);
   static std::array<std::int32_t, orvel::kDftChartData> a, b, c;
   const int w1 = in.ConsumeIntegralInRange<int>(275, 500), w2 = in.ConsumeIntegralInRange<int>(275, 500);
   orvel::FillDftCharts(samples, spectrum, w1, a, w2, b, c);

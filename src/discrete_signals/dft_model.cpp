@@ -30,7 +30,7 @@ int LineCount(float sampleCount) {
 
 // A sample or an amplitude in whole Data units, rounded, so that 0.7 (which
 // single precision stores just below it) is drawn at 0.7.
-std::int32_t Hundredths(float value) {
+std::int32_t DataUnits(float value) {
   return Trunc(std::round(static_cast<double>(value) * kDftUnits));
 }
 
@@ -81,21 +81,12 @@ void ComputeDftSpectrum(int mode, float sampleCount, const DftArray& samples,
   }
 }
 
-DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArray& samples,
-                                       const DftSpectrum& spectrum) {
-  if (mode != 2) return {};
-  const int n = LineCount(sampleCount);
-  std::int32_t top = 0;
-  for (int k = 0; k < n; ++k) top = Trunc(static_cast<double>(top) + samples[k]);
-  // The highest line as the chart draws it, and the smallest label that holds it.
-  const auto units = static_cast<std::int32_t>(kDftUnits);
-  std::int32_t highest = 0;
-  for (float a : spectrum.Amplitudes) highest = std::max(highest, Hundredths(a));
-  // 64 bits: samples far beyond the bars' range must not overflow the label.
-  std::int64_t label = top;
-  if (label <= 0 || label * units < highest)
-    label = std::max<std::int64_t>(1, (static_cast<std::int64_t>(highest) + units - 1) / units);
-  return {static_cast<float>(label), ClampToInt32(label * units)};
+DftAmplitudeScale DftScaleFor(const DftArray& values) {
+  double highest = 0;
+  for (const float v : values) highest = std::max(highest, std::fabs(static_cast<double>(v)));
+  // No line reaches above the top: the round scale holds the largest one.
+  const double top = NiceCeiling(highest > 0 ? highest : 1.0);
+  return {static_cast<float>(top), Trunc(std::round(top * kDftUnits))};
 }
 
 int DftLineIndex(int m, int plotWidth) {
@@ -111,8 +102,8 @@ double DftLineValueAt(const DftArray& values, int plotWidth, int index) {
 void FillDftCharts(const DftArray& samples, const DftSpectrum& spectrum, int samplePlotWidth,
                    DftChartData sampleChart, int spectrumPlotWidth, DftChartData amplitudeChart,
                    DftChartData phaseChart) {
-  WriteLines(samples, samplePlotWidth, sampleChart, Hundredths);
-  WriteLines(spectrum.Amplitudes, spectrumPlotWidth, amplitudeChart, Hundredths);
+  WriteLines(samples, samplePlotWidth, sampleChart, DataUnits);
+  WriteLines(spectrum.Amplitudes, spectrumPlotWidth, amplitudeChart, DataUnits);
   WriteLines(spectrum.Phases, spectrumPlotWidth, phaseChart,
              [](float degrees) { return Trunc(degrees); });
 }

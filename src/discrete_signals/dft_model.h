@@ -16,11 +16,13 @@ inline constexpr float kDftAxis = 10.0f;
 // The chart buffer, and the part of curve 1 that clearing a chart zeroes.
 inline constexpr int kDftChartData = 1500;
 inline constexpr int kDftClearedEntries = 416;
-// Data units per unit of a sample or an amplitude; phases are whole degrees.
-inline constexpr double kDftUnits = 100.0;
+// Data units per unit of a sample or an amplitude (ten-thousandths, so that a
+// line stays within a pixel of its value on the smallest full scale, 0.01);
+// phases are whole degrees.
+inline constexpr double kDftUnits = 10000.0;
 // The design scale of the amplitude chart (and of the sample chart): 10.
 inline constexpr float kDftDesignMeritkoY = 10.0f;
-inline constexpr std::int32_t kDftDesignYMaxChange = 1000;
+inline constexpr std::int32_t kDftDesignYMaxChange = 100000;
 
 using DftArray = std::array<float, kDftMaxSamples>;
 using DftChartData = std::span<std::int32_t, kDftChartData>;
@@ -48,14 +50,11 @@ struct DftAmplitudeScale {
   std::int32_t YMaxChange = kDftDesignYMaxChange;
 };
 
-// The amplitude chart's scale: MeritkoY the value at the top, YMaxChange the
-// same in Data units. The series keeps the design scale. The DFT takes the
-// sum of the samples, truncated after every addition, as the value at the
-// top; where that would leave a line above the chart (or label the axis with
-// 0 or a negative number), the smallest whole number that holds the highest
-// line is used instead.
-DftAmplitudeScale DftAmplitudeScaleFor(int mode, float sampleCount, const DftArray& samples,
-                                       const DftSpectrum& spectrum);
+// A chart's scale fitted to its lines: MeritkoY the value at the top, the
+// smallest round full scale (1, 2, 2.5, 5 times a power of ten) that holds
+// the highest line, 1 where every line is 0; YMaxChange the same in Data
+// units. Used for the samples and, in both modes, for the amplitudes.
+DftAmplitudeScale DftScaleFor(const DftArray& values);
 
 // The index of line m (0..9) in a chart whose plot is `plotWidth` pixels wide
 // (its width less 80).

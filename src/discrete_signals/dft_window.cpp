@@ -220,8 +220,10 @@ void TForm9::Button1Click() {
     ComputeDftSpectrum(Mode, SampleCount, Samples, Spectrum);
     FillDftCharts(Samples, Spectrum, PlotWidth(Graf1), DftChartData(Graf1->Data),
                   PlotWidth(Graf2), DftChartData(Graf2->Data), DftChartData(Graf3->Data));
-    const DftAmplitudeScale scale = DftAmplitudeScaleFor(Mode, SampleCount, Samples, Spectrum);
-    Graf2->NastavYMaxChange(scale.YMaxChange);
+    // The samples and the amplitudes on round scales that fit them, not on
+    // the fixed 10 far above a few tenths.
+    Graf1->NastavYMaxChange(DftScaleFor(Samples).YMaxChange);
+    Graf2->NastavYMaxChange(DftScaleFor(Spectrum.Amplitudes).YMaxChange);
     // Every chart's top label is its full scale in its own units.
     DeclareLines(Graf1, Samples, kDftUnits);
     DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits);

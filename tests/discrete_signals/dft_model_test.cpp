@@ -164,45 +164,50 @@ TEST(DftModel, SampleCountOutsideItsRangeComputesNoMoreThanTenLines) {
   for (float a : s.Amplitudes) EXPECT_TRUE(std::isfinite(a));
 }
 
-TEST(DftModel, AmplitudeScale) {
+// Each chart's top is the smallest of 1, 2, 2.5, 5 times a power of ten that
+// holds its highest line, in either mode.
+TEST(DftModel, ScaleIsTheRoundFullScaleAboveTheHighestLine) {
   struct Case {
     const char* name;
     int mode;
     int n;
     DftArray samples;
-    float meritkoY;
-    std::int32_t yMaxChange;
+    float amplitudeTop;
+    float sampleTop;
   };
   const Case cases[] = {
-      // YMaxChange is the same value in hundredths, the chart's Data units.
-      {"series keeps the design scale", 1, 3, Samples({1, 2, 3}), 10, 1000},
-      {"sum of the samples", 2, 3, Samples({1, 2, 3}), 6, 600},
-      {"truncated sum that holds every line", 2, 3, Samples({2, 3, -1}), 4, 400},
-      {"truncated sum 0 but a line of 1.0", 2, 2, Samples({0.5f, 0.5f}), 1, 100},
-      {"truncated sum below the highest line", 2, 2, Samples({1.5f, 1.5f}), 3, 300},
-      {"negative sum", 2, 2, Samples({-5, -5}), 10, 1000},
-      {"alternating samples", 2, 2, Samples({5, -4}), 9, 900},
-      {"all zeros", 2, 4, Samples({}), 1, 100},
-      {"ten full samples", 2, 10, Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), 100, 10000},
+      // c(m) of an impulse of 1 over N = 4: every line 0.25.
+      {"series of an impulse", 1, 4, Samples({1}), 0.25f, 1},
+      {"series of 1, 2, 3", 1, 3, Samples({1, 2, 3}), 2, 5},       // c(0) = 2
+      {"transform of 1, 2, 3", 2, 3, Samples({1, 2, 3}), 10, 5},   // X(0) = 6
+      {"small samples", 1, 2, Samples({0.3f, 0.5f}), 0.5f, 0.5f},  // c(0) = 0.4
+      {"negative samples", 2, 2, Samples({-5, -5}), 10, 5},
+      {"all zeros", 2, 4, Samples({}), 1, 1},
+      {"ten full samples", 2, 10, Samples({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), 100, 10},
   };
   for (const Case& c : cases) {
     DftSpectrum s;
     ComputeDftSpectrum(c.mode, static_cast<float>(c.n), c.samples, s);
-    const DftAmplitudeScale scale =
-        DftAmplitudeScaleFor(c.mode, static_cast<float>(c.n), c.samples, s);
-    EXPECT_EQ(scale.MeritkoY, c.meritkoY) << c.name;
-    EXPECT_EQ(scale.YMaxChange, c.yMaxChange) << c.name;
+    const DftAmplitudeScale amplitude = DftScaleFor(s.Amplitudes);
+    EXPECT_FLOAT_EQ(amplitude.MeritkoY, c.amplitudeTop) << c.name;
+    // YMaxChange is the same value in the chart's Data units.
+    EXPECT_EQ(amplitude.YMaxChange, std::lround(c.amplitudeTop * kDftUnits)) << c.name;
+    EXPECT_FLOAT_EQ(DftScaleFor(c.samples).MeritkoY, c.sampleTop) << c.name;
+    float highest = 0;
+    for (float a : s.Amplitudes) highest = std::max(highest, a);
+    EXPECT_GE(amplitude.MeritkoY * (1 + 1e-6f), highest) << c.name;
+    if (highest > 0) EXPECT_GE(highest, amplitude.MeritkoY / 3) << c.name;
   }
 }
 
 // Found by fuzzing: samples far beyond the bars' range (which saturate the
 // line heights) overflowed the label arithmetic.
-TEST(DftModel, AmplitudeScaleOfHugeSamplesStaysDefined) {
+TEST(DftModel, ScaleOfHugeSamplesStaysDefined) {
   for (float big : {1e9f, 3e37f}) {
     const DftArray samples = Samples({big, big, big});
     DftSpectrum s;
     ComputeDftSpectrum(2, 3, samples, s);
-    const DftAmplitudeScale scale = DftAmplitudeScaleFor(2, 3, samples, s);
+    const DftAmplitudeScale scale = DftScaleFor(s.Amplitudes);
     EXPECT_GE(scale.MeritkoY, 1.0f) << big;
     EXPECT_GT(scale.YMaxChange, 0) << big;
   }
@@ -240,9 +245,10 @@ TEST(DftModel, ChartsGetTheirValuesAtTheLines) {
   s.Amplitudes = Samples({0.25f, 2.0f, 9.99f, 0.006f});
   s.Phases = Samples({-90.0f, 134.99998f, 180.0f, -0.5f});
   FillDftCharts(Samples({0.7f, -3.5f, 10.0f, -0.1f}), s, 330, samples, 375, amplitudes, phases);
-  // Samples and amplitudes in hundredths, rounded; phases in whole degrees, truncated.
-  const std::int32_t expectSamples[] = {70, -350, 1000, -10, 0, 0, 0, 0, 0, 0};
-  const std::int32_t expectAmplitudes[] = {25, 200, 999, 1, 0, 0, 0, 0, 0, 0};
+  // Samples and amplitudes in ten-thousandths, rounded (0.7, stored just
+  // below, still 7000); phases in whole degrees, truncated.
+  const std::int32_t expectSamples[] = {7000, -35000, 100000, -1000, 0, 0, 0, 0, 0, 0};
+  const std::int32_t expectAmplitudes[] = {2500, 20000, 99900, 60, 0, 0, 0, 0, 0, 0};
   const std::int32_t expectPhases[] = {-90, 134, 180, 0, 0, 0, 0, 0, 0, 0};
   for (int m = 0; m < kDftMaxSamples; ++m) {
     EXPECT_EQ(samples[33 * m], expectSamples[m]) << m;

@@ -104,9 +104,9 @@ TEST_F(Form9Test, DesignValues) {
     bool decimalY;
   };
   const Chart charts[] = {
-      // Samples and amplitudes in hundredths, phases in degrees.
-      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", "k", 1000, 10, false},
-      {form.Graf2, {445, 8, 455, 233}, "|cₘ|", "Diskrétní amplitudové spektrum", "m", 1000, 10, false},
+      // Samples and amplitudes in ten-thousandths, phases in degrees.
+      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", "k", 100000, 10, false},
+      {form.Graf2, {445, 8, 455, 233}, "|cₘ|", "Diskrétní amplitudové spektrum", "m", 100000, 10, false},
       {form.Graf3, {445, 256, 455, 233}, "arg cₘ", "Diskrétní fázové spektrum", "m", 180, 180, true},
   };
   for (const Chart& c : charts) {
@@ -279,20 +279,23 @@ TEST_F(Form9Test, ConfirmingTheValuesShowsTheThreeCharts) {
     EXPECT_TRUE(g->ShowLine1);
     EXPECT_FALSE(g->ShowLine2);
   }
-  // Lines at tenths of the plots (330 and 375 pixels), in hundredths.
-  EXPECT_EQ(form.Graf1->Data[0], 100);
-  EXPECT_EQ(form.Graf1->Data[33], 200);
-  EXPECT_EQ(form.Graf1->Data[66], 300);
+  // Lines at tenths of the plots (330 and 375 pixels), in ten-thousandths.
+  EXPECT_EQ(form.Graf1->Data[0], 10000);
+  EXPECT_EQ(form.Graf1->Data[33], 20000);
+  EXPECT_EQ(form.Graf1->Data[66], 30000);
   EXPECT_EQ(form.Graf1->Data[99], 0);
   EXPECT_EQ(form.Graf1->Data[1], 0);
-  EXPECT_EQ(form.Graf2->Data[0], 600);
-  EXPECT_EQ(form.Graf2->Data[38], 173);  // sqrt(3)
-  EXPECT_EQ(form.Graf2->Data[75], 173);
+  EXPECT_EQ(form.Graf2->Data[0], 60000);
+  EXPECT_EQ(form.Graf2->Data[38], 17321);  // sqrt(3)
+  EXPECT_EQ(form.Graf2->Data[75], 17321);
   // X(1) = 1 + 2 e^(-j 2pi/3) + 3 e^(-j 4pi/3) = -1.5 + j 0.866: 150 degrees.
   EXPECT_EQ(form.Graf3->Data[38], 150);
   EXPECT_EQ(form.Graf3->Data[75], -150);
-  EXPECT_EQ(form.Graf2->MeritkoY(), 6.0f);
-  EXPECT_EQ(form.Graf2->YMaxChange(), 600);
+  // The round scales above the highest lines: X(0) = 6 under 10, f = 3 under 5.
+  EXPECT_EQ(form.Graf2->MeritkoY(), 10.0f);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 100000);
+  EXPECT_EQ(form.Graf1->MeritkoY(), 5.0f);
+  EXPECT_EQ(form.Graf1->YMaxChange(), 50000);
   // The X axes span the ten lines; every chart declares its lines.
   for (TGraf* g : {form.Graf1, form.Graf2, form.Graf3}) {
     EXPECT_EQ(g->MeritkoX(), 10.0f);
@@ -385,16 +388,19 @@ TEST_F(Form9Test, AmplitudeChartDrawsStemsScaledToItsLabel) {
   form.Graf2->GetCanvas()->SetRecorder(&chart);
   form.Button1Click();
   form.Graf2->GetCanvas()->SetRecorder(nullptr);
-  // Height 233: middle row 116, 96 pixels up to the frame; X(0) = 6 reaches it.
+  // Height 233: middle row 116, 96 pixels up to the frame at the top label
+  // 10; X(0) = 6 reaches 6/10 of them, |X(1)| = |X(2)| = sqrt(3) 0.173.
   const auto segments = chart.Segments();
-  const auto has = [&](QPoint a, QPoint b) {
-    return std::find(segments.begin(), segments.end(), std::make_pair(a, b)) != segments.end();
+  const auto topOfStem = [&](int x) {
+    for (const auto& [a, b] : segments)
+      if (a == QPoint(x, 116) && b.x() == x) return b.y();
+    return -1;
   };
-  EXPECT_TRUE(has({40, 116}, {40, 20}));
-  EXPECT_TRUE(has({78, 116}, {78, 89}));  // 173 * 96 / 600
-  EXPECT_TRUE(has({115, 116}, {115, 89}));
-  EXPECT_NE(chart.FindText("6.0"), nullptr);
-  EXPECT_NE(chart.FindText("3.0"), nullptr);
+  EXPECT_NEAR(topOfStem(40), 116 - 0.6 * 96, 1.0);
+  EXPECT_NEAR(topOfStem(78), 116 - std::sqrt(3.0) / 10 * 96, 1.0);
+  EXPECT_NEAR(topOfStem(115), 116 - std::sqrt(3.0) / 10 * 96, 1.0);
+  EXPECT_TRUE(chart.FindText("10") != nullptr || chart.FindText("10.0") != nullptr);
+  EXPECT_NE(chart.FindText("5.0"), nullptr);
 }
 
 TEST_F(Form9Test, SeriesAfterATransformUsesTheDesignScaleAgain) {
@@ -404,8 +410,8 @@ TEST_F(Form9Test, SeriesAfterATransformUsesTheDesignScaleAgain) {
   form.GetCanvas()->SetRecorder(nullptr);
   Start(1);
   Compute({200});  // c(0) = 10.0 must stay inside the chart
-  EXPECT_EQ(form.Graf2->Data[0], 1000);
-  EXPECT_EQ(form.Graf2->YMaxChange(), 1000);
+  EXPECT_EQ(form.Graf2->Data[0], 100000);
+  EXPECT_EQ(form.Graf2->YMaxChange(), 100000);
   EXPECT_EQ(form.Graf2->MeritkoY(), 10.0f);
 }
 
@@ -429,7 +435,9 @@ TEST_F(Form9Test, BackFromTheChartsKeepsNAndClearsTheValues) {
   // A new computation shows only the new values.
   SetBar(0, 110);
   form.Button1Click();
-  for (int m = 0; m < 8; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 13) << m;  // 0.125
+  for (int m = 0; m < 8; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 1250) << m;  // 0.125
+  // A few tenths fill their chart: the top is 0.2, not 10.
+  EXPECT_FLOAT_EQ(form.Graf2->MeritkoY(), 0.2f);
   EXPECT_EQ(form.Graf1->Data[33], 0);
 }
 
@@ -440,7 +448,7 @@ TEST_F(Form9Test, ShorterRunAfterALongerOneLeavesTheHigherLinesAtZero) {
   form.Button2Click();
   ASSERT_EQ(form.Stage, 0);
   Compute({110, 100, 100});
-  for (int m = 0; m < 3; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 100) << m;
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 10000) << m;
   for (int m = 3; m < kDftMaxSamples; ++m) {
     EXPECT_EQ(form.Graf1->Data[DftLineIndex(m, 330)], 0) << m;
     EXPECT_EQ(form.Graf2->Data[DftLineIndex(m, 375)], 0) << m;
