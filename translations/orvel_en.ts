@@ -370,6 +370,33 @@
     </message>
 </context>
 <context>
+    <name>orvel::Reach</name>
+    <message>
+        <source>Koeficient u %1</source>
+        <translation>Coefficient of %1</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Enter nebo mezerník jej vybere, šipky přejdou na sousední obrázek.</source>
+        <translation>Enter or Space chooses it; the arrow keys move to the neighbouring picture.</translation>
+    </message>
+    <message>
+        <source>Plocha okna</source>
+        <translation>Window area</translation>
+    </message>
+    <message>
+        <source>Jednotka: %1</source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.</source>
+        <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
+    </message>
+</context>
+<context>
     <name>orvel::SamplingWindow</name>
     <message>
         <source>Výběr signálu pro testování vzorkování</source>
@@ -1494,6 +1521,146 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Přechodové charakteristiky 2. řádu – vzorové průběhy</source>
         <translation>Second-order step responses – samples</translation>
+    </message>
+    <message>
+        <source>černá</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>černé</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>bílá</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>bílé</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>šedá</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>šedé</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>červená</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>červené</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>oranžová</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>oranžové</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>žlutá</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>žluté</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>zelená</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>zelené</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azurová</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>azurové</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>modrá</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>modré</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>fialová</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>fialové</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>největší hodnota %1 při %2, nejmenší %3 při %4</source>
+        <translation>maximum %1 at %2, minimum %3 at %4</translation>
+    </message>
+    <message>
+        <source>, perioda %1</source>
+        <translation>, period %1</translation>
+    </message>
+    <message>
+        <source>konečná hodnota %1 při %2</source>
+        <translation>final value %1 at %2</translation>
+    </message>
+    <message>
+        <source>, ustálení do 5 % při %1</source>
+        <translation>, settled within 5 % at %1</translation>
+    </message>
+    <message>
+        <source>počet čar %1</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>, uvedeno %1 nejvyšších</source>
+        <translation>, the %1 highest listed</translation>
+    </message>
+    <message>
+        <source>počet vzorků %1, největší %2 při %3</source>
+        <translation>%1 samples, the largest %2 at %3</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Graf %1</source>
+        <translation>Chart %1</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa %1 %2.</source>
+        <translation>Horizontal axis %1 %2.</translation>
+    </message>
+    <message>
+        <source>Svislá osa %1 %2.</source>
+        <translation>Vertical axis %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 svislé čáry vzorků</source>
+        <translation>%1 sample stems</translation>
+    </message>
+    <message>
+        <source>%1 křivka</source>
+        <translation>%1 curve</translation>
+    </message>
+    <message>
+        <source>%1: zatím bez hodnot.</source>
+        <translation>%1: no values yet.</translation>
+    </message>
+    <message>
+        <source>Graf zatím neukazuje žádná data.</source>
+        <translation>The chart shows no data yet.</translation>
     </message>
 </context>
 </TS>

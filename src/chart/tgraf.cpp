@@ -17,6 +17,7 @@
 
 #include "chart_export.h"
 #include "exercise_window.h"
+#include "graf_accessible.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "line_stamps.h"
@@ -42,6 +43,7 @@ TGraf::TGraf(QWidget* parent) : Surface(parent) {
   // The chart fills its own background, or deliberately leaves the old
   // picture under the new one.
   Erase = false;
+  MakeChartReachable(this);
 }
 
 TGraf::~TGraf() = default;
@@ -96,6 +98,7 @@ void TGraf::KresliData() {
   TraceCurve(0, f);
   // Drawn from outside a paint: show it now.
   update();
+  NoteChanged();
 }
 
 void TGraf::Paint() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chart_reading.h"
 #include "chart_units.h"
 #include "colors.h"
 #include "graf_geometry.h"
@@ -41,6 +42,8 @@ class TGraf : public Surface {
   bool ShowLine3 = false;
   // Filled by the window that owns the chart: what its samples stand for.
   graf::ChartUnits Units;
+  // Filled by the window too: what a reader is told the chart shows.
+  graf::ChartReading Reading;
 
   bool DecimalX() const { return FDecimalX; }
   void NastavDecimalX(bool value);

@@ -1,5 +1,7 @@
 #include "fourier_pictures.h"
 
+#include "surface_accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -131,6 +133,7 @@ void FourierPicture::paintEvent(QPaintEvent*) {
   // Beyond the picture the control shows the window's black.
   p.fillRect(rect(), Qt::black);
   p.drawImage(0, 0, Picture());
+  PaintFocusMark(p, this);
 }
 
 void FourierPicture::mouseDoubleClickEvent(QMouseEvent* e) {

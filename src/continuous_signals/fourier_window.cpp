@@ -4,6 +4,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "surface_accessible.h"
 #include "graf_geometry.h"
 #include "number_format.h"
 
@@ -70,6 +71,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
     image->setGeometry(d.left, d.top, d.width, d.height);
     image->SetPicture([k] { return DrawFourierPicture(k); });
     image->OnDblClick = [this, k] { ChooseWaveform(k); };
+    MakeChoice(image, [this, k] { ChooseWaveform(k); });
     images_[k - 1] = image;
   }
   Image1 = images_[0];

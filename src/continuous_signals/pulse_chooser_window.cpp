@@ -1,6 +1,7 @@
 #include "pulse_chooser_window.h"
 
 #include "fonts.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
@@ -37,6 +38,8 @@ TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
   Image3->OnDblClick = [this] { Image3Click(); };
   Image4->OnDblClick = [this] { Image4Click(); };
   for (PulsePicture* image : {Image1, Image2, Image3, Image4}) {
+    image->Picture = true;
+    MakeChoice(image, [image] { image->OnDblClick(); });
     image->setCursor(Qt::PointingHandCursor);
     SetToolTip(image, QT_TR_NOOP("Dvojklikem vyberete tento signál"));
   }
@@ -50,6 +53,11 @@ TForm6::TForm6(SamplePulseChoice& choice, QWidget* parent)
       this,
       QT_TR_NOOP("Příslušný signál, resp. spektrum, vyber „dvojklikem“ na příslušný obrázek"),
       176, 504);
+  // Each heading names the picture under it.
+  Label1->setBuddy(Image1);
+  Label2->setBuddy(Image2);
+  Label3->setBuddy(Image3);
+  Label4->setBuddy(Image4);
   RetranslateUi();
 }
 

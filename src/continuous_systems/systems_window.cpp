@@ -60,6 +60,8 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Graf1->NastavPopisX(QStringLiteral("t [s]"));
   Graf1->NastavNazevGrafu(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika"));
   Graf1->NastavTypOs(1);
+  // A reader hears the response's final value and settling time.
+  Graf1->Reading.Declare(graf::ReadingKind::Response);
   Graf1->Units.trueValue = [this](int curve, int index) {
     return model_.ChartValue(curve, index);
   };

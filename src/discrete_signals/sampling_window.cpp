@@ -4,6 +4,7 @@
 
 #include "graf_geometry.h"
 #include "number_format.h"
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
@@ -60,6 +61,9 @@ SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const
     overview_[k]->NastavMeritkoX(static_cast<float>(model.axis));
     DeclareOverview(overview_[k], overview[k].signal, model);
     overview_[k]->setCursor(Qt::PointingHandCursor);
+    MakeChoice(overview_[k], [chart = overview_[k]] {
+      if (chart->OnClick) chart->OnClick();
+    });
     SetToolTip(overview_[k], QT_TR_NOOP("Klepnutím zvolíte tento signál ke vzorkování"),
                staticMetaObject.className());
   }

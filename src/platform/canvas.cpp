@@ -219,6 +219,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   Record(CanvasCall::Op::Rectangle, {x1, y1}, {x2, y2});
   const QRect r = Normalised(x1, y1, x2, y2);
+  if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
   QPainter& p = Painter();
   p.fillRect(r, ToQColor(Brush.Color));
@@ -242,6 +243,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::FillRect(const QRect& r) {
   Record(CanvasCall::Op::FillRect, r.topLeft(), r.topLeft() + QPoint(r.width(), r.height()));
+  if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
   Painter().fillRect(r, ToQColor(Brush.Color));
 }
@@ -298,6 +300,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   KeptFont& f = KeptFontOf(Font);
   const int w = f.Width(shown);
   penPos_ = {x + w, y};
+  if (textLog_ && !text.isEmpty()) textLog_->AddText(QRect(x, y, w, f.Height()), shown);
   if (!image_ || text.isEmpty()) return;
   QPainter& p = Painter();
   p.fillRect(QRect(x, y, w, f.Height()), ToQColor(Brush.Color));

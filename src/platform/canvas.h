@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 #include <optional>
@@ -61,6 +62,47 @@ class CanvasRecord {
   std::vector<std::pair<QPoint, QPoint>> Segments() const;
 };
 
+// The texts a surface shows now, as a reader would take them: every TextOut
+// since the surface was last cleared, less those that a later text box or
+// fill covered. Kept always (an append per text), resolved only when asked.
+class PaintedTexts {
+ public:
+  struct Text {
+    QRect box;
+    QString text;  // as shown: Greek letters already mapped
+  };
+  void AddText(const QRect& box, const QString& text);
+  // A fill over `area`: the texts under it are gone.
+  void Cover(const QRect& area);
+  void Clear();
+  // The texts still showing, in the order they were drawn.
+  std::vector<Text> Visible() const;
+  // The visible texts inside `area` (their box's centre), in reading order.
+  std::vector<Text> Within(const QRect& area) const;
+  // The visible texts as lines in reading order: top to bottom, each line's
+  // pieces left to right.
+  QStringList Lines(const QRect& area = QRect()) const;
+  // Changes with every text or fill.
+  quint64 Version() const { return version_; }
+
+ private:
+  struct Entry {
+    QRect box;
+    QString text;
+    bool fill = false;
+  };
+  void Compact();
+  std::vector<Entry> entries_;
+  mutable std::vector<Text> visible_;
+  mutable quint64 visibleVersion_ = ~0ull;
+  QRect extent_;
+  quint64 version_ = 0;
+};
+
+// Joins pieces of one row in reading order: a gap between two boxes becomes
+// a space, touching pieces (a letter and its index) stay together.
+QString JoinRow(std::vector<PaintedTexts::Text> pieces);
+
 class Canvas {
  public:
   TPen Pen;
@@ -107,6 +149,9 @@ class Canvas {
   TColor Pixel(int x, int y);
 
   void SetRecorder(CanvasRecord* record) { record_ = record; }
+  // Where the canvas notes the texts it shows (the surface's reader record).
+  void SetTextLog(PaintedTexts* log) { textLog_ = log; }
+  PaintedTexts* TextLog() const { return textLog_; }
   CanvasRecord* Recorder() const { return record_; }
 
  private:
@@ -120,6 +165,7 @@ class Canvas {
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;
+  PaintedTexts* textLog_ = nullptr;
 };
 
 }  // namespace orvel

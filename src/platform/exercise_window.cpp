@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 
 #include "fonts.h"
 #include "safe_save.h"
+#include "surface_accessible.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -55,6 +57,11 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   connect(help, &QShortcut::activated, this, [this] { emit HelpRequested(HelpTopic()); });
   SetColor(clBlack);
   surface_->OnPaint = [this] { FormPaint(); };
+  // Controls without a name of their own take the caption painted beside
+  // them; only worth the look-up while a reader listens.
+  surface_->OnChanged = [this] {
+    if (ReaderListening()) NameControlsFromCaptions(this);
+  };
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "platform_gallery.h"
 
 #include <QPushButton>
@@ -15,6 +17,8 @@ class CanvasTestWindow : public ExerciseWindow {
     bar->setGeometry(600, 500, 89, 17);
     bar->SetMax(100);
     bar->SetPosition(40);
+    // No caption is painted beside this bar.
+    bar->setAccessibleName(QCoreApplication::translate("orvel::CanvasTestWindow", "Zkušební posuvník"));
     auto* button = new QPushButton(QStringLiteral("Spustit simulaci"), this);
     button->setGeometry(720, 480, 129, 49);
   }

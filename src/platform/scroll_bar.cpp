@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+
+#include "surface_accessible.h"
 
 namespace orvel {
 namespace {
@@ -55,10 +58,24 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setInvertedControls(false);
   setStyle(SquareThumb());
   connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::OnAction);
+  DefaultLargeChange();
+  InstallPlatformAccessibility();
 }
 
-void ScrollBar::SetMin(int v) { setMinimum(v); }
-void ScrollBar::SetMax(int v) { setMaximum(v); }
+void ScrollBar::SetMin(int v) {
+  setMinimum(v);
+  DefaultLargeChange();
+}
+void ScrollBar::SetMax(int v) {
+  setMaximum(v);
+  DefaultLargeChange();
+}
+
+void ScrollBar::DefaultLargeChange() {
+  if (largeSet_) return;
+  const long long range = static_cast<long long>(maximum()) - minimum();
+  setPageStep(static_cast<int>(std::clamp<long long>((range + 5) / 10, 1, 1 << 30)));
+}
 void ScrollBar::SetPosition(int v) {
   const QSignalBlocker block(this);
   setValue(std::clamp(v, minimum(), maximum()));
@@ -106,6 +123,12 @@ void ScrollBar::DragTo(int position) {
     if (OnScroll) OnScroll(TScrollCode::scTrack, position);
   }
   EndScroll();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e) {
+  QScrollBar::paintEvent(e);
+  QPainter p(this);
+  PaintFocusMark(p, this);
 }
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* e) {

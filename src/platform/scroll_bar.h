@@ -26,7 +26,16 @@ class ScrollBar : public QScrollBar {
   void SetMax(int v);
   void SetPosition(int v);  // clamped, no event
   void SetSmallChange(int v) { setSingleStep(v); }
-  void SetLargeChange(int v) { setPageStep(v); }
+  // A bar whose window sets no large change takes a tenth of its range, so
+  // that Page Up, Page Down and a click into the groove make a large step.
+  void SetLargeChange(int v) {
+    largeSet_ = true;
+    setPageStep(v);
+  }
+
+  // How the window maps a position to the value it shows beside the bar;
+  // a reader gets the range in those units. Empty: not declared.
+  std::function<double(int position)> ValueAt;
 
   // The scroll handler: the code of the action and the position it leads to.
   std::function<void(TScrollCode code, int scrollPos)> OnScroll;
@@ -43,12 +52,15 @@ class ScrollBar : public QScrollBar {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void OnAction(int action);
   void EndScroll();
   bool actionPending_ = false;
   bool dragged_ = false;
+  bool largeSet_ = false;
+  void DefaultLargeChange();
 };
 
 }  // namespace orvel

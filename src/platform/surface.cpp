@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "surface_accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -11,6 +13,8 @@ namespace orvel {
 Surface::Surface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  canvas_.SetTextLog(&texts_);
+  InstallPlatformAccessibility();
   EnsureImage();
 }
 
@@ -48,6 +52,7 @@ void Surface::EnsureImage() {
   next.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
   image_ = std::move(next);
   canvas_.SetTarget(&image_);
+  texts_.Clear();
   pending_ = true;
 }
 
@@ -75,6 +80,7 @@ void Surface::PaintNow() {
   if (Erase) {
     canvas_.Flush();
     image_.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
+    texts_.Clear();
   }
   ++paints_;
   try {
@@ -88,6 +94,14 @@ void Surface::PaintNow() {
   painting_ = false;
   canvas_.Flush();
   update();
+  NoteChanged();
+}
+
+void Surface::NoteChanged() {
+  shownTexts_ = texts_.Version();
+  ++changes_;
+  NoteSurfaceChanged(this);
+  if (OnChanged) OnChanged();
 }
 
 void Surface::Repaint() {
@@ -106,11 +120,14 @@ void Surface::Invalidate() {
 void Surface::paintEvent(QPaintEvent* e) {
   EnsureImage();
   if (pending_) PaintNow();
+  // A handler wrote texts outside the paint.
+  if (texts_.Version() != shownTexts_) NoteChanged();
   canvas_.Flush();
   QPainter p(this);
   const qreal screenDpr = devicePixelRatioF();
   p.drawImage(e->rect(), image_,
               QRectF(QPointF(e->rect().topLeft()) * screenDpr, QSizeF(e->rect().size()) * screenDpr));
+  PaintFocusMark(p, this);
 }
 
 void Surface::resizeEvent(QResizeEvent* e) {

@@ -28,6 +28,22 @@ class Surface : public QWidget {
   // The owner's paint handler.
   std::function<void()> OnPaint;
   std::function<void()> OnClick;
+  // Runs after every paint into the image, and once a handler's drawing
+  // outside the paint is shown.
+  std::function<void()> OnChanged;
+
+  // What a reader learns of the surface: the texts it shows now, and what its
+  // owner says of the drawing itself (a tank's level, a picture's subject),
+  // asked for only when a reader wants it.
+  const PaintedTexts& Texts() const { return texts_; }
+  std::function<QString()> Describe;
+  // A picture (a choice, a plant) rather than a window's painted page.
+  bool Picture = false;
+  // The drawing changed outside a paint (a curve drawn on at once): a reader
+  // is told, at most a few times a second.
+  void NoteChanged();
+  // Counts the paints and changes a reader was told about.
+  quint64 ChangeCount() const { return changes_; }
 
   // Paints into the image now and shows it; while the widget is hidden the
   // paint waits for the widget to be shown.
@@ -72,6 +88,9 @@ class Surface : public QWidget {
 
   QImage image_;
   Canvas canvas_;
+  PaintedTexts texts_;
+  quint64 shownTexts_ = 0;
+  quint64 changes_ = 0;
   bool pending_ = true;
   bool painting_ = false;
   int paints_ = 0;

@@ -217,7 +217,9 @@ TEST_F(Form2Test, ValuesUseTheFixedFormatWithTwoDecimals) {
   w.GetCanvas()->SetRecorder(nullptr);
   std::vector<QString> shown;
   for (const CanvasCall& t : rec.Texts()) shown.push_back(t.text);
-  EXPECT_EQ(shown, (std::vector<QString>{"600.00", "600.00", "10.00", "11.00"}));
+  // A page step is the bar's large step: a tenth of its 0..90 range.
+  EXPECT_EQ(w.ScrollBar4->pageStep(), 9);
+  EXPECT_EQ(shown, (std::vector<QString>{"600.00", "600.00", "10.00", "19.00"}));
 }
 
 TEST_F(Form2Test, StopWithNoRunClosesAndRestoresTheDefaults) {

@@ -1,0 +1,514 @@
+#include "surface_accessible.h"
+
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "scroll_bar.h"
+#include "surface.h"
+#include "view_scale.h"
+
+namespace orvel {
+namespace {
+
+QString TrText(const char* text) { return QCoreApplication::translate("orvel::Reach", text); }
+
+// The value text of a bar split into its number and what follows it (a unit).
+struct ShownValue {
+  bool number = false;
+  double value = 0.0;
+  QString unit;
+};
+ShownValue ParseShown(const QString& text) {
+  static const QRegularExpression kNumber(
+      QStringLiteral("^\\s*([-+−]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][-+]?\\d+)?)\\s*(.*)$"));
+  const auto m = kNumber.match(text);
+  ShownValue v;
+  if (!m.hasMatch()) return v;
+  QString digits = m.captured(1);
+  digits.replace(QChar(0x2212), QLatin1Char('-'));
+  bool ok = false;
+  v.value = digits.toDouble(&ok);
+  v.number = ok;
+  v.unit = m.captured(2).trimmed();
+  return v;
+}
+
+// The window surface under a control, and the control's place on it, both
+// in design coordinates (the texts' own), whatever the view scale.
+const Surface* SurfaceUnder(const QWidget* control, QRect* place) {
+  const QWidget* parent = control->parentWidget();
+  if (!parent) return nullptr;
+  const QRect at = DesignGeometry(control);
+  const Surface* best = nullptr;
+  QRect bestRect;
+  for (QObject* o : parent->children()) {
+    auto* s = qobject_cast<const Surface*>(o);
+    if (!s || s == control || s->Picture) continue;
+    const QRect r = DesignGeometry(s);
+    if (!r.contains(at)) continue;
+    if (!best || static_cast<long long>(r.width()) * r.height() >
+                     static_cast<long long>(bestRect.width()) * bestRect.height()) {
+      best = s;
+      bestRect = r;
+    }
+  }
+  if (best && place) *place = at.translated(-bestRect.topLeft());
+  return best;
+}
+
+using Texts = std::vector<PaintedTexts::Text>;
+
+// The texts whose middle lies in the control's row.
+Texts InRow(const Texts& all, const QRect& r) {
+  Texts out;
+  for (const PaintedTexts::Text& t : all) {
+    const int y = t.box.center().y();
+    if (y >= r.top() - 6 && y <= r.bottom() + 6) out.push_back(t);
+  }
+  return out;
+}
+
+QString Caption(const Texts& all, const QRect& r) {
+  Texts row = InRow(all, r), left;
+  for (const PaintedTexts::Text& t : row)
+    if (t.box.right() < r.left() + 2) left.push_back(t);
+  std::sort(left.begin(), left.end(),
+            [](const auto& a, const auto& b) { return a.box.right() > b.box.right(); });
+  Texts caption;
+  int edge = r.left();
+  for (const PaintedTexts::Text& t : left) {
+    const int gap = edge - t.box.right();
+    if (gap > (caption.empty() ? 320 : 40)) break;
+    caption.push_back(t);
+    edge = std::min(edge, t.box.left());
+  }
+  if (!caption.empty()) return JoinRow(caption);
+  // Else a prompt just above the control.
+  Texts above;
+  for (const PaintedTexts::Text& t : all)
+    if (t.box.bottom() < r.top() && t.box.bottom() >= r.top() - 30 && t.box.right() >= r.left() - 20 &&
+        t.box.left() <= r.right() + 20)
+      above.push_back(t);
+  return JoinRow(above);
+}
+
+QString Value(const Texts& all, const QRect& r);
+
+// A field followed at once by a power ("[ 2 ] p^3 +") holds that power's coefficient.
+QString FieldName(const Texts& all, const QRect& r) {
+  Texts row = InRow(all, r), after;
+  for (const PaintedTexts::Text& t : row)
+    if (t.box.left() > r.right() - 2 && t.box.left() <= r.right() + 8) after.push_back(t);
+  if (!after.empty()) {
+    QString power = Value(all, r);
+    while (power.endsWith(QLatin1Char('+')) || power.endsWith(QLatin1Char(' '))) power.chop(1);
+    if (power.contains(QLatin1Char('^'))) return QCoreApplication::translate("orvel::Reach", "Koeficient u %1").arg(power);
+  }
+  return Caption(all, r);
+}
+
+QString Value(const Texts& all, const QRect& r) {
+  Texts row = InRow(all, r), right;
+  for (const PaintedTexts::Text& t : row)
+    if (t.box.left() > r.right() - 2) right.push_back(t);
+  std::sort(right.begin(), right.end(),
+            [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+  Texts value;
+  int edge = r.right();
+  for (const PaintedTexts::Text& t : right) {
+    const int gap = t.box.left() - edge;
+    if (gap > (value.empty() ? 60 : 12)) break;
+    value.push_back(t);
+    edge = std::max(edge, t.box.right());
+  }
+  return JoinRow(value);
+}
+
+// A picture's name: its own, its label's, else the heading painted over it.
+QString PictureName(const QWidget* w) {
+  if (!w->accessibleName().isEmpty()) return w->accessibleName();
+  for (QObject* o : w->parentWidget() ? w->parentWidget()->children() : QObjectList()) {
+    auto* label = qobject_cast<QLabel*>(o);
+    if (label && label->buddy() == w) return label->text().remove(QLatin1Char('&')).trimmed();
+  }
+  const QString caption = CaptionBeside(w);
+  return caption.isEmpty() ? QCoreApplication::translate("orvel::Reach", "Obrázek") : caption;
+}
+
+// What a picture says before its drawing: its description, its tip, how to choose it.
+QStringList PictureWords(const QWidget* w) {
+  QStringList parts;
+  if (!w->accessibleDescription().isEmpty()) parts << w->accessibleDescription();
+  if (!w->toolTip().isEmpty()) parts << w->toolTip();
+  if (w->property("orvelChoice").toBool()) parts << QCoreApplication::translate("orvel::Reach", "Enter nebo mezerník jej vybere, šipky přejdou na sousední obrázek.");
+  return parts;
+}
+
+// A choice picture that is no surface: named and described like one.
+class ChoiceAccessible : public QAccessibleWidget {
+ public:
+  explicit ChoiceAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return PictureName(widget());
+    if (t == QAccessible::Description) return PictureWords(widget()).join(QLatin1Char(' '));
+    return QAccessibleWidget::text(t);
+  }
+};
+
+class SurfaceAccessible : public QAccessibleWidget {
+ public:
+  explicit SurfaceAccessible(Surface* s)
+      : QAccessibleWidget(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
+
+  QString text(QAccessible::Text t) const override {
+    auto* s = static_cast<Surface*>(widget());
+    if (t == QAccessible::Name) {
+      if (s->Picture) return PictureName(s);
+      if (!s->accessibleName().isEmpty()) return s->accessibleName();
+      return QCoreApplication::translate("orvel::Reach", "Plocha okna");
+    }
+    if (t == QAccessible::Description) {
+      QStringList parts = PictureWords(s);
+      if (s->Describe) {
+        const QString said = s->Describe();
+        if (!said.isEmpty()) parts << said;
+      }
+      parts << s->Texts().Lines();
+      return parts.join(QLatin1Char('\n'));
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+  ScrollBar* Bar() const { return static_cast<ScrollBar*>(widget()); }
+  ShownValue Shown() const { return ParseShown(ValueBeside(Bar())); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      const QString shown = ValueBeside(Bar());
+      return shown.isEmpty() ? QString::number(Bar()->value()) : shown;
+    }
+    if (t == QAccessible::Name && Bar()->accessibleName().isEmpty()) return CaptionBeside(Bar());
+    if (t == QAccessible::Description) {
+      QStringList parts;
+      if (!Bar()->accessibleDescription().isEmpty()) parts << Bar()->accessibleDescription();
+      const ShownValue v = Shown();
+      if (!v.unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1").arg(v.unit);
+      parts << QCoreApplication::translate("orvel::Reach", "Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.");
+      return parts.join(QLatin1Char(' '));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == increaseAction()) Bar()->UserAction(QAbstractSlider::SliderSingleStepAdd);
+    else if (name == decreaseAction()) Bar()->UserAction(QAbstractSlider::SliderSingleStepSub);
+    else QAccessibleWidget::doAction(name);
+  }
+
+  // The value as the window shows it; the range in the same units where the
+  // window says how positions map to values.
+  QVariant currentValue() const override {
+    const ShownValue v = Shown();
+    return v.number ? v.value : static_cast<double>(Bar()->value());
+  }
+  void setCurrentValue(const QVariant& value) override {
+    ScrollBar* bar = Bar();
+    if (!bar->ValueAt) return;
+    const double wanted = value.toDouble();
+    int best = bar->Min();
+    for (int p = bar->Min(); p <= bar->Max(); ++p)
+      if (std::abs(bar->ValueAt(p) - wanted) < std::abs(bar->ValueAt(best) - wanted)) best = p;
+    bar->DragTo(best);
+  }
+  QVariant maximumValue() const override { return End(true); }
+  QVariant minimumValue() const override { return End(false); }
+  QVariant minimumStepSize() const override {
+    ScrollBar* bar = Bar();
+    if (!bar->ValueAt || bar->Max() <= bar->Min()) return 0.0;
+    return std::abs(bar->ValueAt(bar->Min() + 1) - bar->ValueAt(bar->Min()));
+  }
+
+ private:
+  QVariant End(bool top) const {
+    ScrollBar* bar = Bar();
+    if (bar->ValueAt) {
+      const double a = bar->ValueAt(bar->Min()), b = bar->ValueAt(bar->Max());
+      return top ? std::max(a, b) : std::min(a, b);
+    }
+    const ShownValue v = Shown();
+    if (v.number) return v.value;
+    return static_cast<double>(top ? bar->Max() : bar->Min());
+  }
+};
+
+bool asked = false;
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  asked = true;
+  if (className == QLatin1String("orvel::Surface")) return new SurfaceAccessible(static_cast<Surface*>(object));
+  if (className == QLatin1String("orvel::ScrollBar"))
+    return new ScrollBarAccessible(static_cast<ScrollBar*>(object));
+  auto* w = qobject_cast<QWidget*>(object);
+  if (w && w->property("orvelChoice").toBool() && !qobject_cast<Surface*>(object)) return new ChoiceAccessible(w);
+  return nullptr;
+}
+
+// Names the controls of every open window when a reader starts listening.
+class Activation : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) NameControlsFromCaptions(w);
+  }
+};
+
+// Gathers change notes and sends them at most every quarter second.
+class Notifier : public QObject {
+ public:
+  Notifier() {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Send(); });
+    since_.start();
+  }
+  void Note(Surface* s) {
+    if (std::find(pending_.begin(), pending_.end(), s) == pending_.end()) pending_.push_back(s);
+    if (timer_.isActive()) return;
+    const qint64 wait = std::max<qint64>(0, kGapMs - since_.elapsed());
+    timer_.start(static_cast<int>(wait));
+  }
+
+ private:
+  static constexpr qint64 kGapMs = 250;
+  void Send() {
+    since_.restart();
+    std::vector<QPointer<Surface>> sent;
+    sent.swap(pending_);
+    for (const QPointer<Surface>& s : sent) {
+      if (!s) continue;
+      QAccessibleEvent e(s.data(), QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+  QTimer timer_;
+  QElapsedTimer since_;
+  std::vector<QPointer<Surface>> pending_;
+};
+
+Notifier* TheNotifier() {
+  static Notifier* n = [] {
+    auto* made = new Notifier;
+    made->setParent(qApp);
+    return made;
+  }();
+  return n;
+}
+
+bool NamedByCaption(const QWidget* w) {
+  return qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w);
+}
+
+std::vector<QWidget*> Choices(const QWidget* picture) {
+  std::vector<QWidget*> out;
+  if (!picture->parentWidget()) return out;
+  for (QObject* o : picture->parentWidget()->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w->property("orvelChoice").toBool() && w->isVisible() && w->isEnabled()) out.push_back(w);
+  }
+  // Rows top to bottom (a picture starting above the middle of the row's first
+  // one shares its row), each row left to right.
+  std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  std::vector<QWidget*> ordered;
+  for (std::size_t i = 0; i < out.size();) {
+    std::size_t j = i + 1;
+    const int middle = out[i]->y() + out[i]->height() / 2;
+    while (j < out.size() && out[j]->y() < middle) ++j;
+    std::sort(out.begin() + static_cast<long>(i), out.begin() + static_cast<long>(j),
+              [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    ordered.insert(ordered.end(), out.begin() + static_cast<long>(i), out.begin() + static_cast<long>(j));
+    i = j;
+  }
+  return ordered;
+}
+
+class ChoiceKeys : public QObject {
+ public:
+  ChoiceKeys(QWidget* picture, std::function<void()> choose)
+      : QObject(picture), picture_(picture), choose_(std::move(choose)) {}
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != picture_ || e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    switch (k->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        if (k->isAutoRepeat()) return true;
+        if (choose_) choose_();
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        Move(-1);
+        return true;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        Move(1);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Move(int step) {
+    const std::vector<QWidget*> all = Choices(picture_);
+    const auto it = std::find(all.begin(), all.end(), picture_);
+    if (it == all.end()) return;
+    const long at = (it - all.begin()) + step;
+    if (at < 0 || at >= static_cast<long>(all.size())) return;
+    all[static_cast<std::size_t>(at)]->setFocus(Qt::TabFocusReason);
+  }
+  QWidget* picture_;
+  std::function<void()> choose_;
+};
+
+// Notes whether a widget got the focus from the keyboard: only then does it
+// show the focus mark, as a browser's focus ring does; a click, or a window
+// given the focus with no key pressed, shows none.
+class KeyFocusWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        keys_ = true;
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        keys_ = false;
+        return false;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        break;
+      default:
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    // Away to another window and back keeps what the focus had.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    w->setProperty(kKeyFocus, e->type() == QEvent::FocusIn && keys_ && reason != Qt::MouseFocusReason);
+    return false;
+  }
+  static constexpr const char* kKeyFocus = "orvelKeyFocus";
+
+ private:
+  bool keys_ = false;
+};
+
+}  // namespace
+
+void InstallPlatformAccessibility() {
+  static const bool installed = [] {
+    if (qApp) {
+      auto* watch = new KeyFocusWatch;
+      watch->setParent(qApp);
+      qApp->installEventFilter(watch);
+    }
+    QAccessible::installFactory(Factory);
+    static Activation activation;
+    QAccessible::installActivationObserver(&activation);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool ReaderListening() { return asked || QAccessible::isActive(); }
+
+void NoteSurfaceChanged(Surface* surface) {
+  if (!QAccessible::isActive() || !qApp) return;
+  TheNotifier()->Note(surface);
+}
+
+QString CaptionBeside(const QWidget* control) {
+  QRect place;
+  const Surface* s = SurfaceUnder(control, &place);
+  if (!s) return {};
+  if (qobject_cast<const QLineEdit*>(control)) return FieldName(s->Texts().Visible(), place);
+  return Caption(s->Texts().Visible(), place);
+}
+
+QString ValueBeside(const QWidget* control) {
+  QRect place;
+  const Surface* s = SurfaceUnder(control, &place);
+  return s ? Value(s->Texts().Visible(), place) : QString();
+}
+
+void NameControlsFromCaptions(QWidget* window) {
+  if (!window) return;
+  for (QObject* o : window->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !NamedByCaption(w)) continue;
+    const QString derived = w->property("orvelDerivedName").toString();
+    if (!w->accessibleName().isEmpty() && w->accessibleName() != derived) continue;  // the window's own
+    const QString caption = CaptionBeside(w);
+    if (caption.isEmpty() || caption == w->accessibleName()) continue;
+    w->setProperty("orvelDerivedName", caption);
+    w->setAccessibleName(caption);
+    // The edit part of a combo box answers for it too.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+      combo->lineEdit()->setAccessibleName(caption);
+  }
+}
+
+void PaintFocusMark(QPainter& p, const QWidget* w) {
+  if (!w->hasFocus() || !w->property(KeyFocusWatch::kKeyFocus).toBool()) return;
+  // White outside, black inside: one of the two stands out on any background.
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  const QRect r = w->rect();
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
+  p.restore();
+}
+
+void MakeChoice(QWidget* picture, std::function<void()> choose) {
+  picture->setFocusPolicy(Qt::StrongFocus);
+  picture->setProperty("orvelChoice", true);
+  picture->installEventFilter(new ChoiceKeys(picture, std::move(choose)));
+}
+
+}  // namespace orvel

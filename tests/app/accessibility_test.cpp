@@ -1,0 +1,102 @@
+// What a screen reader gets in every gallery state, asked through Qt's
+// accessibility layer as a reader's bridge asks: every control that takes
+// input has a name, every chart is a Chart named by its title with a
+// description, every picture has one, and a chart whose data differ from
+// the last state it was seen in is described differently.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <map>
+#include <vector>
+
+#include "state_checks.h"
+#include "surface.h"
+#include "tgraf.h"
+
+namespace orvel::checks {
+namespace {
+
+QString Text(QObject* o, QAccessible::Text t) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+  return iface ? iface->text(t) : QString();
+}
+
+bool TakesInput(QWidget* w) {
+  return w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
+         (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
+          qobject_cast<QComboBox*>(w) || qobject_cast<TGraf*>(w) || w->property("orvelChoice").toBool());
+}
+
+// What a chart shows: its drawn samples and which curves are up.
+std::vector<std::int32_t> Shown(const TGraf& g) {
+  std::vector<std::int32_t> out;
+  const bool up[3] = {g.ShowLine1, g.ShowLine2, g.ShowLine3};
+  for (int c = 0; c < 3; ++c) {
+    out.push_back(up[c] ? 1 : 0);
+    if (up[c]) out.insert(out.end(), g.Data + 500 * c, g.Data + 500 * c + 421);
+  }
+  return out;
+}
+
+struct Seen {
+  std::vector<std::int32_t> data;
+  QString description;
+};
+
+void CheckState(QWidget* window, const std::string&, StateReport& report) {
+  static std::map<const TGraf*, Seen> seen;
+  // What a handler drew shows with the window's next update, as on screen;
+  // controls named by the caption beside them get it then.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QList<QWidget*> all = window->findChildren<QWidget*>();
+  all.prepend(window);
+  int looked = 0;
+  for (QWidget* w : all) {
+    if (!w->isVisible()) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface) continue;
+    const std::string what = Str(QStringLiteral("%1 \"%2\" at %3,%4")
+                                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                     .arg(w->x())
+                                     .arg(w->y()));
+    if (TakesInput(w)) {
+      ++looked;
+      if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " has no name");
+    }
+    if (auto* chart = qobject_cast<TGraf*>(w)) {
+      if (iface->role() != QAccessible::Chart) report.failures.push_back(what + " is not of role Chart");
+      const QString description = iface->text(QAccessible::Description);
+      if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
+      if (!chart->NazevGrafu().trimmed().isEmpty() && iface->text(QAccessible::Name) != chart->NazevGrafu().trimmed())
+        report.failures.push_back(what + " is not named by its title");
+      const std::vector<std::int32_t> data = Shown(*chart);
+      auto it = seen.find(chart);
+      if (it != seen.end() && it->second.data != data && it->second.description == description)
+        report.failures.push_back(what + ": its data changed, its description did not: " + Str(description));
+      seen[chart] = {data, description};
+      continue;
+    }
+    const auto* surface = qobject_cast<Surface*>(w);
+    if ((surface && surface->Picture) || w->property("orvelChoice").toBool()) {
+      if (iface->text(QAccessible::Description).trimmed().isEmpty())
+        report.failures.push_back(what + " is a picture without a description");
+      if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " is a picture without a name");
+    }
+    if (auto* bar = qobject_cast<QAbstractSlider*>(w); bar && iface->valueInterface() &&
+                                                      iface->text(QAccessible::Value).trimmed().isEmpty())
+      report.failures.push_back(what + " has no value");
+  }
+  if (looked == 0) report.nothingToCheck = "no control takes input here";
+}
+
+}  // namespace
+}  // namespace orvel::checks
+
+int main(int argc, char** argv) {
+  return orvel::checks::RunStateChecks(argc, argv, "Accessible", orvel::checks::CheckState);
+}
