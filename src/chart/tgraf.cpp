@@ -43,6 +43,7 @@ TGraf::TGraf(QWidget* parent) : Surface(parent) {
   // The chart fills its own background, or deliberately leaves the old
   // picture under the new one.
   Erase = false;
+  Kind = SurfaceKind::Chart;
   MakeChartReachable(this);
 }
 
@@ -223,7 +224,7 @@ int TGraf::InkUnder(const QRect& box, int enough) {
   const QRect device = QRect(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
                              QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
                            .intersected(image.rect());
-  const QRgb background = FBarvaPozadi & 0xFFFFFFu;
+  const QRgb background = c.Shown(FBarvaPozadi, ColourUse::Fill) & 0xFFFFFFu;
   int ink = 0;
   for (int y = device.top(); y <= device.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -408,7 +409,8 @@ QImage TGraf::RenderImage(qreal devicePixelRatio) {
   SnapWidth();
   QImage picture((QSizeF(size()) * devicePixelRatio).toSize(), QImage::Format_RGB32);
   picture.setDevicePixelRatio(devicePixelRatio);
-  picture.fill(QColor((FBarvaPozadi >> 16) & 0xFF, (FBarvaPozadi >> 8) & 0xFF, FBarvaPozadi & 0xFF));
+  const TColor ground = c.Shown(FBarvaPozadi, ColourUse::Fill);
+  picture.fill(QColor((ground >> 16) & 0xFF, (ground >> 8) & 0xFF, ground & 0xFF));
   c.SetRecorder(nullptr);
   c.SetTarget(&picture);
   // Texts at the size the chart shows them now (10 points after its first paint).
