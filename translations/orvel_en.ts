@@ -588,6 +588,34 @@
         <translation>ORVEL – Virtual Lab</translation>
     </message>
     <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit obrazovce</source>
+        <translation>Fit the screen</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Původní velikost</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Projektor (světlé pozadí)</source>
+        <translation>Projector (light background)</translation>
+    </message>
+    <message>
+        <source>Hlavní okno se při tomto zvětšení na obrazovku nevejde: bude zobrazeno v %1 %.</source>
+        <translation>At this zoom the main window does not fit the screen: it will be shown at %1 %.</translation>
+    </message>
+    <message>
         <source>Otevřít nastavení…</source>
         <translation>Open set-up…</translation>
     </message>

@@ -10,6 +10,8 @@
 #include "platform_gallery.h"
 #include "stability_gallery.h"
 #include "systems_gallery.h"
+#include "view_palette.h"
+#include "view_scale.h"
 
 namespace orvel {
 // The galleries that folders register in their build lists.
@@ -38,6 +40,21 @@ int main(int argc, char** argv) {
     orvel::AddSystemPicturesGallery(gallery);
     orvel::AddRegisteredGalleries(gallery);
   }
+  // The exercise windows again at 200 % and in the projector palette.
+  const auto exercises = [&gallery] {
+    orvel::AddStabilityGallery(gallery);
+    orvel::AddContinuousSystemsGallery(gallery);
+    orvel::AddRegisteredGalleries(gallery);
+  };
+  orvel::SetLanguage(orvel::Language::Czech);
+  orvel::ViewScale::Instance().Choose(200);
+  gallery.SetNameSuffix(QStringLiteral("-zoom200"));
+  exercises();
+  orvel::ViewScale::Instance().Choose(100);
+  orvel::ViewPalette::Instance().Choose(orvel::ViewPalette::Kind::Projector);
+  gallery.SetNameSuffix(QStringLiteral("-projector"));
+  orvel::AddAppGallery(gallery);
+  exercises();
   std::printf("gallery: %d pictures\n", gallery.Count());
   return gallery.Count() > 0 ? 0 : 1;
 }

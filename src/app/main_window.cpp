@@ -20,6 +20,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "view_scale.h"
 #include "language.h"
 #include "message_box.h"
 #include "safe_save.h"
@@ -74,7 +75,8 @@ const QImage& TBackground::Picture() const {
 
 QRect TBackground::PictureTarget() const {
   const QSizeF shown = kPictureShown.size();
-  const double scale = std::min({1.0, width() / shown.width(), height() / shown.height()});
+  // Never larger than the zoom shows it.
+  const double scale = std::min({ScaleOf(this), width() / shown.width(), height() / shown.height()});
   const QSize size(qRound(shown.width() * scale), qRound(shown.height() * scale));
   return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
@@ -121,6 +123,7 @@ QAction* TForm1::Command(QMenu* menu, const char* caption, const char* name,
   QAction* action = menu ? menu->addAction(shown) : menuBar()->addAction(shown);
   captions_.emplace_back(action, caption);
   action->setObjectName(QString::fromLatin1(name));
+  if (!handler) return action;  // the caller connects its own
   // A throw must not unwind through Qt's signal delivery: show it here and go on.
   connect(action, &QAction::triggered, this, [this, handler] {
     try {
@@ -204,6 +207,8 @@ void TForm1::BuildMenu() {
   Pdavnfunkcediskrtnsystmy1->addSeparator();
   Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QT_TR_NOOP("Juryho test stability"),
                                  "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
+
+  BuildViewMenu();
 
   Npovda1 = Submenu(nullptr, QT_TR_NOOP("&Nápověda"), "Npovda1");
   Npovdaprogramu1 = Command(Npovda1, QT_TR_NOOP("Nápověda programu"), "Npovdaprogramu1",

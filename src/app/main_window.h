@@ -96,6 +96,15 @@ class TForm1 : public QMainWindow {
   QAction* Npovdaprogramu1;
   QAction* Otevtnastaven1;
   QAction* Jazyk1;
+  // "Zobrazení": the zoom levels, "fit the screen", one step up and down,
+  // back to 100 %, and the projector palette.
+  QMenu* Zobrazeni1;
+  std::vector<QAction*> ZoomLevels1;
+  QAction* ZoomFit1;
+  QAction* ZoomIn1;
+  QAction* ZoomOut1;
+  QAction* ZoomReset1;
+  QAction* Projektor1;
   QAction* Konec1;
 
   void Prochzenvzorovchsignl1Click();
@@ -155,6 +164,10 @@ class TForm1 : public QMainWindow {
   void SetUpForm4(int mode);
   std::vector<std::pair<QAction*, const char*>> captions_;
   void BuildKeys();
+  void BuildViewMenu();
+  // The chosen zoom, or the largest that fits the screen when that does not.
+  void ApplyZoom();
+  void ShowViewChoices();
   // The open exercise comes back (from minimised too) when the main window is
   // activated: the taskbar, Alt+Tab or a click on it.
   void BringBackOpenExercise();

@@ -34,7 +34,7 @@ LineStamps::Target LineStamps::Prepare(const Canvas& canvas) const {
   Target t;
   t.image = canvas.Target();
   if (!enabled_ || !t.image || t.image->format() != QImage::Format_RGB32 || canvas.Pen.Width < 1 ||
-      canvas.Pen.Width > 8)
+      canvas.Pen.Width > 8 || canvas.ShownWidth() != canvas.Pen.Width)
     return t;
   t.scale = DeviceScale(*t.image);
   if (t.scale == 0) return t;
@@ -153,8 +153,8 @@ void LineStamps::Line(Canvas& canvas, QPoint from, QPoint to) {
   if (from == to) return;  // a zero-length line draws nothing
   const Stamp& stamp = Find(canvas, t.scale, to.x() - from.x(), to.y() - from.y());
   QRgb* bits = reinterpret_cast<QRgb*>(t.image->bits());
-  Blit(bits, t.image->bytesPerLine() / 4, t, from, stamp, 0xFF000000u | canvas.Pen.Color,
-       0xFF000000u | canvas.Brush.Color);
+  Blit(bits, t.image->bytesPerLine() / 4, t, from, stamp, 0xFF000000u | canvas.Shown(canvas.Pen.Color, ColourUse::Line),
+       0xFF000000u | canvas.Shown(canvas.Brush.Color, ColourUse::Fill));
 }
 
 void LineStamps::Polyline(Canvas& canvas, const QPoint* points, int count) {
@@ -168,7 +168,8 @@ void LineStamps::Polyline(Canvas& canvas, const QPoint* points, int count) {
   RecordOnly(canvas, [&] { canvas.Polyline(points, count); });
   QRgb* bits = reinterpret_cast<QRgb*>(t.image->bits());
   const qsizetype stride = t.image->bytesPerLine() / 4;
-  const QRgb pen = 0xFF000000u | canvas.Pen.Color, background = 0xFF000000u | canvas.Brush.Color;
+  const QRgb pen = 0xFF000000u | canvas.Shown(canvas.Pen.Color, ColourUse::Line),
+             background = 0xFF000000u | canvas.Shown(canvas.Brush.Color, ColourUse::Fill);
   for (int i = 1; i < count; ++i) {
     if (points[i] == points[i - 1]) continue;
     const Stamp& stamp =

@@ -151,9 +151,20 @@ qreal Canvas::StrokeOffset() const {
   return 0.5 - 0.5 / dpr;
 }
 
-void Canvas::ApplyPen(QPainter& p) {
-  const int width = std::clamp(Pen.Width, 1, 32);
-  QPen pen(ToQColor(Pen.Color));
+void Canvas::NoteGround(const QRect& r) {
+  // A fill of the whole picture is the ground everything else lies on (a
+  // window may paint its own over the colour it was given).
+  if (!context_ || !image_) return;
+  const QSizeF logical = QSizeF(image_->size()) / image_->devicePixelRatio();
+  if (r.left() <= 0 && r.top() <= 0 && r.right() + 2 >= logical.width() && r.bottom() + 2 >= logical.height())
+    ground_ = Brush.Color;
+}
+
+void Canvas::ApplyPen(QPainter& p, bool solidShape) {
+  const int width = std::clamp(ShownWidth(), 1, 32);
+  // A shape outlined in its own fill colour stays one solid shape.
+  const ColourUse use = solidShape && Pen.Color == Brush.Color ? ColourUse::Fill : ColourUse::Line;
+  QPen pen(ToQColor(Shown(Pen.Color, use)));
   pen.setWidth(width);
   // Thin lines leave out their end pixel; wide ones end round, as the
   // original's geometric pens did.
@@ -167,7 +178,7 @@ void Canvas::ApplyPen(QPainter& p) {
   p.setPen(pen);
   // The gaps of dashed and dotted lines take the background (brush) colour.
   p.setBackgroundMode(Qt::OpaqueMode);
-  p.setBackground(ToQColor(Brush.Color));
+  p.setBackground(ToQColor(Shown(Brush.Color, ColourUse::Fill)));
 }
 
 
@@ -221,9 +232,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const QRect r = Normalised(x1, y1, x2, y2);
   if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
+  NoteGround(r);
   QPainter& p = Painter();
-  p.fillRect(r, ToQColor(Brush.Color));
-  ApplyPen(p);
+  p.fillRect(r, ToQColor(Shown(Brush.Color, ColourUse::Fill)));
+  ApplyPen(p, true);
   p.setBrush(Qt::NoBrush);
   const qreal o = StrokeOffset();
   p.drawRect(QRectF(r.x() + o, r.y() + o, r.width() - 1, r.height() - 1));
@@ -234,8 +246,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   const QRect r = Normalised(x1, y1, x2, y2);
   if (!image_ || r.isEmpty()) return;
   QPainter& p = Painter();
-  ApplyPen(p);
-  p.setBrush(ToQColor(Brush.Color));
+  ApplyPen(p, true);
+  p.setBrush(ToQColor(Shown(Brush.Color, ColourUse::Fill)));
   const qreal o = StrokeOffset();
   p.drawEllipse(QRectF(r.x() + o, r.y() + o, r.width() - 1, r.height() - 1));
   p.setBrush(Qt::NoBrush);
@@ -245,7 +257,8 @@ void Canvas::FillRect(const QRect& r) {
   Record(CanvasCall::Op::FillRect, r.topLeft(), r.topLeft() + QPoint(r.width(), r.height()));
   if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
-  Painter().fillRect(r, ToQColor(Brush.Color));
+  NoteGround(r);
+  Painter().fillRect(r, ToQColor(Shown(Brush.Color, ColourUse::Fill)));
 }
 
 void Canvas::FloodFill(int x, int y, TColor border) {
@@ -260,10 +273,13 @@ void Canvas::FloodFill(int x, int y, TColor border) {
   const int w = img.width(), h = img.height();
   const int sx = static_cast<int>(std::floor(x * dpr)), sy = static_cast<int>(std::floor(y * dpr));
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
-  const QRgb borderRgb = border & 0xFFFFFF;
-  const QRgb fill = 0xFF000000u | (Brush.Color & 0xFFFFFF);
+  // The border as the palette drew it, by a line or by a fill.
+  const QRgb borderRgb = Shown(border, ColourUse::Line) & 0xFFFFFF;
+  const QRgb borderFill = Shown(border, ColourUse::Fill) & 0xFFFFFF;
+  const QRgb fill = 0xFF000000u | (Shown(Brush.Color, ColourUse::Fill) & 0xFFFFFF);
   auto isBorder = [&](int px, int py) {
-    return (reinterpret_cast<const QRgb*>(img.constScanLine(py))[px] & 0xFFFFFF) == borderRgb;
+    const QRgb v = reinterpret_cast<const QRgb*>(img.constScanLine(py))[px] & 0xFFFFFF;
+    return v == borderRgb || v == borderFill;
   };
   if (isBorder(sx, sy)) return;
   std::vector<unsigned char> done(static_cast<size_t>(w) * h, 0);
@@ -303,9 +319,9 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   if (textLog_ && !text.isEmpty()) textLog_->AddText(QRect(x, y, w, f.Height()), shown);
   if (!image_ || text.isEmpty()) return;
   QPainter& p = Painter();
-  p.fillRect(QRect(x, y, w, f.Height()), ToQColor(Brush.Color));
+  p.fillRect(QRect(x, y, w, f.Height()), ToQColor(Shown(Brush.Color, ColourUse::Fill)));
   p.setFont(f.Font());
-  p.setPen(ToQColor(Font.Color));
+  p.setPen(ToQColor(Shown(Font.Color, ColourUse::Text)));
   // The box is filled above; an opaque background left by a line would paint
   // the glyph cells in an older brush colour.
   p.setBackgroundMode(Qt::TransparentMode);

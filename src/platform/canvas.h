@@ -15,6 +15,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "view_palette.h"
 
 namespace orvel {
 
@@ -148,6 +149,21 @@ class Canvas {
   // The colour of one logical pixel (its top-left device pixel).
   TColor Pixel(int x, int y);
 
+  // The palette's table this canvas draws through: the kind of surface and
+  // its own described colour. A canvas without one shows colours as given.
+  void SetColourContext(SurfaceKind kind, TColor ground) {
+    context_ = true;
+    kind_ = kind;
+    ground_ = ground;
+  }
+  // The colour the palette shows for `described` in `use` here.
+  TColor Shown(TColor described, ColourUse use) const {
+    return context_ ? ViewPalette::Instance().Shown(described, use, kind_, ground_) : described;
+  }
+
+  // The pen's width as the palette draws it.
+  int ShownWidth() const { return context_ ? ViewPalette::Instance().LineWidth(Pen.Width, Pen.Color, kind_) : Pen.Width; }
+
   void SetRecorder(CanvasRecord* record) { record_ = record; }
   // Where the canvas notes the texts it shows (the surface's reader record).
   void SetTextLog(PaintedTexts* log) { textLog_ = log; }
@@ -156,15 +172,19 @@ class Canvas {
 
  private:
   QPainter& Painter();
-  void ApplyPen(QPainter& p);
+  void ApplyPen(QPainter& p, bool solidShape = false);
   void Record(CanvasCall::Op op, QPoint p1, QPoint p2 = {}, const QString& text = {},
               TColor border = 0, const QVector<QPoint>* points = nullptr);
   qreal StrokeOffset() const;
+  void NoteGround(const QRect& r);
 
   QImage* image_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;
+  bool context_ = false;
+  SurfaceKind kind_ = SurfaceKind::Window;
+  TColor ground_ = clBlack;
   PaintedTexts* textLog_ = nullptr;
 };
 

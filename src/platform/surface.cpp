@@ -16,6 +16,13 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
   canvas_.SetTextLog(&texts_);
   InstallPlatformAccessibility();
   EnsureImage();
+  // Another palette: painted again from the owner's state.
+  connect(&ViewPalette::Instance(), &ViewPalette::Changed, this, [this] {
+    if (isVisible())
+      Repaint();
+    else
+      Invalidate();
+  });
 }
 
 QSize Surface::size() const {
@@ -49,11 +56,17 @@ void Surface::EnsureImage() {
   next.setDevicePixelRatio(dpr);
   // A surface that paints over its old picture (Erase false) starts from the
   // owner's colour, not from black.
-  next.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
+  FillWithColor(next);
   image_ = std::move(next);
   canvas_.SetTarget(&image_);
   texts_.Clear();
   pending_ = true;
+}
+
+void Surface::FillWithColor(QImage& image) {
+  canvas_.SetColourContext(Kind, Color);
+  const TColor shown = canvas_.Shown(Color, ColourUse::Fill);
+  image.fill(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
 }
 
 void Surface::ReleaseImage() {
@@ -77,9 +90,10 @@ void Surface::PaintNow() {
   painting_ = true;
   pending_ = false;
   EnsureImage();
+  canvas_.SetColourContext(Kind, Color);
   if (Erase) {
     canvas_.Flush();
-    image_.fill(QColor((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF));
+    FillWithColor(image_);
     texts_.Clear();
   }
   ++paints_;

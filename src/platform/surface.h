@@ -25,6 +25,8 @@ class Surface : public QWidget {
   // The owner's colour, filled before each paint when Erase is true.
   TColor Color = clBtnFace;
   bool Erase = true;
+  // Which of the palette's tables the surface draws through.
+  SurfaceKind Kind = SurfaceKind::Window;
   // The owner's paint handler.
   std::function<void()> OnPaint;
   std::function<void()> OnClick;
@@ -85,6 +87,7 @@ class Surface : public QWidget {
  private:
   void EnsureImage();
   void PaintNow();
+  void FillWithColor(QImage& image);
 
   QImage image_;
   Canvas canvas_;

@@ -208,7 +208,9 @@ void ApplyScale(QWidget* window, double scale) {
   const QSize next(Scaled(design.width(), scale), Scaled(design.height(), scale));
   window->setProperty(kDesignSizeProp, design);
   window->setProperty(kShownSizeProp, next);
-  if (window->size() != next) window->resize(next);
+  // A maximised window keeps the screen; its restored size follows.
+  if (window->size() != next && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    window->resize(next);
 }
 
 void KeepOnScreen(QWidget* window) {

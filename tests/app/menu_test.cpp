@@ -66,6 +66,20 @@ TEST_F(AppTest, MenuBarHasEveryCaptionSeparatorAndSubmenuInOrder) {
       "  Výpočet diskrétní impulsní charakteristiky [Dlenpolynom1]",
       "  ---",
       "  Juryho test stability [Juryhoteststability2]",
+      "&Zobrazení [Zobrazeni1]",
+      "  100 % [Zoom100]",
+      "  125 % [Zoom125]",
+      "  150 % [Zoom150]",
+      "  200 % [Zoom200]",
+      "  250 % [Zoom250]",
+      "  300 % [Zoom300]",
+      "  Přizpůsobit obrazovce [ZoomFit1]",
+      "  ---",
+      "  Zvětšit [ZoomIn1]",
+      "  Zmenšit [ZoomOut1]",
+      "  Původní velikost [ZoomReset1]",
+      "  ---",
+      "  Projektor (světlé pozadí) [Projektor1]",
       "&Nápověda [Npovda1]",
       "  Nápověda programu [Npovdaprogramu1]",
       "  Jazyk / Language [Jazyk1]",
@@ -87,8 +101,10 @@ TEST_F(AppTest, KonecIsACommandOnTheBarItself) {
 
 // Only the program's help shows a shortcut, F1, as help commands do.
 TEST_F(AppTest, NoCommandHasAShortcutCheckMarkOrDisabledState) {
+  // The view menu is ours: its levels are checked and its steps have keys.
+  const QList<QAction*> view = form->Zobrazeni1->actions();
   for (QAction* a : form->findChildren<QAction*>()) {
-    if (a->isSeparator() || a->text().isEmpty()) continue;
+    if (a->isSeparator() || a->text().isEmpty() || view.contains(a)) continue;
     SCOPED_TRACE(a->text().toStdString());
     if (a == form->Npovdaprogramu1)
       EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F1));

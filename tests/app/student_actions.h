@@ -29,8 +29,8 @@ inline constexpr QAbstractSlider::SliderAction kScrollActions[] = {
 inline std::vector<QAction*> ExerciseCommands(TForm1* form) {
   std::vector<QAction*> commands;
   for (QAction* top : form->menuBar()->actions()) {
-    // The help menu opens no exercise (help and the language switch).
-    if (!top->menu() || top->menu() == form->Npovda1) continue;
+    // The help and view menus open no exercise (help, language, zoom, palette).
+    if (!top->menu() || top->menu() == form->Npovda1 || top->menu() == form->Zobrazeni1) continue;
     for (QAction* a : top->menu()->actions()) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())

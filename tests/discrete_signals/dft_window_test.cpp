@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -347,7 +348,7 @@ TEST_F(Form9Test, TheSpectraSavedAsCsvAreTheTransformOfTheSamples) {
     for (int m = 0; m < n; ++m) {
       std::complex<double> x = 0;
       for (int k = 0; k < n; ++k)
-        x += (positions[k] - 100) / 10.0 * std::polar(1.0, -2 * M_PI * m * k / n);
+        x += (positions[k] - 100) / 10.0 * std::polar(1.0, -2 * std::numbers::pi * m * k / n);
       // The row standing at m on the axis: within half an index of m (where
       // m falls halfway between two indices, the one that holds the line).
       const double half = 0.5 * (amplitude[1].first - amplitude[0].first) + 1e-9;
@@ -361,7 +362,7 @@ TEST_F(Form9Test, TheSpectraSavedAsCsvAreTheTransformOfTheSamples) {
       used[at] = true;
       EXPECT_NEAR(amplitude[at].second, std::abs(x), 0.006) << "m " << m;
       if (std::abs(x) > 0.01) {
-        const double deg = std::arg(x) * 180 / M_PI;
+        const double deg = std::arg(x) * 180 / std::numbers::pi;
         // -180 and +180 are one angle.
         const double diff = std::remainder(phase[at].second - deg, 360.0);
         EXPECT_LT(std::fabs(diff), 1.0) << "m " << m << ": " << phase[at].second << " vs " << deg;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "nonperiodic_sampling_window.h"
@@ -225,7 +226,7 @@ TEST_F(Form7Test, ClickOnAChartOpensTheSamplingView) {
   ASSERT_EQ(stems.size(), 48u);
   EXPECT_EQ(stems.front(), 8);
   EXPECT_EQ(stems.back(), 412);
-  EXPECT_EQ(w.Graf7->Data[8], std::lround(1000 * std::sin(2 * M_PI / 50)));
+  EXPECT_EQ(w.Graf7->Data[8], std::lround(1000 * std::sin(2 * std::numbers::pi / 50)));
   EXPECT_EQ(w.Graf7->YMaxChange(), 1000);
   EXPECT_FLOAT_EQ(w.Graf7->MeritkoY(), 1.0f);
   // The X axis spans the one signal period of 5 s.
