@@ -387,6 +387,55 @@ void TForm2::RetranslateUi() {
   if (chosen < 0) ComboBox1->setEditText(tr(kStep));
 }
 
+namespace {
+const char* const kExercises[4] = {"hydraulic-system", "thermal-system", "mechanical-system-1", "mechanical-system-2"};
+// The set-up key of each bar's parameter, as the window names it.
+const char* const kBarKeys[4][4] = {
+    {"y0", "S", "R", "q1"}, {"m", "Theta0", "P", "k"}, {"D", "B", nullptr, nullptr}, {"D", "B", nullptr, "m"}};
+}  // namespace
+
+QString TForm2::SetupExercise() const {
+  return Mode >= 1 && Mode <= 4 ? QString::fromLatin1(kExercises[Mode - 1]) : QString();
+}
+
+void TForm2::WriteSetup(SetupWriter& out) const {
+  for (int bar = 1; bar <= 4; ++bar)
+    if (const auto map = ParameterFor(Mode, bar)) out.SetBar(QString::fromLatin1(kBarKeys[Mode - 1][bar - 1]), Bar(bar), map->a, map->b);
+  if (Mode == 3 || Mode == 4)
+    out.Set(QStringLiteral("excitation"),
+            ExcitationFromIndex(ComboBox1->currentIndex()) == Excitation::Impulse ? QStringLiteral("impulse") : QStringLiteral("step"));
+  out.Set(QStringLiteral("run"), model_.FRunning && model_.Finished() ? QStringLiteral("finished") : QStringLiteral("none"));
+  if (Mode == 4) out.Set(QStringLiteral("samples"), model_.FSamplesShown != 0);
+}
+
+std::function<void()> TForm2::ReadSetup(const QString& exercise, SetupReader& in) {
+  int mode = 0;
+  for (int m = 1; m <= 4; ++m)
+    if (exercise == QLatin1String(kExercises[m - 1])) mode = m;
+  if (mode == 0) return {};
+  std::array<int, 4> positions{};
+  for (int bar = 1; bar <= 4; ++bar)
+    if (const auto map = ParameterFor(mode, bar))
+      positions[bar - 1] = in.GridPosition(QString::fromLatin1(kBarKeys[mode - 1][bar - 1]), 0, map->maxPosition, map->a, map->b);
+  const bool impulse = (mode == 3 || mode == 4) && in.Choice(QStringLiteral("excitation"), {"step", "impulse"}) == 1;
+  const bool finished = in.Choice(QStringLiteral("run"), {"none", "finished"}) == 1;
+  const bool samples = mode == 4 && in.Flag(QStringLiteral("samples"));
+  if (!in.Ok()) return {};
+  return [this, mode, positions, impulse, finished, samples] {
+    // Sample responses outlive a closing: a set-up starts without them.
+    RemoveSamples();
+    for (int bar = 1; bar <= 4; ++bar)
+      if (ParameterFor(mode, bar)) Bar(bar)->DragTo(positions[bar - 1]);
+    if (impulse) ComboBox1->setCurrentIndex(1);
+    if (finished) {
+      Button1Click();
+      Timer1->stop();
+      while (!model_.Finished()) Timer1Timer();
+    }
+    if (samples) Button3Click();
+  };
+}
+
 void TForm2::FormClose() {
   for (int bar = 1; bar <= 4; ++bar) Bar(bar)->SetPosition(0);
   if (model_.FRunning) StopSequence();
