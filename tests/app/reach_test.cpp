@@ -3,6 +3,7 @@
 // and Page Down by the large step, the chart's menu on the Menu key and
 // Shift+F10, and what a reader is told of bars and charts.
 #include <QAccessible>
+#include <QAction>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMenu>
@@ -162,7 +163,9 @@ TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
       if (!menu) QTest::qWait(10);
     }
     ASSERT_NE(menu, nullptr) << key;
-    EXPECT_EQ(menu->actions().size(), 3);
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Kopírovat graf"))) << items.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(menu->geometry().contains(w->Graf1->mapToGlobal(w->Graf1->rect().center()))) << key;
     menu->close();
     QCoreApplication::processEvents();
