@@ -1754,5 +1754,13 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>Graf zatím neukazuje žádná data.</source>
         <translation>The chart shows no data yet.</translation>
     </message>
+    <message>
+        <source>Vodorovná osa %1.</source>
+        <translation>Horizontal axis %1.</translation>
+    </message>
+    <message>
+        <source>Svislá osa %1.</source>
+        <translation>Vertical axis %1.</translation>
+    </message>
 </context>
 </TS>
