@@ -686,6 +686,14 @@
         <source>Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:</source>
         <translation>Set the number of harmonics the resulting waveform is composed of:</translation>
     </message>
+    <message>
+        <source>aproximace (n = %1)</source>
+        <translation>approximation (n = %1)</translation>
+    </message>
+    <message>
+        <source>průběh signálu</source>
+        <translation>the signal</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm11</name>
@@ -885,6 +893,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
         <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1765,14 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Graf zatím neukazuje žádná data.</source>
         <translation>The chart shows no data yet.</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa %1.</source>
+        <translation>Horizontal axis %1.</translation>
+    </message>
+    <message>
+        <source>Svislá osa %1.</source>
+        <translation>Vertical axis %1.</translation>
     </message>
 </context>
 </TS>

@@ -194,6 +194,8 @@ void TForm10::ShowPosition() {
   chartTerms_ = n;
   Graf1->ShowLine1 = true;
   Graf1->ShowLine2 = true;
+  Graf1->Units.curveNames[0] = tr("aproximace (n = %1)").arg(n).toStdString();
+  Graf1->Units.curveNames[1] = tr("průběh signálu").toStdString();
   // The top grid line is labelled with the value the chart's full scale stands for.
   const std::int64_t fullScale =
       graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,

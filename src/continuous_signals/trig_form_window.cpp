@@ -480,6 +480,10 @@ void TForm5::ShowResult() {
   };
   SetScales(Graf3, spectra.Amplitude, lineValue(spectra.AmplitudeValue));
   SetScales(Graf4, spectra.Phase, lineValue(spectra.PhaseValue));
+  // The lines are the spectrum's data, each at its own angular frequency.
+  for (TGraf* g : {Graf3, Graf4})
+    for (const TTrigSpectraResult::Line& line : spectra.Lines)
+      g->Units.points.push_back({line.Index, line.Omega});
   for (TGraf* g : {Graf3, Graf4}) {
     g->ShowLine1 = true;
     g->Repaint();
