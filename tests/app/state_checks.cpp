@@ -24,6 +24,7 @@
 #include "systems_window.h"
 #include "test_environment.h"
 #include "tgraf.h"
+#include "view_palette.h"
 #include "view_scale.h"
 
 namespace orvel::checks {
@@ -232,19 +233,20 @@ std::string ChartName(QWidget* window, TGraf* chart) {
 
 namespace {
 
-// "--zoom=150" shows every window at that zoom: the same checks hold there.
-int TakeZoomOption(int& argc, char** argv) {
-  int zoom = 100;
+// "--zoom=150" shows every window at that zoom and "--palette=projector" in
+// that palette: the same checks hold there.
+void TakeViewOptions(int& argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a.rfind("--zoom=", 0) == 0)
-      zoom = std::stoi(a.substr(7));
+      ViewScale::Instance().Choose(std::stoi(a.substr(7)));
+    else if (a == "--palette=projector")
+      ViewPalette::Instance().Choose(ViewPalette::Kind::Projector);
     else
       argv[kept++] = argv[i];
   }
   argc = kept;
-  return zoom;
 }
 
 }  // namespace
@@ -252,12 +254,11 @@ int TakeZoomOption(int& argc, char** argv) {
 int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                    const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
-  const int zoom = TakeZoomOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
-  ViewScale::Instance().Choose(zoom);
+  TakeViewOptions(argc, argv);
   if (prepare) prepare();
 
   const bool listing = GTEST_FLAG_GET(list_tests);
