@@ -16,6 +16,7 @@
 #include "chart_gallery.h"
 #include "gallery.h"
 #include "gallery_registry.h"
+#include "exercise_window.h"
 #include "phasor_window.h"
 #include "pictures_gallery.h"
 #include "platform_gallery.h"
@@ -213,6 +214,20 @@ std::vector<TGraf*> VisibleCharts(QWidget* widget) {
   if (auto* self = qobject_cast<TGraf*>(widget); self && self->isVisible()) out.push_back(self);
   for (TGraf* g : widget->findChildren<TGraf*>())
     if (g->isVisible()) out.push_back(g);
+  return out;
+}
+
+// The visible surfaces of a widget: its own first, then its children's.
+std::vector<Surface*> VisibleSurfaces(QWidget* widget) {
+  std::vector<Surface*> out;
+  if (auto* self = qobject_cast<Surface*>(widget); self && self->isVisible()) out.push_back(self);
+  for (Surface* s : widget->findChildren<Surface*>())
+    if (s->isVisible()) out.push_back(s);
+  // The window's own surface first: charts lie over it.
+  if (auto* window = qobject_cast<ExerciseWindow*>(widget)) {
+    auto it = std::find(out.begin(), out.end(), window->FormSurface());
+    if (it != out.end()) std::rotate(out.begin(), it, it + 1);
+  }
   return out;
 }
 
