@@ -7,6 +7,41 @@ include(GNUInstallDirs)
 set(ORVEL_APP_ID cz.orvel.Orvel)
 set(orvel_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
+# The icon is drawn at build time by a tool of ours: one SVG, the usual PNG sizes
+# and a Windows .ico of them. The tool runs on the build machine: in a cross
+# build it is built for it apart (cmake/HostTools.cmake).
+set(ORVEL_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(icon_dir ${CMAKE_BINARY_DIR}/packaging/icons)
+set(icon_outputs ${icon_dir}/${ORVEL_APP_ID}.svg)
+foreach(size IN LISTS ORVEL_ICON_SIZES)
+  list(APPEND icon_outputs ${icon_dir}/${ORVEL_APP_ID}-${size}.png)
+endforeach()
+list(APPEND icon_outputs ${icon_dir}/${ORVEL_APP_ID}.ico)
+if(CMAKE_CROSSCOMPILING)
+  include(${PROJECT_SOURCE_DIR}/cmake/HostTools.cmake)
+  set(make_icon ${ORVEL_HOST_TOOLS_DIR}/orvel_make_icon)
+  set(make_icon_target orvel_host_tools)
+else()
+  add_executable(orvel_make_icon ${orvel_packaging_dir}/make_icon.cpp)
+  target_link_libraries(orvel_make_icon PRIVATE Qt6::Gui)
+  set(make_icon $<TARGET_FILE:orvel_make_icon>)
+  set(make_icon_target orvel_make_icon)
+endif()
+add_custom_command(
+  OUTPUT ${icon_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          ${make_icon} ${icon_dir} ${ORVEL_APP_ID} ${ORVEL_ICON_SIZES}
+  DEPENDS ${make_icon_target}
+  COMMENT "Drawing the program icon")
+add_custom_target(orvel_icons ALL DEPENDS ${icon_outputs})
+
+# Windows: the program with its DLLs, an NSIS installer and a portable zip.
+if(WIN32)
+  include(${orvel_packaging_dir}/windows/Windows.cmake)
+  return()
+endif()
+
 install(TARGETS orvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${orvel_packaging_dir}/${ORVEL_APP_ID}.desktop
@@ -16,24 +51,6 @@ configure_file(${orvel_packaging_dir}/${ORVEL_APP_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/packaging/${ORVEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ORVEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-# The icon is drawn at build time by a tool of ours: one SVG and the usual PNG sizes.
-set(ORVEL_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(icon_dir ${CMAKE_BINARY_DIR}/packaging/icons)
-set(icon_outputs ${icon_dir}/${ORVEL_APP_ID}.svg)
-foreach(size IN LISTS ORVEL_ICON_SIZES)
-  list(APPEND icon_outputs ${icon_dir}/${ORVEL_APP_ID}-${size}.png)
-endforeach()
-add_executable(orvel_make_icon ${orvel_packaging_dir}/make_icon.cpp)
-target_link_libraries(orvel_make_icon PRIVATE Qt6::Gui)
-add_custom_command(
-  OUTPUT ${icon_outputs}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:orvel_make_icon> ${icon_dir} ${ORVEL_APP_ID} ${ORVEL_ICON_SIZES}
-  DEPENDS orvel_make_icon
-  COMMENT "Drawing the program icon")
-add_custom_target(orvel_icons ALL DEPENDS ${icon_outputs})
 
 install(FILES ${icon_dir}/${ORVEL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

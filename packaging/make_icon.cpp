@@ -1,9 +1,13 @@
-// Draws the program's icon: writes it as SVG and as PNGs of the given sizes,
-// both from the one description below, so the two always agree.
-// Usage: orvel_make_icon OUTDIR NAME SIZE...  (writes NAME.svg, NAME-SIZE.png)
+// Draws the program's icon: writes it as SVG, as PNGs of the given sizes and as
+// a Windows icon holding those PNGs, all from the one description below, so
+// they always agree.
+// Usage: orvel_make_icon OUTDIR NAME SIZE...  (writes NAME.svg, NAME-SIZE.png, NAME.ico)
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -112,6 +116,45 @@ QImage Png(int size) {
   return image;
 }
 
+void PutLe16(QByteArray& out, int v) {
+  out.append(static_cast<char>(v & 0xff));
+  out.append(static_cast<char>((v >> 8) & 0xff));
+}
+
+void PutLe32(QByteArray& out, qint64 v) {
+  PutLe16(out, static_cast<int>(v & 0xffff));
+  PutLe16(out, static_cast<int>((v >> 16) & 0xffff));
+}
+
+// An .ico file whose entries are PNG images (read by Windows since Vista):
+// a header, one directory entry per image, then the images.
+QByteArray Ico(const QList<QByteArray>& pngs, const QList<int>& sizes) {
+  QByteArray out;
+  PutLe16(out, 0);  // reserved
+  PutLe16(out, 1);  // an icon, not a cursor
+  PutLe16(out, static_cast<int>(pngs.size()));
+  qint64 offset = 6 + 16 * pngs.size();
+  for (qsizetype i = 0; i < pngs.size(); ++i) {
+    const int side = sizes[i] >= 256 ? 0 : sizes[i];  // 0 stands for 256
+    out.append(static_cast<char>(side));
+    out.append(static_cast<char>(side));
+    out.append('\0');  // no palette
+    out.append('\0');
+    PutLe16(out, 1);   // colour planes
+    PutLe16(out, 32);  // bits per pixel
+    PutLe32(out, pngs[i].size());
+    PutLe32(out, offset);
+    offset += pngs[i].size();
+  }
+  for (const QByteArray& png : pngs) out.append(png);
+  return out;
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,18 +164,30 @@ int main(int argc, char** argv) {
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
   const QString name = QString::fromLocal8Bit(argv[2]);
-  QFile svg(dir + QLatin1Char('/') + name + QStringLiteral(".svg"));
-  if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(Svg().toUtf8()) < 0) {
-    std::fprintf(stderr, "orvel_make_icon: cannot write %s\n", qPrintable(svg.fileName()));
+  if (!WriteFile(dir + QLatin1Char('/') + name + QStringLiteral(".svg"), Svg().toUtf8())) {
+    std::fprintf(stderr, "orvel_make_icon: cannot write %s.svg\n", qPrintable(name));
     return 1;
   }
+  QList<QByteArray> icoImages;
+  QList<int> icoSizes;
   for (int i = 3; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     const QString path = QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(size);
-    if (size <= 0 || !Png(size).save(path, "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (size <= 0 || !buffer.open(QIODevice::WriteOnly) || !Png(size).save(&buffer, "PNG") ||
+        !WriteFile(path, png)) {
       std::fprintf(stderr, "orvel_make_icon: cannot write %s\n", qPrintable(path));
       return 1;
     }
+    if (size <= 256) {
+      icoImages << png;
+      icoSizes << size;
+    }
+  }
+  if (!WriteFile(dir + QLatin1Char('/') + name + QStringLiteral(".ico"), Ico(icoImages, icoSizes))) {
+    std::fprintf(stderr, "orvel_make_icon: cannot write %s.ico\n", qPrintable(name));
+    return 1;
   }
   return 0;
 }

@@ -1184,6 +1184,26 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
         <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
     </message>
+    <message>
+        <source>týden</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>stav účtu [Kč]</source>
+        <translation>account balance [CZK]</translation>
+    </message>
+    <message>
+        <source>počet obyvatel</source>
+        <translation>population</translation>
+    </message>
+    <message>
+        <source>stav skladu [ks]</source>
+        <translation>stock [pcs]</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm5</name>
@@ -1350,6 +1370,14 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Zadej hodnoty jednotlivých vzorků:</source>
         <translation>Set the values of the samples:</translation>
+    </message>
+    <message>
+        <source>arg X(m) [°]</source>
+        <translation>arg X(m) [°]</translation>
+    </message>
+    <message>
+        <source>arg c(m) [°]</source>
+        <translation>arg c(m) [°]</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,18 @@ void TForm9::ApplyMode() {
   Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
 }
 
-void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue) {
+void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
+                          const QString& xName, const QString& name) {
   const int plot = PlotWidth(g);
   g->Units.yPerSample[0] = 1.0 / unitsPerValue;
   g->Units.x0 = 0.0;
   g->Units.dx = static_cast<double>(kDftAxis) / plot;
+  // The N lines are the data: each at its n or m, whatever index draws it.
+  g->Units.points.clear();
+  for (int m = 0; m < Count(); ++m)
+    g->Units.points.push_back({DftLineIndex(m, plot), static_cast<double>(m)});
+  g->Units.xName = xName.toStdString();
+  g->Units.curveNames[0] = name.toStdString();
   g->Units.trueValue = [values, plot](int curve, int i) {
     return curve == 0 ? DftLineValueAt(values, plot, i) : std::numeric_limits<double>::quiet_NaN();
   };
@@ -225,9 +232,12 @@ void TForm9::Button1Click() {
     Graf1->NastavYMaxChange(DftScaleFor(Samples).YMaxChange);
     Graf2->NastavYMaxChange(DftScaleFor(Spectrum.Amplitudes).YMaxChange);
     // Every chart's top label is its full scale in its own units.
-    DeclareLines(Graf1, Samples, kDftUnits);
-    DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits);
-    DeclareLines(Graf3, Spectrum.Phases, 1.0);
+    const bool transform = Mode == 2;
+    DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("n"), QStringLiteral("f(n)"));
+    DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits, QStringLiteral("m"),
+                 transform ? QStringLiteral("|X(m)|") : QStringLiteral("|c(m)|"));
+    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"),
+                 transform ? tr("arg X(m) [°]") : tr("arg c(m) [°]"));
     for (TGraf* g : charts_)
       g->NastavMeritkoY(static_cast<float>(g->YMaxChange() * g->Units.yPerSample[0]));
     ApplyMode();

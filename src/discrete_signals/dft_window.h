@@ -71,7 +71,8 @@ class TForm9 : public ExerciseWindow {
   void ApplyMode();
   // Declares the chart's ten lines (values in units of `unitsPerValue` Data
   // units) and labels its X axis with the span of the ten lines.
-  void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue);
+  void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
+                    const QString& xName, const QString& name);
 
   std::array<ScrollBar*, kDftMaxSamples> valueBars_{};
   std::array<TGraf*, 3> charts_{};

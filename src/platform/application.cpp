@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "fonts.h"
 #include "message_box.h"
 #include "number_format.h"
 
@@ -38,11 +39,33 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
+namespace {
+
+// Qt cuts the platform's arguments at every ':', so a path given there can
+// carry no drive letter: on Windows it names the file from the root of the
+// current drive. The temporary folder serves when it is on that drive, else
+// the current folder.
+QString Drive(const QString& path) {
+  return path.size() > 1 && path.at(1) == QLatin1Char(':') ? path.left(2).toUpper() : QString();
+}
+
+QString WithoutDrive(const QString& path) {
+  return path.mid(Drive(path).size());
+}
+
+QDir OffscreenConfigFolder() {
+  const QDir temp = QDir::temp();
+  return Drive(temp.absolutePath()) == Drive(QDir::currentPath()) ? temp : QDir::current();
+}
+
+}  // namespace
+
 void GiveOffscreenALargeScreen() {
   // The bare offscreen platform's 800 x 800 screen is smaller than the
   // windows' design; a window larger than its screen opens scaled down.
   if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
-  const QString path = QDir::temp().filePath(QStringLiteral("orvel-offscreen-3840x2160.json"));
+  const QString path =
+      OffscreenConfigFolder().filePath(QStringLiteral("orvel-offscreen-3840x2160.json"));
   const QByteArray screens = R"({"screens":[{"name":"OffscreenScreen","x":0,"y":0,"width":3840,)"
                              R"("height":2160,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
   // Written once: test processes running side by side read it as it is.
@@ -54,7 +77,7 @@ void GiveOffscreenALargeScreen() {
     file.write(screens);
     if (!file.commit()) return;
   }
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + WithoutDrive(path)).toLocal8Bit());
 }
 
 void PrepareProcess() {
@@ -62,6 +85,7 @@ void PrepareProcess() {
 }
 
 void InitialiseApplication() {
+  RegisterCarriedFonts();
   // One separator for the whole session, whatever the system locale says: the
   // entry fields accept only ".", so every number shown uses it from the start.
   SetDecimalSeparator(".");

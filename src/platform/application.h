@@ -14,7 +14,8 @@ class Application : public QApplication {
 };
 
 // Sets up what every run needs before the first window: the rounding policy
-// for crisp HiDPI output, and "." as the decimal separator in any locale.
+// for crisp HiDPI output, the faces the program carries, and "." as the
+// decimal separator in any locale.
 // Call PrepareProcess before constructing the application, InitialiseApplication after.
 void PrepareProcess();
 // Headless runs (tests, the gallery) on the offscreen platform get a

@@ -1,8 +1,10 @@
 #include "fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QResource>
 #include <cmath>
 #include <iterator>
 
@@ -102,6 +104,24 @@ QString MapText(const TFont& font, const QString& text) {
     }
   }
   return out;
+}
+
+QStringList RegisterCarriedFonts() {
+  static const QStringList failed = [] {
+    QStringList files;
+    const QDir dir(QStringLiteral(":/fonts"));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+      // The faces are stored uncompressed: Qt reads them where they lie.
+      const QResource face(dir.filePath(name));
+      const QByteArray data =
+          face.compressionAlgorithm() == QResource::NoCompression
+              ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
+              : face.uncompressedData();
+      if (QFontDatabase::addApplicationFontFromData(data) < 0) files << name;
+    }
+    return files;
+  }();
+  return failed;
 }
 
 QStringList MissingFontFamilies() {

@@ -10,7 +10,7 @@ namespace orvel {
 
 // The face that stands for "MS Sans Serif": narrow enough that texts laid out
 // at fixed coordinates for the original face do not run into their neighbours,
-// with every Czech glyph. Installed by scripts/install-deps (fonts-liberation).
+// with every Czech glyph. The program carries its faces (RegisterCarriedFonts).
 inline constexpr const char* kSansFamily = "Liberation Sans";
 // The face that draws the Greek letters written in the "Symbol" face.
 inline constexpr const char* kGreekFamily = "DejaVu Sans";
@@ -37,6 +37,12 @@ QFont ToQFont(const TFont& font);
 // Letters written in the "Symbol" face show Greek letters; any other face
 // shows the text as it is.
 QString MapText(const TFont& font, const QString& text);
+
+// Registers the faces the program carries (resources under :/fonts) with Qt's
+// font database, so that every machine draws with the same faces whatever it
+// has installed. Once per process, after the application object exists;
+// returns the files that could not be registered.
+QStringList RegisterCarriedFonts();
 
 // Makes sure the faces above exist; returns the families that are missing.
 QStringList MissingFontFamilies();

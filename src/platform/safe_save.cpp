@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "message_box.h"
 
@@ -47,6 +50,27 @@ int ErrorOfText(const QString& text) {
     if (t.compare(QLatin1String(w.words), Qt::CaseInsensitive) == 0) return w.error;
   for (int k : kKnownErrors)
     if (t.compare(QString::fromLocal8Bit(std::strerror(k)).trimmed(), Qt::CaseInsensitive) == 0) return k;
+#ifdef Q_OS_WIN
+  // Windows sets no errno for files: Qt gives the words of the system's own
+  // error code, in the system's language.
+  static const struct {
+    int error;
+    DWORD code;
+  } windowsCodes[] = {{EACCES, ERROR_ACCESS_DENIED},
+                      {EROFS, ERROR_WRITE_PROTECT},
+                      {ENOSPC, ERROR_DISK_FULL},
+                      {ENOSPC, ERROR_HANDLE_DISK_FULL},
+                      {ENOENT, ERROR_PATH_NOT_FOUND},
+                      {ENOENT, ERROR_FILE_NOT_FOUND},
+                      {ENOENT, ERROR_INVALID_DRIVE},
+                      {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
+                      {EIO, ERROR_CRC},
+                      {EIO, ERROR_GEN_FAILURE},
+                      {EMFILE, ERROR_TOO_MANY_OPEN_FILES}};
+  for (const auto& w : windowsCodes)
+    if (t.compare(qt_error_string(static_cast<int>(w.code)).trimmed(), Qt::CaseInsensitive) == 0)
+      return w.error;
+#endif
   return 0;
 }
 

@@ -191,7 +191,9 @@ class HelpPlaceTest : public AppTest {
  protected:
   void SetUp() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings().remove(kHelpPlaceKey);
+    // Where settings live in the registry (Windows) the folder does not
+    // apply: nothing the help remembered in an earlier run may remain.
+    QSettings().clear();
     AppTest::SetUp();
   }
   QTemporaryDir settingsDir;

@@ -3,8 +3,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "message_box.h"
@@ -69,6 +71,13 @@ TEST(StartUp, ANormalRunReturnsItsExitCodeQuietly) {
 // Under a Czech locale the system's decimal point is ","; the program still
 // shows "." from its very first number, not only after an entry field's check.
 TEST(StartUp, NumbersUseThePointFromStartUpUnderACzechLocale) {
+#ifdef Q_OS_WIN
+  // Windows takes the locale from the user's settings, not from the
+  // environment: the probe runs in this program's locale (the suite under Wine
+  // starts this program under a Czech one).
+  if (QLocale::system().decimalPoint() != QStringLiteral(","))
+    GTEST_SKIP() << "the user's locale is not Czech";
+#endif
   QProcess probe;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
@@ -79,7 +88,8 @@ TEST(StartUp, NumbersUseThePointFromStartUpUnderACzechLocale) {
   ASSERT_TRUE(probe.waitForFinished(60000));
   ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
   const QStringList lines =
-      QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QString::fromUtf8(probe.readAllStandardOutput())
+          .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], QStringLiteral(","));  // the locale really is Czech
   EXPECT_EQ(lines[1], QStringLiteral("2.5"));

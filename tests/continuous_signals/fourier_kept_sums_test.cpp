@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -43,7 +44,7 @@ std::int32_t Sample(int selection, float s) {
   // The nearest thousandth of y.
   double value = -static_cast<double>(s);
   if (selection == 1) value = static_cast<float>(3.14 - 2.0 * s);
-  if (selection == 2) value = static_cast<float>(2 / M_PI - 4 / M_PI * s);
+  if (selection == 2) value = static_cast<float>(2 / std::numbers::pi - 4 / std::numbers::pi * s);
   return static_cast<std::int32_t>(std::round(1000.0 * value));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "canvas.h"
@@ -228,14 +229,14 @@ TEST_F(Form10Test, DoubleClickShowsTheChartOfTheChosenWaveform) {
 TEST_F(Form10Test, AbsSinDrawsThePartialFourierSumOfAbsSin) {
   auto coefficient = [](int h, bool cosine) {
     const int steps = 20000;  // Simpson's rule
-    const double dx = 2 * M_PI / steps;
+    const double dx = 2 * std::numbers::pi / steps;
     double sum = 0;
     for (int j = 0; j <= steps; ++j) {
       const double x = j * dx;
       const double f = std::abs(std::sin(x)) * (cosine ? std::cos(h * x) : std::sin(h * x));
       sum += f * (j == 0 || j == steps ? 1 : j % 2 == 1 ? 4 : 2);
     }
-    return sum * dx / 3 / M_PI;
+    return sum * dx / 3 / std::numbers::pi;
   };
   DoubleClick(2);
   Settle();

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <complex>
-#include <random>
 #include <limits>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "number_format.h"
@@ -206,9 +207,10 @@ std::vector<Phasor> RandomPhasors(std::mt19937& rng) {
 // 0.72 i degrees a step.
 std::complex<double> PlainTip(const std::vector<Phasor>& p, int k, int upTo) {
   std::complex<double> z =
-      std::polar(static_cast<double>(p[0].amplitude), p[0].phase * M_PI / 180);
+      std::polar(static_cast<double>(p[0].amplitude), p[0].phase * std::numbers::pi / 180);
   for (int i = 1; i <= upTo; ++i)
-    z += std::polar(static_cast<double>(p[i].amplitude), (k * 0.72 * i + p[i].phase) * M_PI / 180);
+    z += std::polar(static_cast<double>(p[i].amplitude),
+                    (k * 0.72 * i + p[i].phase) * std::numbers::pi / 180);
   return z;
 }
 

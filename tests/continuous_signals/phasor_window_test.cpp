@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <complex>
+#include <numbers>
 
 #include "canvas.h"
 #include "phasor_window.h"
@@ -562,7 +563,7 @@ TEST_F(Form14Test, TheRotatingChainIsShownAtEveryStepOverAnUntouchedTrace) {
       const QImage shown = form.grab().toImage();
       const double k = step - 1;
       std::complex<double> z = std::polar(0.5, 0.0);
-      std::complex<double> joint = z + std::polar(1.0, k * 0.72 * M_PI / 180);
+      std::complex<double> joint = z + std::polar(1.0, k * 0.72 * std::numbers::pi / 180);
       for (const std::complex<double>& p : {z, joint}) {
         const QPoint at(static_cast<int>(225 + p.real() * 100), static_cast<int>(375 - p.imag() * 100));
         const QPoint device = form.FormSurface()->mapTo(&form, at);

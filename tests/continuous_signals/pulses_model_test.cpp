@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -184,7 +185,7 @@ TEST(PulsesModel, TimeSignalAndSpectrumAreAFourierPair) {
       // in Graf2: f(t) = 1/(2 pi) * sum F(w) e^(jwt) dw.
       const bool inverse = selection == kRectangularSpectrum;
       const double sign = inverse ? 1.0 : -1.0;
-      const double factor = inverse ? 1 / (2 * M_PI) : 1.0;
+      const double factor = inverse ? 1 / (2 * std::numbers::pi) : 1.0;
       const double step = s.Graf1.MeritkoX() / 210.0;
       const double pixel = s.Graf2.MeritkoY() / kHalfHeight;
       double worst = 0;
@@ -260,7 +261,8 @@ TEST(PulsesModel, LandmarksSitWhereTheAxesSayTheyAre) {
       }
     }
     EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 2.0, s.Graf2.YPerSample);
-    const int zero = 210 + static_cast<int>(std::lround(2 * M_PI / Abscissa(s.Graf2, 211)));
+    const int zero =
+        210 + static_cast<int>(std::lround(2 * std::numbers::pi / Abscissa(s.Graf2, 211)));
     EXPECT_NEAR(Value(ch.g2, s.Graf2, zero), 0.0, 0.02);
     EXPECT_GT(Value(ch.g2, s.Graf2, zero - 2), 0.0);
     EXPECT_LT(Value(ch.g2, s.Graf2, zero + 2), 0.0);
@@ -274,9 +276,9 @@ TEST(PulsesModel, LandmarksSitWhereTheAxesSayTheyAre) {
     EXPECT_NEAR(Value(ch.g1, s.Graf1, 210 + 42), 1.0, 1e-9);
     EXPECT_NEAR(Value(ch.g1, s.Graf1, 210 - 42), 1.0, 1e-9);
     EXPECT_EQ(ch.g1[210 + 43], 0);
-    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1 / (2 * M_PI), s.Graf2.YPerSample);
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1 / (2 * std::numbers::pi), s.Graf2.YPerSample);
     const double dt = Abscissa(s.Graf2, 211);
-    const int zero = 210 + static_cast<int>(std::lround(4 * M_PI / dt));
+    const int zero = 210 + static_cast<int>(std::lround(4 * std::numbers::pi / dt));
     EXPECT_NEAR(Value(ch.g2, s.Graf2, zero), 0.0, 0.003);
     EXPECT_NEAR(Abscissa(s.Graf2, zero), 12.57, dt);
   }
@@ -317,8 +319,9 @@ TEST(PulsesModel, LandmarksSitWhereTheAxesSayTheyAre) {
     };
     EXPECT_NEAR(Value(ch.g1, s.Graf1, 210), 1.5, 1e-9);
     EXPECT_NEAR(at(ch.g1, s.Graf1, 2.0), 1.5 * std::exp(-0.5), 0.01);
-    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1.5 * 2 * std::sqrt(2 * M_PI), 0.01);
-    EXPECT_NEAR(at(ch.g2, s.Graf2, 0.5), 1.5 * 2 * std::sqrt(2 * M_PI) * std::exp(-0.5), 0.02);
+    EXPECT_NEAR(Value(ch.g2, s.Graf2, 210), 1.5 * 2 * std::sqrt(2 * std::numbers::pi), 0.01);
+    EXPECT_NEAR(at(ch.g2, s.Graf2, 0.5), 1.5 * 2 * std::sqrt(2 * std::numbers::pi) * std::exp(-0.5),
+                0.02);
   }
 }
 

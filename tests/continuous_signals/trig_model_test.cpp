@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -121,9 +122,9 @@ double PlainSum(const TTrigSignal& s, double t) {
   std::complex<double> sum = s.DcLevel;
   for (int slot = 0; slot < kTrigSlots; ++slot) {
     const TTrigComponent& c = s.Slots[slot];
-    const double shift = slot < kTrigCosineSlot ? M_PI / 2 : 0.0;
-    sum += c.Amplitude *
-           std::exp(std::complex<double>(0, c.Omega * t + c.PhaseDeg * M_PI / 180 - shift));
+    const double shift = slot < kTrigCosineSlot ? std::numbers::pi / 2 : 0.0;
+    sum += c.Amplitude * std::exp(std::complex<double>(
+                             0, c.Omega * t + c.PhaseDeg * std::numbers::pi / 180 - shift));
   }
   return sum.real();
 }
@@ -154,9 +155,9 @@ TEST(TrigSignalCurve, SamplesFollowTheSumAndTheTopLabelIsItsLargestMagnitude) {
     EXPECT_GE(r.Scales.FullScale, kSignalHalfHeight);
     for (int j = 0; j < kTrigSamples; ++j) ASSERT_LE(std::abs(samples[j]), r.Scales.FullScale);
     // 1.5 longest periods, from every component set.
-    double longest = 2 * M_PI / 10;
+    double longest = 2 * std::numbers::pi / 10;
     for (const TTrigComponent& c : s.Slots)
-      if (c.Amplitude != 0) longest = std::max(longest, 2 * M_PI / c.Omega);
+      if (c.Amplitude != 0) longest = std::max(longest, 2 * std::numbers::pi / c.Omega);
     EXPECT_NEAR(r.Scales.MeritkoX, 1.5 * longest, 1e-5 * longest);
   }
 }
@@ -199,7 +200,7 @@ TEST(TrigSignalCurve, NegativePeakAndDcReadOffTheTopLabel) {
 // bars give is a multiple of 0.1, so over one common period of 20 pi seconds
 // X(w) = (1/N) sum f(t_n) e^(-jwt_n) is exactly the line at w.
 constexpr int kTransformPoints = 4096;
-constexpr double kCommonPeriod = 20 * M_PI;
+constexpr double kCommonPeriod = 20 * std::numbers::pi;
 
 std::vector<double> SignalOverCommonPeriod(const TTrigSignal& s) {
   std::vector<double> f(kTransformPoints);
@@ -241,7 +242,7 @@ TEST(TrigSpectra, LinesAreTheTwoSidedTransformOfTheWholeSignal) {
       const double w = 0.1 * m;
       const std::complex<double> x = NumericalLine(f, w);
       if (std::abs(x) < 1e-6) continue;
-      double phase = std::arg(x) * 180 / M_PI;
+      double phase = std::arg(x) * 180 / std::numbers::pi;
       if (phase <= -180 + 1e-6) phase = 180;
       // The index whose labelled omega is nearest to w, and its mirror.
       int best = 136;
@@ -369,7 +370,7 @@ TEST(TrigComponentCurve, NegativeAmplitudeIsDrawnAsItIs) {
   EXPECT_GT(s.YPerSample, 0.0);
   for (int i = 0; i < kTrigSamples; ++i) {
     // 1.5 periods over 420 steps, the phase in degrees.
-    const double x = 1.5 * 2 * M_PI * i / 420.0 + 30.0 * M_PI / 180;
+    const double x = 1.5 * 2 * std::numbers::pi * i / 420.0 + 30.0 * std::numbers::pi / 180;
     ASSERT_NEAR(samples[i] * s.YPerSample, -2.5 * std::sin(x), s.YPerSample) << i;
   }
 }

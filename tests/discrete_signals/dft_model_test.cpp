@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <random>
 #include <limits>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "dft_model.h"
@@ -276,14 +277,15 @@ TEST(DftModel, SpectrumAgreesWithAPlainComplexSum) {
     for (int m = 0; m < kDftMaxSamples; ++m) {
       std::complex<double> x = 0;
       for (int k = 0; k < n && m < n; ++k)
-        x += static_cast<double>(f[k]) * std::polar(1.0, -2 * M_PI * m * k / n);
+        x += static_cast<double>(f[k]) * std::polar(1.0, -2 * std::numbers::pi * m * k / n);
       if (mode == 1) x /= n;
       const double tolerance = 2e-3 * n;
       EXPECT_NEAR(s.CosSums[m], x.real(), tolerance) << run << " " << m;
       EXPECT_NEAR(s.SinSums[m], x.imag(), tolerance) << run << " " << m;
       EXPECT_NEAR(s.Amplitudes[m], std::abs(x), 2 * tolerance) << run << " " << m;
       // Amplitude and phase together give the coefficient back.
-      const std::complex<double> back = std::polar<double>(s.Amplitudes[m], s.Phases[m] * M_PI / 180);
+      const std::complex<double> back =
+          std::polar<double>(s.Amplitudes[m], s.Phases[m] * std::numbers::pi / 180);
       EXPECT_LT(std::abs(back - x), 3 * tolerance) << run << " " << m;
       EXPECT_GT(s.Phases[m], -180.0f);
       EXPECT_LE(s.Phases[m], 180.0f);

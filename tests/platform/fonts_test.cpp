@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
+#include <set>
+#include <tuple>
 
 #include "fonts.h"
 
@@ -72,4 +77,27 @@ TEST(Fonts, SymbolLettersShowGreek) {
   EXPECT_EQ(MapText(sans, "wjp"), QStringLiteral("wjp"));
   const QFontMetrics fm(ToQFont(symbol));
   for (QChar c : QStringLiteral("ωφπτϑ")) EXPECT_TRUE(fm.inFont(c)) << int(c.unicode());
+}
+
+// Every face the program draws with is carried in the program (so no system
+// font decides a picture), and each registers.
+TEST(Fonts, TheProgramCarriesEveryFaceItDrawsWith) {
+  using Face = std::tuple<QString, bool, bool>;  // family, bold, italic
+  const std::set<Face> expected = {
+      {"Liberation Sans", false, false},       {"Liberation Sans", true, false},
+      {"Liberation Sans", false, true},        {"Liberation Sans", true, true},
+      {"Liberation Sans Narrow", false, false}, {"DejaVu Sans", false, false},
+      {"DejaVu Sans", true, false}};
+  std::set<Face> carried;
+  const QDir dir(QStringLiteral(":/fonts"));
+  for (const QString& name : dir.entryList(QDir::Files)) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QRawFont face(file.readAll(), 12);
+    ASSERT_TRUE(face.isValid()) << name.toStdString();
+    carried.insert({face.familyName(), face.weight() >= QFont::Bold,
+                    face.style() != QFont::StyleNormal});
+  }
+  EXPECT_EQ(carried, expected);
+  EXPECT_TRUE(RegisterCarriedFonts().isEmpty()) << RegisterCarriedFonts().join(", ").toStdString();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What every widget test process sets up before its application: the
-// offscreen platform, a private runtime folder, and a message handler that
-// drops the offscreen platform's notice about raising windows (it cannot,
-// and says so each time a window opens; everything else Qt says is kept).
+// offscreen platform, a private runtime folder, settings kept apart from the
+// program's own, and a message handler that drops the offscreen platform's
+// notice about raising windows (it cannot, and says so each time a window
+// opens; everything else Qt says is kept).
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -27,6 +29,8 @@ inline void PrepareTestEnvironment() {
   PreviousHandler() = qInstallMessageHandler(QuietHandler);
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   GiveOffscreenALargeScreen();
+  // Windows keeps no settings at all for a program without an organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("ORVEL tests"));
   if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
     const QString dir = QDir::tempPath() + "/orvel-test-runtime";
     QDir().mkpath(dir);
