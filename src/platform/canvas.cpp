@@ -202,6 +202,8 @@ void Canvas::Record(CanvasCall::Op op, QPoint p1, QPoint p2, const QString& text
                     const QVector<QPoint>* points) {
   if (!record_) return;
   CanvasCall c{op, p1, p2, points ? *points : QVector<QPoint>{}, text, border, Pen, Brush, Font};
+  // Lines as wide as the palette draws them: what the checks replay.
+  c.pen.Width = ShownWidth();
   record_->calls.push_back(std::move(c));
 }
 

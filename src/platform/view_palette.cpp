@@ -146,6 +146,8 @@ TColor ViewPalette::Shown(TColor described, ColourUse use, SurfaceKind kind, TCo
 }
 
 int ViewPalette::LineWidth(int width, TColor described, SurfaceKind kind) const {
+  // On the projector a chart's curves and stems are 2 pixels wide; its axes
+  // and grid (black) keep their width.
   if (kind_ == Kind::Projector && kind == SurfaceKind::Chart && described != clBlack && width < 2) return 2;
   return width;
 }

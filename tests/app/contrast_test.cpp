@@ -63,6 +63,14 @@ std::string Ratio(double r) { return Str(QString::number(r, 'f', 2)); }
 void CheckLines(TGraf* chart, const CanvasRecord& record, const QImage& image, const std::string& where,
                 StateReport& report) {
   const TColor ground = MostCommon(image, image.rect());
+  // Where a text's opaque box lies, a line does not show: the layout check
+  // reports texts over data; this one measures the ink that shows.
+  std::vector<QRect> boxes;
+  for (const CanvasCall& c : record.calls)
+    if (c.op == CanvasCall::Op::TextOut && !c.text.isEmpty()) boxes.push_back(TextBox(c));
+  const auto underText = [&](QPoint p) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.adjusted(-1, -1, 1, 1).contains(p); });
+  };
   std::map<std::string, bool> reported;
   for (const Segment& s : Segments(record)) {
     const TColor shown = chart->GetCanvas()->Shown(s.pen.Color, ColourUse::Line);
@@ -70,11 +78,14 @@ void CheckLines(TGraf* chart, const CanvasRecord& record, const QImage& image, c
     // Along the whole line: its best pixel, a pixel either side of the path.
     const int steps = std::max({std::abs(s.to.x() - s.from.x()), std::abs(s.to.y() - s.from.y()), 1});
     double best = 1.0;
+    bool seen = false;
     for (int k = 0; k <= steps && best < kLineContrast; ++k) {
       const QPoint p(s.from.x() + (s.to.x() - s.from.x()) * k / steps, s.from.y() + (s.to.y() - s.from.y()) * k / steps);
+      if (underText(p)) continue;
+      seen = true;
       best = std::max(best, BestContrast(image, DeviceRect(QRect(p, QSize(1, 1)), image), ground));
     }
-    if (best >= kLineContrast) continue;
+    if (!seen || best >= kLineContrast) continue;
     const std::string key = Hex(s.pen.Color);
     if (reported[key]) continue;
     reported[key] = true;
