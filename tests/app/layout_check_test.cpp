@@ -423,7 +423,10 @@ TEST(LayoutCheckOfCharts, DataInkOnATextIsReported) {
     StateReport report;
     CheckLayout(&window, "self-test", report);
     ExpectReport(report, lie ? "covers" : "");
-    if (lie) ExpectReport(report, "pixels of the box of text \"Přechodová charakteristika\"");
+    // The title as drawn: in English runs of the check it is translated.
+    if (lie)
+      ExpectReport(report, "pixels of the box of text \"" +
+                               Str(TGraf::Shown(QStringLiteral("Přechodová charakteristika"))) + "\"");
   }
 }
 

@@ -17,6 +17,7 @@
 #include "gallery.h"
 #include "gallery_registry.h"
 #include "exercise_window.h"
+#include "language.h"
 #include "phasor_window.h"
 #include "pictures_gallery.h"
 #include "platform_gallery.h"
@@ -264,16 +265,33 @@ void TakeViewOptions(int& argc, char** argv) {
   argc = kept;
 }
 
+// "--language=en" shows every state in English: the same checks hold there.
+Language TakeLanguageOption(int& argc, char** argv) {
+  Language language = Language::Czech;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--language=en")
+      language = Language::English;
+    else if (a != "--language=cs")
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return language;
+}
+
 }  // namespace
 
 int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                    const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
+  const Language language = TakeLanguageOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
   TakeViewOptions(argc, argv);
+  SetLanguage(language);
   if (prepare) prepare();
 
   const bool listing = GTEST_FLAG_GET(list_tests);
