@@ -88,7 +88,7 @@ TEST_F(Form5Test, DesignValues) {
                                               w.ScrollBar3}));
   EXPECT_EQ(w.Graf1->geometry(), QRect(24, 144, 410, 329));
   EXPECT_EQ(w.Graf2->NazevGrafu(), QStringLiteral("Výsledný signál"));
-  EXPECT_EQ(w.Graf2->PopisY(), QStringLiteral("C[-]"));
+  EXPECT_EQ(w.Graf2->PopisY(), QStringLiteral("C [-]"));
   EXPECT_EQ(w.Graf3->geometry(), QRect(528, 16, 350, 225));
   EXPECT_EQ(w.Graf4->geometry(), QRect(528, 272, 350, 217));
   EXPECT_TRUE(w.Graf3->CarovyGraf() && w.Graf3->SpecOsaX() && !w.Graf3->SpecOsaY());

@@ -403,9 +403,9 @@ TEST_F(Form13Test, DesignValues) {
   ExpectOverviewCharts({w.Graf1, w.Graf2, w.Graf3, w.Graf4},
                        {"Lineárně rostoucí signál", "Lineárně klesající signál",
                         "Exponenciálně rostoucí signál", "Exponenciálně klesající signál"},
-                       "t[s]", "C[-]", 20.0f, 10.0f);
+                       "t [s]", "C [-]", 20.0f, 10.0f);
   EXPECT_EQ(w.Graf5->geometry(), QRect(208, 40, 500, 345));
-  ExpectChartLooks(w.Graf5, "t[s]", "C[-]", 10.0f);
+  ExpectChartLooks(w.Graf5, "t [s]", "C [-]", 10.0f);
   EXPECT_EQ(w.Graf5->MeritkoX(), 20.0f);
   EXPECT_TRUE(w.Graf5->CarovyGraf());
   EXPECT_EQ(w.Graf5->NazevGrafu(), QStringLiteral("Výsledný vzorkovaný signál"));
