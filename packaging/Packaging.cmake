@@ -76,8 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links (the Qt 6 libraries among them, with their
 # versions) come from dpkg-shlibdeps; Qt opens no window without its platform
 # plugins, and the program draws its texts with these two font families.
+# Qt's own dialogs speak Czech from Qt's catalogue (qtbase_cs.qm).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -11,6 +11,7 @@
 #include "application.h"
 #include "gallery.h"
 #include "message_box.h"
+#include "language.h"
 #include "startup.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   orvel::PrepareProcess();
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
+  orvel::SetLanguage(orvel::StartupLanguage());
   auto program = orvel::CreateProgram();
   program->Form1->ShowMaximisedAtStart();
   orvel::ProcessEvents();
