@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     orvel::ProcessEvents();
   });
   for (QAction* top : program->Form1->menuBar()->actions()) {
-    if (!top->menu()) continue;
+    // The help menu opens no exercise (and its set-up command asks for a file).
+    if (!top->menu() || top->menu() == program->Form1->Npovda1) continue;
     for (QAction* a : top->menu()->actions()) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())

@@ -79,14 +79,14 @@ double GaussSpectrum(double A, double a, int k) {
 
 // Captions and titles; the scales come from the fill routines.
 const PulseChartSettings kSettings[4][2] = {
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls – spektrum"), 0, {}}},
-    {{0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlé spektrum"), 0, {}},
-     {0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Signál odpovídající pravoúhlému spektru"), 0, {}}},
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls – spektrum"), 0, {}}},
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls – spektrum"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls – spektrum"), 0, {}}},
+    {{0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlé spektrum"), 0, {}},
+     {0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Signál odpovídající pravoúhlému spektru"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls – spektrum"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls – spektrum"), 0, {}}},
 };
 
 }  // namespace
@@ -233,6 +233,20 @@ std::optional<PulseSettings> ShowSampleSignal(const SamplePulseChoice& choice, P
     default:
       return std::nullopt;
   }
+  // Each chart's full scale is the round value above its own highest sample
+  // (not a fixed top far above a small pulse or spectrum), with a thousand
+  // sample units under it, so that every sample stays within a pixel.
+  const auto fit = [&c](int chart, PulseAxis& axis, PulseChartData data) {
+    double highest = 0;
+    for (int i = 0; i < kPulseSamples; ++i)
+      highest = std::max(highest, std::fabs(PulseTrueValue(c, chart, i)));
+    constexpr std::int32_t kUnits = 1000;
+    axis.FullScale = kUnits;
+    axis.YPerSample = NiceCeiling(highest) / kUnits;
+    for (int i = 0; i < kPulseSamples; ++i) data[i] = Sample(PulseTrueValue(c, chart, i), axis.YPerSample);
+  };
+  fit(1, scales.Graf1, graf1);
+  fit(2, scales.Graf2, graf2);
   PulseSettings settings{kSettings[c.Selection - 1][0], kSettings[c.Selection - 1][1]};
   for (auto [chart, axis] : {std::pair{&settings.Graf1, scales.Graf1},
                              std::pair{&settings.Graf2, scales.Graf2}}) {

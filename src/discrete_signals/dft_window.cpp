@@ -116,7 +116,7 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("m"), QStringLiteral("|cₘ|"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ"),
+  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ [°]"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
@@ -157,7 +157,7 @@ void TForm9::ApplyMode() {
   const bool transform = Mode == 2;
   SetCaption(QString::fromUtf8(transform ? kTransformCaption : kSeriesCaption));
   Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cₘ|"));
-  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
+  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m) [°]") : QStringLiteral("arg cₘ [°]"));
 }
 
 void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
@@ -177,6 +177,42 @@ void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue
   };
   // The axis spans the ten lines over the plot width.
   g->NastavMeritkoX(static_cast<float>(plot * g->Units.dx));
+}
+
+namespace {
+// A value bar's position p shows the sample 0.1 p - 10.
+constexpr double kSampleStep = 0.1;
+constexpr double kSampleOffset = -10.0;
+QString SampleKey(int k) { return QStringLiteral("f(%1)").arg(k); }
+}  // namespace
+
+QString TForm9::SetupExercise() const {
+  return Mode == 1 ? QStringLiteral("discrete-fourier-series") : Mode == 2 ? QStringLiteral("dft") : QString();
+}
+
+void TForm9::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  out.Set(QStringLiteral("N"), Count());
+  if (Stage == 0) return;
+  for (int k = 0; k < Count(); ++k) out.SetBar(SampleKey(k), ValueBar(k), kSampleStep, kSampleOffset);
+}
+
+std::function<void()> TForm9::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  const int n = in.BarPosition(QStringLiteral("N"), ScrollBar1, 1);
+  std::array<int, kDftMaxSamples> positions{};
+  if (stage > 0) {
+    if (in.Ok() && n == 0) in.Refuse(tr("Klíč „N“: hodnoty vzorků se zadávají až pro N od 1."));
+    for (int k = 0; k < n; ++k) positions[k] = in.BarPosition(SampleKey(k), ValueBar(k), kSampleStep, kSampleOffset);
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, n, positions] {
+    ScrollBar1->DragTo(n);
+    if (stage == 0) return;
+    Button1Click();
+    for (int k = 0; k < n; ++k) ValueBar(k)->DragTo(positions[k]);
+    if (stage == 2) Button1Click();
+  };
 }
 
 void TForm9::showEvent(QShowEvent* e) {

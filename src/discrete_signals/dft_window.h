@@ -55,6 +55,11 @@ class TForm9 : public ExerciseWindow {
   void Button1Click();
   void Button2Click();
 
+ // Set-ups: the stage, N and the values f(0)..f(N-1).
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;
