@@ -363,6 +363,9 @@ SpringShape SpringShapeFor(int mode, float y) {
 void PaintSystemPicture(Canvas& c, int mode, const ContinuousParameters& p, int clientWidth,
                         int clientHeight) {
   PenAndBrush(c, clBlack);
+  // The pen the last paint left is 2 wide; the ground's outline is the first
+  // paint's, 1 wide, or a zoomed window's edge would change from paint to paint.
+  c.Pen.Width = 1;
   c.Rectangle(0, 0, clientWidth - 1, clientHeight - 1);
   c.Pen.Width = 2;
   c.Pen.Color = clYellow;
