@@ -1,12 +1,13 @@
 // In English every text a state shows is English: what each surface paints
 // (the window's own, every chart's), every widget text, tooltip, window title
-// and menu command. A text fails with a Czech letter or a Czech word written
+// and menu command; and every button's caption fits its button. A text fails with a Czech letter or a Czech word written
 // without diacritics (a text that never reached the catalogue, or a catalogue
 // entry left in Czech). Greek letters drawn in the "Symbol" face are letters,
 // not words, and the language item names both languages on purpose.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -101,7 +102,15 @@ void CheckState(QWidget* widget, const std::string& state, StateReport& report) 
     if (!w->isVisible()) continue;
     ++texts;
     Check(w->toolTip(), "a tooltip", report);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) Check(b->text(), "a button", report);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      Check(b->text(), "a button", report);
+      // The longer English caption still fits its button, never a cut word.
+      const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8;
+      if (qobject_cast<QPushButton*>(b) && needed > b->width())
+        report.failures.push_back("the button \"" + Str(b->text()) + "\" needs " +
+                                  std::to_string(needed) + " pixels, is " +
+                                  std::to_string(b->width()) + " wide");
+    }
     if (auto* l = qobject_cast<QLabel*>(w)) Check(l->text(), "a label", report);
     if (auto* box = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < box->count(); ++i) Check(box->itemText(i), "a list item", report);
