@@ -203,7 +203,8 @@ TEST_F(Form5Test, NoTextHidesAnotherOnThePageOrThePrompts) {
             << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
       }
     }
-    // A prompt's Greek letter lies between its words and its colon.
+    // A prompt reads "words ω:": the Greek letter after its words, the colon
+    // right after the letter, with no blank before it.
     for (const auto& [words, letter] :
          {std::pair{"Zadej hodnotu úhlového kmitočtu", "w"}, {"Zadej hodnotu počáteční fáze", "j"}}) {
       if (stage != 1) continue;
@@ -211,19 +212,18 @@ TEST_F(Form5Test, NoTextHidesAnotherOnThePageOrThePrompts) {
       for (const CanvasCall& t : texts)
         if (t.text.startsWith(QString::fromUtf8(words))) prompt = &t;
       ASSERT_TRUE(prompt) << words;
+      EXPECT_EQ(prompt->text, QString::fromUtf8(words) + QLatin1Char(' '));
       const CanvasCall* greek = nullptr;
-      for (const CanvasCall& t : texts)
+      const CanvasCall* colon = nullptr;
+      for (const CanvasCall& t : texts) {
         if (t.text == QString::fromUtf8(letter) && t.font.Name == QStringLiteral("Symbol"))
           greek = &t;
+        if (t.text == QStringLiteral(":") && t.p1.y() == prompt->p1.y()) colon = &t;
+      }
       ASSERT_TRUE(greek) << letter;
-      const TFont saved = c.Font;
-      c.Font = prompt->font;
-      const int wordsEnd = prompt->p1.x() + c.TextWidth(QString::fromUtf8(words));
-      const int colon = prompt->p1.x() + c.TextWidth(prompt->text) - c.TextWidth(QStringLiteral(":"));
-      c.Font = saved;
-      EXPECT_TRUE(prompt->text.endsWith(QStringLiteral("    :")));
-      EXPECT_GE(greek->p1.x(), wordsEnd) << letter;
-      EXPECT_LE(TextBox(c, *greek).right(), colon) << letter;
+      ASSERT_TRUE(colon) << letter;
+      EXPECT_GE(greek->p1.x(), TextBox(c, *prompt).right()) << letter;
+      EXPECT_EQ(colon->p1.x(), TextBox(c, *greek).right() + 1) << letter;
     }
   }
 }
@@ -334,8 +334,8 @@ TEST_F(Form5Test, EntryPromptsShowTheCurrentValues) {
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
   record.Clear();
   w.Repaint();
-  EXPECT_TRUE(TextAt(250, 65).startsWith(QStringLiteral("Zadej hodnotu úhlového kmitočtu    ")));
-  EXPECT_TRUE(TextAt(250, 105).startsWith(QStringLiteral("Zadej hodnotu počáteční fáze    ")));
+  EXPECT_EQ(TextAt(250, 65), QStringLiteral("Zadej hodnotu úhlového kmitočtu "));
+  EXPECT_EQ(TextAt(250, 105), QStringLiteral("Zadej hodnotu počáteční fáze "));
   EXPECT_EQ(TextAt(620, 23), QStringLiteral("-2.5"));
   EXPECT_EQ(TextAt(620, 65), QStringLiteral("0.3"));
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
@@ -356,9 +356,9 @@ TEST_F(Form5Test, DrawShowsComponentAndRunningSum) {
   EXPECT_EQ(w.Graf1->MeritkoX(), s.MeritkoX);
   EXPECT_EQ(w.Graf1->MeritkoY(), 1.0f);
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf2->ShowLine1);
-  // c0 = 2 plus sin 0; the top label is the peak 2 + 1 of the sum.
+  // c0 = 2 plus sin 0; the top label is the round number 5 over the peak 2 + 1 of the sum.
   EXPECT_NEAR(w.Graf2->Data[0] * w.Graf2->Units.yPerSample[0], 2.0, 1e-3);
-  EXPECT_NEAR(w.Graf2->MeritkoY(), 3.0, 1e-4);
+  EXPECT_NEAR(w.Graf2->MeritkoY(), 5.0, 1e-4);
   EXPECT_NEAR(w.Graf2->Units.trueValue(0, 70), 3.0, 1e-9);  // t = pi / 2
   EXPECT_FLOAT_EQ(w.Graf2->MeritkoX(), 9.424778f);
   EXPECT_NEAR(w.Graf2->Units.Abscissa(420), 9.424778, 1e-5);
@@ -419,7 +419,7 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   EXPECT_EQ(std::count_if(w.Graf4->Data, w.Graf4->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             2);
-  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 3.0f);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 5.0f);  // the round number over the line of 3
   EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
   EXPECT_FLOAT_EQ(w.Graf4->MeritkoY(), 90.0f);
   EXPECT_NEAR(w.Graf3->Units.Abscissa(269), 5.0, 1e-9);
