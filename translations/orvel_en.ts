@@ -437,18 +437,6 @@
         <translation>Initial liquid level y</translation>
     </message>
     <message>
-        <source>Plocha dna S</source>
-        <translation>Base area S</translation>
-    </message>
-    <message>
-        <source>Hydraulický odpor R</source>
-        <translation>Hydraulic resistance R</translation>
-    </message>
-    <message>
-        <source>Množství přitékající kapaliny q</source>
-        <translation>Inflow rate q</translation>
-    </message>
-    <message>
         <source>=konst</source>
         <translation>=const</translation>
     </message>
@@ -483,6 +471,18 @@
     <message>
         <source>Hmotnost závaží m [kg]</source>
         <translation>Mass of the weight m [kg]</translation>
+    </message>
+    <message>
+        <source>Plocha dna S [m²]</source>
+        <translation>Bottom area S [m²]</translation>
+    </message>
+    <message>
+        <source>Hydraulický odpor R [s/m²]</source>
+        <translation>Hydraulic resistance R [s/m²]</translation>
+    </message>
+    <message>
+        <source>Přítok kapaliny q</source>
+        <translation>Inflow q</translation>
     </message>
 </context>
 <context>
@@ -686,6 +686,14 @@
         <source>Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:</source>
         <translation>Set the number of harmonics the resulting waveform is composed of:</translation>
     </message>
+    <message>
+        <source>aproximace (n = %1)</source>
+        <translation>approximation (n = %1)</translation>
+    </message>
+    <message>
+        <source>průběh signálu</source>
+        <translation>the signal</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm11</name>
@@ -887,20 +895,8 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
     </message>
     <message>
-        <source>Hladina v nádrži: %1 m</source>
-        <translation>Level in the tank: %1 m</translation>
-    </message>
-    <message>
-        <source>Teplota v hrnci: %1 °C</source>
-        <translation>Temperature in the pot: %1 °C</translation>
-    </message>
-    <message>
-        <source>Výchylka pružiny: %1 m</source>
-        <translation>Spring displacement: %1 m</translation>
-    </message>
-    <message>
-        <source>Poloha závaží: %1 m</source>
-        <translation>Position of the mass: %1 m</translation>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -1777,10 +1773,6 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Svislá osa %1.</source>
         <translation>Vertical axis %1.</translation>
-    </message>
-    <message>
-        <source>%1 spektrální čáry</source>
-        <translation>%1 spectral lines</translation>
     </message>
 </context>
 </TS>

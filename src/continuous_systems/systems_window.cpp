@@ -12,6 +12,15 @@
 namespace orvel {
 namespace {
 
+// The damping case of a sample response (1 to 3), as its legend names it.
+QString DampingCaseName(int dampingCase) {
+  switch (dampingCase) {
+    case 1: return TForm2::tr("přetlumený");
+    case 2: return TForm2::tr("kriticky tlumený");
+    default: return TForm2::tr("podtlumený");
+  }
+}
+
 const char* const kCaptions[4] = {
     QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Hydraulický systém"),
     QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Tepelný systém"),
@@ -240,6 +249,7 @@ void TForm2::SetUnits(double valuePerSample, double timeStep) {
 
 void TForm2::ApplyRunSettings(const RunChartSettings& s) {
   SetUnits(s.ValuePerSample, s.TimeStep);
+  for (std::string& name : Graf1->Units.curveNames) name.clear();
   Graf1->NastavNazevGrafu(QString::fromUtf8(s.NazevGrafu));
   Graf1->NastavPopisX(QString::fromUtf8(s.PopisX));
   Graf1->NastavPopisY(QString::fromUtf8(s.PopisY));
@@ -333,6 +343,11 @@ void TForm2::SetSampleControlsEnabled(bool enabled) {
 
 void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
   SetUnits(s.ValuePerSample, s.TimeStep);
+  // An export names each sample response by its damping.
+  for (int c = 0; c < 3; ++c)
+    Graf1->Units.curveNames[c] = tr("%1 – %2")
+                                     .arg(Graf1->YAxisName(), DampingCaseName(SampleResponse(c).dampingCase))
+                                     .toStdString();
   if (s.YMaxChange) Graf1->NastavYMaxChange(*s.YMaxChange);
   Graf1->ShowLine1 = s.ShowLines;
   Graf1->ShowLine2 = s.ShowLines;
@@ -348,7 +363,7 @@ void TForm2::ShowSampleTexts() {
   Graf1->NastavNazevGrafu(QString::fromUtf8(
       QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodové charakteristiky 2. řádu – vzorové průběhy")));
   const TColor colours[3] = {Graf1->BarvaCary1(), Graf1->BarvaCary2(), Graf1->BarvaCary3()};
-  const QString cases[3] = {tr("přetlumený"), tr("kriticky tlumený"), tr("podtlumený")};
+  const QString cases[3] = {DampingCaseName(1), DampingCaseName(2), DampingCaseName(3)};
   // Three significant digits: 3.16, 1, 0.354, 0.1.
   const auto number = [](double v) {
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);

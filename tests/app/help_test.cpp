@@ -298,6 +298,35 @@ TEST_F(HelpPlaceTest, F1OpensTheSectionOfTheExerciseInFront) {
   form->close();
 }
 
+// Every section a window's F1 names stands in its page, in Czech and in the
+// English page where there is one, so F1 lands there in either language.
+TEST_F(AppTest, EverySectionF1NamesIsAnAnchorOfItsPage) {
+  const struct {
+    ExerciseWindow* window;
+    int* mode;
+    int modes;
+  } variants[] = {
+      {program->Windows.Form2, &program->Windows.Form2->Mode, 4},
+      {program->Windows.Form4, &program->Windows.Form4->Mode, 3},
+      {program->Windows.Form9, &program->Windows.Form9->Mode, 2},
+      {program->Windows.Form11, &program->Windows.Form11->Mode, 2},
+  };
+  for (const auto& v : variants) {
+    for (int mode = 1; mode <= v.modes; ++mode) {
+      *v.mode = mode;
+      const QString topic = v.window->HelpTopic();
+      SCOPED_TRACE(topic.toStdString());
+      const QString page = topic.section(QLatin1Char('#'), 0, 0);
+      const QString anchor = topic.section(QLatin1Char('#'), 1);
+      ASSERT_FALSE(anchor.isEmpty());
+      const QString id = QStringLiteral("id=\"%1\"").arg(anchor);
+      EXPECT_EQ(ResourceText(QStringLiteral(":/help/") + page).count(id), 1);
+      const QString english = QStringLiteral(":/help/en/") + page;
+      if (QFile::exists(english)) EXPECT_EQ(ResourceText(english).count(id), 1);
+    }
+  }
+}
+
 // The menu command shows its shortcut, and brings the help back on the page
 // and at the place the student left it, also in a later run of the program.
 TEST_F(HelpPlaceTest, TheHelpReopensOnThePageAndAtTheScrollWhereItWasLeft) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <cmath>
 
+#include "chart_export.h"
 #include "systems_window.h"
 #include "gallery.h"
 
@@ -354,6 +355,26 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_TRUE(w.Button1->isEnabled() && w.Button2->isEnabled() && w.ComboBox1->isEnabled());
   // Enabling shows nothing: the finished run still hides its bars.
   EXPECT_FALSE(w.ScrollBar1->isVisible());
+}
+
+// The sample responses' CSV names each curve by its damping, after the
+// quantity the axis shows; a run afterwards names its one curve by the axis.
+TEST_F(Form2Test, TheSamplesCsvNamesEachCurveByItsDamping) {
+  Open(4);
+  w.Button1Click();
+  RunToEnd();
+  w.Button3Click();
+  ASSERT_EQ(w.Model().FSamplesShown, 1);
+  const QStringList lines = ChartCsv(*w.Graf1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 421);
+  const QString y = w.Graf1->YAxisName();
+  EXPECT_EQ(lines[0], w.Graf1->XAxisName() + "," + y + " – přetlumený," + y + " – kriticky tlumený," +
+                          y + " – podtlumený");
+  for (int i = 0; i <= 420; ++i) ASSERT_EQ(lines[1 + i].count(QLatin1Char(',')), 3) << i;
+  w.Button3Click();
+  w.Button1Click();
+  RunToEnd();
+  EXPECT_EQ(ChartCsv(*w.Graf1).section(QLatin1Char('\n'), 0, 0), w.Graf1->XAxisName() + "," + y);
 }
 
 TEST_F(Form2Test, SamplesStayShownOverAClosingOfTheSecondOrderWindowOnly) {
