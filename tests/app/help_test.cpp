@@ -1,6 +1,7 @@
 // "Nápověda programu": the built-in help at its start page, its contents and
 // the notices that stand in for missing pages.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -296,6 +297,29 @@ TEST_F(HelpPlaceTest, F1OpensTheSectionOfTheExerciseInFront) {
     c.window->Close();
   }
   form->close();
+}
+
+QSet<QString> IdsOf(const QString& html) {
+  QSet<QString> ids;
+  static const QRegularExpression id(QStringLiteral("id=\"([^\"]+)\""));
+  for (auto it = id.globalMatch(html); it.hasNext();) ids.insert(it.next().captured(1));
+  return ids;
+}
+
+// Each Czech page has its English page with the same sections (F1's anchors)
+// and the same links, so either language's help reads and jumps alike.
+TEST_F(AppTest, EveryPageHasAnEnglishPageWithTheSameSectionsAndLinks) {
+  const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  ASSERT_GT(pages.size(), 10);
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString czech = ResourceText(QStringLiteral(":/help/") + page);
+    const QString english = ResourceText(QStringLiteral(":/help/en/") + page);
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(IdsOf(english), IdsOf(czech));
+    EXPECT_EQ(LinksOf(english), LinksOf(czech));
+    EXPECT_TRUE(english.contains(QStringLiteral("<h2 id=\"klavesnice\">Keyboard</h2>")));
+  }
 }
 
 // Every section a window's F1 names stands in its page, in Czech and in the
