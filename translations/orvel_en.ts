@@ -1571,8 +1571,8 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>Step response</translation>
     </message>
     <message>
-        <source>Diskrétní frekvenční spektrum</source>
-        <translation>Discrete frequency spectrum</translation>
+        <source>Zadaný diskrétní signál</source>
+        <translation>The discrete signal entered</translation>
     </message>
     <message>
         <source>Diskrétní amplitudové spektrum</source>
