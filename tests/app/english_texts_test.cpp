@@ -1,12 +1,13 @@
 // In English every text a state shows is English: what each surface paints
 // (the window's own, every chart's), every widget text, tooltip, window title
-// and menu command. A text fails with a Czech letter or a Czech word written
+// and menu command; and every button's caption fits its button. A text fails with a Czech letter or a Czech word written
 // without diacritics (a text that never reached the catalogue, or a catalogue
 // entry left in Czech). Greek letters drawn in the "Symbol" face are letters,
 // not words, and the language item names both languages on purpose.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <set>
 
@@ -63,6 +64,15 @@ void CheckState(QWidget* widget, const std::string& state, StateReport& report) 
   }
   for (const ShownText& t : texts)
     if (!t.symbolFace) Check(t.text, t.where, report);
+  // The longer English caption still fits its button, never a cut word.
+  for (QPushButton* b : widget->findChildren<QPushButton*>()) {
+    if (!b->isVisible()) continue;
+    const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8;
+    if (needed > b->width())
+      report.failures.push_back("the button \"" + Str(b->text()) + "\" needs " +
+                                std::to_string(needed) + " pixels, is " +
+                                std::to_string(b->width()) + " wide");
+  }
   if (texts.empty()) report.nothingToCheck = "no text in this state";
 }
 
