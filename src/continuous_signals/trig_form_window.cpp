@@ -106,7 +106,7 @@ void Fill(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 QString Real(double v) {
-  return QString::fromStdString(FloatToStr(v));
+  return QString::fromStdString(ShownFloat(v));
 }
 
 QString CountText(int v) {
@@ -251,6 +251,8 @@ TForm5::TForm5(QWidget* parent)
   for (TGraf* g : {Graf3, Graf4}) {
     g->NastavSpecOsaX(true);
     g->NastavCarovyGraf(true);
+    // A reader hears each line's ω with its amplitude or phase.
+    g->Reading.Declare(graf::ReadingKind::Spectrum);
     g->NastavTypOs(2);
   }
 }
