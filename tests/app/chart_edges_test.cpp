@@ -16,14 +16,8 @@
 namespace orvel::checks {
 namespace {
 
-struct Exception {
-  const char* window;  // class of the exercise window
-  int chart;           // 1-based among the window's charts, in creation order
-  const char* reason;
-};
-
 // Where the exercise itself puts a sample at the end of a fixed axis.
-const Exception kExceptions[] = {
+const ChartException kExceptions[] = {
     {"orvel::TForm7", 5,
      "periodic sampling: the time axis spans exactly one period T of the signal, 420 indices, and "
      "the sample at index 420 is the first of the next period, where the exercise puts it"},
@@ -31,14 +25,6 @@ const Exception kExceptions[] = {
      "non-periodic sampling: the time axis is fixed at 20 s over 420 indices, and a sampling period "
      "that divides 20 s puts its last sample at 20 s"},
 };
-
-bool RightEdgeAllowed(QWidget* window, TGraf* chart) {
-  const QList<TGraf*> all = window->findChildren<TGraf*>();
-  const int index = static_cast<int>(all.indexOf(chart)) + 1;
-  return std::any_of(std::begin(kExceptions), std::end(kExceptions), [&](const Exception& e) {
-    return QLatin1String(window->metaObject()->className()) == QLatin1String(e.window) && index == e.chart;
-  });
-}
 
 void CheckChartEdges(QWidget* widget, const std::string& state, StateReport& report) {
   int checked = 0;
@@ -54,7 +40,7 @@ void CheckChartEdges(QWidget* widget, const std::string& state, StateReport& rep
     // With the first layout the left side is the vertical axis, where a line
     // shows over it in its own colour.
     const bool leftIsAxis = graf::EffectiveLayout(g->TypOs()) != 2;
-    const bool rightAllowed = RightEdgeAllowed(widget, g);
+    const bool rightAllowed = ChartExceptionFor(widget, g, kExceptions) != nullptr;
     const CanvasRecord record = RecordRepaint(g);
     const std::vector<Tick> ticks = Ticks(record);
     for (const Segment& s : Segments(record)) {
