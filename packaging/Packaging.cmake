@@ -64,24 +64,75 @@ foreach(size IN LISTS ORVEL_ICON_SIZES)
           RENAME ${ORVEL_APP_ID}.png)
 endforeach()
 
+# Debian: the manual page in English and Czech, the copyright file (ours and
+# the carried fonts' licences, machine-readable) and the changelog, as Debian
+# policy has them under share/man and share/doc/orvel, compressed with gzip -9n.
+set(ORVEL_MAINTAINER "ORVEL team <orvel@orvel.cz>" CACHE STRING
+    "The package's maintainer, name and address")
+set(debian_dir ${CMAKE_BINARY_DIR}/packaging/debian)
+get_property(font_licence_files GLOBAL PROPERTY ORVEL_FONT_LICENCES)
+foreach(licence IN LISTS font_licence_files)
+  # Each font's copyright file as the text of its licence paragraph: every
+  # line indented by one space, an empty line written " .".
+  file(STRINGS ${licence} lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" stripped)
+    if(stripped STREQUAL "")
+      string(APPEND text " .\n")
+    else()
+      string(APPEND text " ${line}\n")
+    endif()
+  endforeach()
+  string(STRIP "${text}" text)
+  set(text " ${text}")
+  if(licence MATCHES "liberation")
+    set(LIBERATION_TEXT "${text}")
+  else()
+    set(DEJAVU_TEXT "${text}")
+  endif()
+endforeach()
+configure_file(${orvel_packaging_dir}/debian/copyright.in ${debian_dir}/copyright @ONLY)
+configure_file(${orvel_packaging_dir}/debian/changelog.in ${debian_dir}/changelog @ONLY)
+configure_file(${orvel_packaging_dir}/orvel.1 ${debian_dir}/en/orvel.1 @ONLY)
+configure_file(${orvel_packaging_dir}/orvel.cs.1 ${debian_dir}/cs/orvel.1 @ONLY)
+set(debian_gz ${debian_dir}/changelog.gz ${debian_dir}/en/orvel.1.gz ${debian_dir}/cs/orvel.1.gz)
+add_custom_command(
+  OUTPUT ${debian_gz}
+  COMMAND gzip -9nkf ${debian_dir}/changelog ${debian_dir}/en/orvel.1 ${debian_dir}/cs/orvel.1
+  DEPENDS ${debian_dir}/changelog ${debian_dir}/en/orvel.1 ${debian_dir}/cs/orvel.1
+  COMMENT "Compressing the manual pages and the changelog")
+add_custom_target(orvel_debian_docs ALL DEPENDS ${debian_gz})
+install(FILES ${debian_dir}/en/orvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian_dir}/cs/orvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
+install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvel)
+
 # The Debian package.
 set(CPACK_PACKAGE_NAME orvel)
 set(CPACK_PACKAGE_VENDOR ORVEL)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual laboratory for signals and systems (Czech)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "ORVEL is a teaching laboratory for signals and systems with a Czech user interface.\n"
-    "Each exercise explains its theory, lets the student set parameters and shows the\n"
-    "result in charts and pictures.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual laboratory for signals and systems")
+# One string (a list would be joined with ";"), lines under 80 characters.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "ORVEL is a teaching laboratory for courses on signals and systems, with a\n"
+  "Czech or English user interface. Each exercise explains its theory, lets\n"
+  "the student set parameters and shows the signal, spectrum, response or\n"
+  "stability verdict in charts and pictures: Fourier series, phasors, sample\n"
+  "pulses, continuous systems, stability tests, sampling, the DFT, difference\n"
+  "equations and polynomial division.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ORVEL <orvel@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links (the Qt 6 libraries among them, with their
-# versions) come from dpkg-shlibdeps; Qt opens no window without its platform
-# plugins, and the program draws its texts with these two font families.
+# versions) come from dpkg-shlibdeps. On Debian 12 libqt6gui6 itself holds
+# the xcb platform plugin and the JPEG, GIF and ICO image plugins, so
+# qt6-qpa-plugins (Wayland and other platforms) is not needed. The program
+# carries its faces; the font packages stay for Qt's own dialogs, which draw
+# with the system's fonts, and for a face that could not be registered.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

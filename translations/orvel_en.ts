@@ -166,6 +166,14 @@
         <translation>The file “%1” cannot be opened as a set-up.
 %2</translation>
     </message>
+    <message>
+        <source>Klíč „%1“ musí být jedno z: %2.</source>
+        <translation>The key “%1” must be one of: %2.</translation>
+    </message>
+    <message>
+        <source>Klíč „%1“ musí být objekt.</source>
+        <translation>The key “%1” must be an object.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::Application</name>
@@ -678,6 +686,14 @@
         <source>Zadej počet harmonických, ze kterých se bude výsledný průběh signálu skládat:</source>
         <translation>Set the number of harmonics the resulting waveform is composed of:</translation>
     </message>
+    <message>
+        <source>aproximace (n = %1)</source>
+        <translation>approximation (n = %1)</translation>
+    </message>
+    <message>
+        <source>průběh signálu</source>
+        <translation>the signal</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm11</name>
@@ -831,6 +847,10 @@ Zadejte celé číslo od 1 do 5 a stiskněte znovu „%2“.</source>
         <translation>The number of components “%1” is too large a number.
 Enter a whole number from 1 to 5 and press “%2” again.</translation>
     </message>
+    <message>
+        <source>Klíč „components“: všechny amplitudy jsou nulové, signál by byl nulový.</source>
+        <translation>Key “components”: every amplitude is zero, so the signal would be zero.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm2</name>
@@ -873,6 +893,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</source>
         <translation>%1: ζ = %2 (m = %3 kg, B = %4 N·s/m, D = %5 N/m)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -972,6 +996,18 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Koeficient u z^%1 ve jmenovateli je nulový, a jmenovatel by tak neměl zvolený stupeň m = %1. Zadejte nenulový koeficient, nebo zvolte nižší stupeň (tlačítkem „%2“).</source>
         <translation>The coefficient of z^%1 in the denominator is zero, so the denominator would not have the chosen degree m = %1. Enter a nonzero coefficient, or choose a lower degree (with “%2”).</translation>
+    </message>
+    <message>
+        <source>Klíč „degree_error“: po odmítnutých stupních stojí n i m na 0.</source>
+        <translation>Key “degree_error”: after refused degrees both n and m stand at 0.</translation>
+    </message>
+    <message>
+        <source>Klíče „n“ a „m“: stupeň čitatele n nesmí být větší než stupeň jmenovatele m.</source>
+        <translation>Keys “n” and “m”: the numerator’s degree n must not exceed the denominator’s degree m.</translation>
+    </message>
+    <message>
+        <source>Klíč „stage“: z těchto koeficientů řadu nelze spočítat (nejvyšší koeficienty musí být nenulové); uložte stage 1.</source>
+        <translation>Key “stage”: no series can be computed from these coefficients (the highest ones must be nonzero); save stage 1.</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1220,26 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>Klíč „result“: bez výsledku stojí všechny posuvníky na začátku.</source>
         <translation>Key “result”: without a result every scroll bar stands at its start.</translation>
     </message>
+    <message>
+        <source>týden</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>stav účtu [Kč]</source>
+        <translation>account balance [CZK]</translation>
+    </message>
+    <message>
+        <source>počet obyvatel</source>
+        <translation>population</translation>
+    </message>
+    <message>
+        <source>stav skladu [ks]</source>
+        <translation>stock [pcs]</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm5</name>
@@ -1262,6 +1318,14 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Další signál</source>
         <translation>Next signal</translation>
+    </message>
+    <message>
+        <source>Klíč „C“: amplituda 0 se nastavit nedá (nejmenší je 0.1).</source>
+        <translation>Key “C”: an amplitude of 0 cannot be set (the smallest is 0.1).</translation>
+    </message>
+    <message>
+        <source>Klíče „sin“ a „cos“: složek musí být 1 až %1.</source>
+        <translation>Keys “sin” and “cos”: there must be 1 to %1 components.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1414,18 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Zadej hodnoty jednotlivých vzorků:</source>
         <translation>Set the values of the samples:</translation>
+    </message>
+    <message>
+        <source>arg X(m) [°]</source>
+        <translation>arg X(m) [°]</translation>
+    </message>
+    <message>
+        <source>arg c(m) [°]</source>
+        <translation>arg c(m) [°]</translation>
+    </message>
+    <message>
+        <source>Klíč „N“: hodnoty vzorků se zadávají až pro N od 1.</source>
+        <translation>Key “N”: sample values are entered only for N of 1 or more.</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1765,14 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Graf zatím neukazuje žádná data.</source>
         <translation>The chart shows no data yet.</translation>
+    </message>
+    <message>
+        <source>Vodorovná osa %1.</source>
+        <translation>Horizontal axis %1.</translation>
+    </message>
+    <message>
+        <source>Svislá osa %1.</source>
+        <translation>Vertical axis %1.</translation>
     </message>
 </context>
 </TS>

@@ -412,37 +412,43 @@ void TForm1::Konec1Click() {
   close();
 }
 
+namespace {
+// The names set-up files use, each with its menu command's set-up.
+struct SetupExercise {
+  const char* name;
+  ExerciseWindow* (*prepare)(TForm1& form, ExerciseWindows& w);
+};
+const SetupExercise kSetupExercises[] = {
+    {"fourier-series", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form10; }},
+    {"trigonometric-form", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form5; }},
+    {"exponential-form", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form14; }},
+    {"sample-pulses", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form8; }},
+    {"hydraulic-system", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form2->SetUpForMode(1), w.Form2; }},
+    {"thermal-system", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form2->SetUpForMode(2), w.Form2; }},
+    {"mechanical-system-1", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form2->SetUpForMode(3), w.Form2; }},
+    {"mechanical-system-2", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form2->SetUpForMode(4), w.Form2; }},
+    {"routh-schur", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form11->SetUpForMode(1), w.Form11; }},
+    {"jury", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form11->SetUpForMode(2), w.Form11; }},
+    {"periodic-sampling", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form7; }},
+    {"discrete-fourier-series", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form9->Mode = 1, w.Form9; }},
+    {"nonperiodic-sampling", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form13; }},
+    {"dft", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form9->Mode = 2, w.Form9; }},
+    {"savings", [](TForm1& f, ExerciseWindows& w) -> ExerciseWindow* { return f.SetUpForm4(1), w.Form4; }},
+    {"population", [](TForm1& f, ExerciseWindows& w) -> ExerciseWindow* { return f.SetUpForm4(2), w.Form4; }},
+    {"warehouse", [](TForm1& f, ExerciseWindows& w) -> ExerciseWindow* { return f.SetUpForm4(3), w.Form4; }},
+    {"polynomial-division", [](TForm1&, ExerciseWindows& w) -> ExerciseWindow* { return w.Form3; }},
+};
+}  // namespace
+
+QStringList SetupExerciseNames() {
+  QStringList names;
+  for (const SetupExercise& e : kSetupExercises) names << QString::fromLatin1(e.name);
+  return names;
+}
+
 ExerciseWindow* TForm1::PrepareSetupExercise(const QString& exercise) {
-  ExerciseWindows& w = *Windows;
-  // The names set-up files use, each with its menu command's set-up.
-  const struct {
-    const char* name;
-    std::function<ExerciseWindow*()> prepare;
-  } exercises[] = {
-      {"fourier-series", [&] { return w.Form10; }},
-      {"trigonometric-form", [&] { return w.Form5; }},
-      {"exponential-form", [&] { return w.Form14; }},
-      {"sample-pulses", [&] { return w.Form8; }},
-      {"hydraulic-system", [&] { return w.Form2->SetUpForMode(1), w.Form2; }},
-      {"thermal-system", [&] { return w.Form2->SetUpForMode(2), w.Form2; }},
-      {"mechanical-system-1", [&] { return w.Form2->SetUpForMode(3), w.Form2; }},
-      {"mechanical-system-2", [&] { return w.Form2->SetUpForMode(4), w.Form2; }},
-      {"routh-schur", [&] { return w.Form11->SetUpForMode(1), w.Form11; }},
-      {"jury", [&] { return w.Form11->SetUpForMode(2), w.Form11; }},
-      {"periodic-sampling", [&] { return w.Form7; }},
-      {"discrete-fourier-series", [&] { return w.Form9->Mode = 1, w.Form9; }},
-      {"nonperiodic-sampling", [&] { return w.Form13; }},
-      {"dft", [&] { return w.Form9->Mode = 2, w.Form9; }},
-      {"savings",
-       [&] { return SetUpForm4(1), w.Form4; }},
-      {"population",
-       [&] { return SetUpForm4(2), w.Form4; }},
-      {"warehouse",
-       [&] { return SetUpForm4(3), w.Form4; }},
-      {"polynomial-division", [&] { return w.Form3; }},
-  };
-  for (const auto& e : exercises)
-    if (exercise == QLatin1String(e.name)) return e.prepare();
+  for (const SetupExercise& e : kSetupExercises)
+    if (exercise == QLatin1String(e.name)) return e.prepare(*this, *Windows);
   return nullptr;
 }
 

@@ -138,6 +138,8 @@ class TForm1 : public QMainWindow {
   // The window of an exercise a set-up names, set up as its menu command
   // sets it up; nullptr for an unknown name.
   ExerciseWindow* PrepareSetupExercise(const QString& exercise);
+  // Mode and caption of the difference-equation window, as its commands give them.
+  void SetUpForm4(int mode);
   void Konec1Click();
 
  signals:
@@ -161,7 +163,6 @@ class TForm1 : public QMainWindow {
                    void (TForm1::*handler)());
   QMenu* Submenu(QMenu* parent, const char* caption, const char* name);
   void ShowForm4(int mode);
-  void SetUpForm4(int mode);
   std::vector<std::pair<QAction*, const char*>> captions_;
   void BuildKeys();
   void BuildViewMenu();
@@ -177,6 +178,9 @@ class TForm1 : public QMainWindow {
 // How long after an exercise is minimised the main window's activation is
 // taken as the consequence of the minimising, not as a request to bring it back.
 inline constexpr int kMinimiseSettleMs = 400;
+
+// Every exercise name a set-up file may give, in menu order.
+QStringList SetupExerciseNames();
 
 // The background picture as decoded from the program's resources
 // (1280 x 1024; a black field if it cannot be decoded).

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,8 +43,14 @@ QString CsvField(const QString& text) {
   return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Locale-free and exact enough to read back every sample.
-QString CsvNumber(double v) { return QString::number(v, 'g', 12); }
+// Locale-free, the shortest text that reads back as the same double; an
+// empty field where the model has no value.
+QString CsvNumber(double v) {
+  if (!std::isfinite(v)) return QString();
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? QString::fromLatin1(buf, static_cast<int>(end - buf)) : QString();
+}
 
 // Saves whole or not at all; only a folder that took a file is remembered.
 bool WriteFile(TGraf& chart, const QString& fileName, const ContentWriter& write) {
@@ -67,6 +75,7 @@ void RememberChartExportFolder(const QString& fileName) {
 QImage ChartPicture(TGraf& chart) { return chart.RenderImage(2.0); }
 
 QString ChartCsv(const TGraf& chart) {
+  const graf::ChartUnits& units = chart.Units;
   const bool stems = chart.CarovyGraf();
   std::vector<int> curves;
   if (stems) {
@@ -76,18 +85,31 @@ QString ChartCsv(const TGraf& chart) {
     for (int c = 0; c < 3; ++c)
       if (shown[c]) curves.push_back(c);
   }
-  QStringList header = {CsvField(chart.XAxisName())};
+  auto named = [](const std::string& name, const QString& caption) {
+    return name.empty() ? caption : QString::fromStdString(name);
+  };
+  QStringList header = {CsvField(named(units.xName, chart.XAxisName()))};
   for (int c : curves) {
     QString name = chart.YAxisName();
     if (curves.size() > 1) name += QCoreApplication::translate("orvel::TGraf", " (křivka %1)").arg(c + 1);
-    header << CsvField(name);
+    header << CsvField(named(units.curveNames[c], name));
   }
   QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
-  for (int i = 0; i <= graf::kLastIndex; ++i) {
-    QStringList row = {CsvNumber(chart.Units.Abscissa(i))};
-    for (int c : curves)
-      row << CsvNumber(static_cast<double>(chart.Data[graf::kCurveBase[c] + i]) * chart.Units.yPerSample[c]);
-    out += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+  // The model's values where it declares them, else what the samples stand for.
+  auto value = [&](int c, int index) {
+    if (units.Declared()) return units.trueValue(c, index);
+    return static_cast<double>(chart.Data[graf::kCurveBase[c] + index]) * units.yPerSample[c];
+  };
+  auto row = [&](int index, double x) {
+    QStringList fields = {CsvNumber(x)};
+    for (int c : curves) fields << CsvNumber(value(c, index));
+    out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+  };
+  if (units.points.empty()) {
+    for (int i = 0; i <= graf::kLastIndex; ++i) row(i, units.Abscissa(i));
+  } else {
+    for (const graf::ChartUnits::Point& p : units.points)
+      if (p.index >= 0 && p.index <= graf::kLastIndex) row(p.index, p.x);
   }
   return out;
 }

@@ -20,9 +20,11 @@ void RememberChartExportFolder(const QString& fileName);
 
 // The chart's picture at twice its screen resolution.
 QImage ChartPicture(TGraf& chart);
-// The drawn curves in the window's own units: a header naming the axes,
-// then one row per index 0..420, the abscissa first; "." as the decimal
-// separator whatever the locale.
+// The data the chart shows, in the window's own units: a header naming each
+// column by its meaning, then one row per real point of the model (the
+// window's declared points, else each index 0..420) at its true abscissa,
+// first, and the model's values at full precision in their shortest exact
+// form; "." as the decimal separator whatever the locale.
 QString ChartCsv(const TGraf& chart);
 
 // What the chart's menu does. Saving asks for a file name, writes the file

@@ -6,6 +6,8 @@
 // No Qt here, so a model can fill it next to the numbers it computes.
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orvel::graf {
 
@@ -18,6 +20,19 @@ struct ChartUnits {
   // The model's value of curve c (0..2) at relative index i (0..420), in Y
   // units; NaN where the curve has no value there. Empty: nothing declared.
   std::function<double(int curve, int index)> trueValue;
+
+  // The model's own points where it has fewer than the chart's indices (a
+  // stem per week, a line per m, a term of a series): the index each is drawn
+  // at and its true abscissa. Empty: every index 0..420 is a point of its own.
+  struct Point {
+    int index;
+    double x;
+  };
+  std::vector<Point> points;
+  // What the exported columns hold, named by their meaning ("stav skladu
+  // [ks]", "|X(m)|"), UTF-8 and in the current language; empty: the axis caption.
+  std::string xName;
+  std::string curveNames[3];
 
   double Abscissa(int index) const { return x0 + index * dx; }
   bool Declared() const { return static_cast<bool>(trueValue); }

@@ -93,7 +93,9 @@ QString Place(const TGraf& g, int i, const AxisName& x) {
 }
 
 QString SignalWords(const TGraf& g, const Curve& c, const AxisName& x, const AxisName& y) {
-  const auto [lo, hi] = std::minmax_element(c.value.begin(), c.value.end());
+  // The first place of each, as a student reading from the left finds it.
+  const auto hi = std::max_element(c.value.begin(), c.value.end());
+  const auto lo = std::min_element(c.value.begin(), c.value.end());
   const int iHi = c.index[static_cast<std::size_t>(hi - c.value.begin())];
   const int iLo = c.index[static_cast<std::size_t>(lo - c.value.begin())];
   QString words = QCoreApplication::translate("orvel::TGraf", "největší hodnota %1 při %2, nejmenší %3 při %4")
@@ -162,7 +164,7 @@ QString AxisRange(const graf::TickLabels& labels, bool yAxis, bool fromZero) {
     if (!lo || l.value < lo->value) lo = &l;
     if (!hi || l.value > hi->value) hi = &l;
   }
-  if (!lo) return {};
+  if (!lo || lo->value == hi->value) return {};
   const QString from = fromZero && lo->value > 0 ? QStringLiteral("0") : QString::fromStdString(lo->text);
   return QCoreApplication::translate("orvel::TGraf", "od %1 do %2").arg(from, QString::fromStdString(hi->text));
 }
@@ -240,8 +242,11 @@ QString ChartDescription(const TGraf& g) {
                                                    g.DecimalX(), g.DecimalY(), !g.CarovyGraf());
   const AxisName x = SplitAxis(g.XAxisName()), y = SplitAxis(g.YAxisName());
   QStringList parts;
-  parts << QCoreApplication::translate("orvel::TGraf", "Vodorovná osa %1 %2.").arg(g.XAxisName(), AxisRange(labels, false, layout == 1));
-  parts << QCoreApplication::translate("orvel::TGraf", "Svislá osa %1 %2.").arg(g.YAxisName(), AxisRange(labels, true, false));
+  const QString xRange = AxisRange(labels, false, layout == 1), yRange = AxisRange(labels, true, false);
+  parts << (xRange.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Vodorovná osa %1.").arg(g.XAxisName())
+                             : QCoreApplication::translate("orvel::TGraf", "Vodorovná osa %1 %2.").arg(g.XAxisName(), xRange));
+  parts << (yRange.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Svislá osa %1.").arg(g.YAxisName())
+                             : QCoreApplication::translate("orvel::TGraf", "Svislá osa %1 %2.").arg(g.YAxisName(), yRange));
 
   const bool shown[3] = {g.ShowLine1, g.ShowLine2 && !g.CarovyGraf(), g.ShowLine3 && !g.CarovyGraf()};
   const TColor colours[3] = {g.BarvaCary1(), g.BarvaCary2(), g.BarvaCary3()};

@@ -93,10 +93,34 @@ void TGraf::TraceCurve(int curve, std::int64_t fullScale) {
   DrawTrace(c, trace_);
 }
 
+bool TGraf::ShowsData() const {
+  if (!FCarovyGraf) return ShowLine1 || ShowLine2 || ShowLine3;
+  return std::any_of(Data, Data + graf::kLastIndex + 1, [](std::int32_t v) { return v != 0; });
+}
+
 void TGraf::KresliData() {
   const std::int64_t f = graf::FullScale(Data, true, false, false, FYMaxChange);
   SnapWidth();
   TraceCurve(0, f);
+  // The texts of the last paint that the new curve runs into again over
+  // it, and the tick labels that a paint without data left out.
+  Canvas& c = *GetCanvas();
+  c.Flush();
+  const TFont font = c.Font;
+  for (const PlacedText& t : texts_) {
+    c.Font = t.font;
+    if (!t.text.isEmpty() && DataInkUnder(QRect(t.at, Measure(t.text)).adjusted(-1, -1, 1, 1)))
+      PutText(t.at.x(), t.at.y(), t.text, false);
+  }
+  c.Font = font;
+  if (!labelsDrawn_) {
+    const TColor brush = c.Brush.Color;
+    c.Brush.Color = FBarvaPozadi;
+    c.Font.SetSize(10);
+    PaintTickLabels(graf::EffectiveLayout(FTypOs), true);
+    c.Font = font;
+    c.Brush.Color = brush;
+  }
   // Drawn from outside a paint: show it now.
   update();
   NoteChanged();
@@ -136,36 +160,6 @@ void TGraf::Paint() {
   const std::int64_t f = graf::FullScale(Data, ShowLine1, ShowLine2, ShowLine3, FYMaxChange);
   SnapWidth();
 
-  // The texts come before the curves, so that no text box hides a sample;
-  // they stand clear of the axes, frame and grid.
-  const int W = width(), H = height();
-  c.Flush();
-  PaintXCaption();
-
-  if (layout == 2) {
-    if (FSpecOsaY) {
-      c.Font.Name = kSymbol;
-      c.TextOut(W / 2 + 5, 25, QStringLiteral("j"));
-      c.Font.Name = kSans;
-      c.TextOut(W / 2 + 15, 25, QStringLiteral("[°]"));
-    } else {
-      c.TextOut(W / 2 + 5, 25, Shown(FPopisY));
-    }
-  } else {
-    const QPoint at = YCaptionPlace();
-    c.TextOut(at.x(), at.y(), Shown(FPopisY));
-  }
-  // Never set back: from the second paint on every text is 10-point.
-  c.Font.SetSize(10);
-  const graf::TickLabels labels =
-      graf::AxisLabels(layout, W, H, FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
-  PaintLabels(layout, labels);
-
-  c.Font.Bold = true;
-  c.Font.SetSize(10);
-  c.TextOut(50, 2, Shown(FNazevGrafu));
-  c.Font.Bold = false;
-
   if (!FCarovyGraf) {
     c.Pen.Width = 2;
     const bool shown[3] = {ShowLine1, ShowLine2, ShowLine3};
@@ -180,8 +174,88 @@ void TGraf::Paint() {
       Line(c, {s.x, s.fromY}, {s.x, s.toY});
     }
   }
+
+  // The texts come after the data, so that no curve or stem runs over a
+  // letter: each where it hides nothing, else on its own box (PutText).
+  texts_.clear();
+  labelsDrawn_ = false;
+  c.Flush();
+  PaintTexts(layout);
   PaintLegend();
   --paintDepth_;
+}
+
+void TGraf::PaintTexts(int layout) {
+  Canvas& c = *GetCanvas();
+  const int W = width(), H = height();
+  PaintXCaption();
+  if (layout == 2) {
+    if (FSpecOsaY) {
+      c.Font.Name = kSymbol;
+      PutText(W / 2 + 5, 25, QStringLiteral("j"));
+      c.Font.Name = kSans;
+      PutText(W / 2 + 15, 25, QStringLiteral("[°]"));
+    } else {
+      PutText(W / 2 + 5, 25, Shown(FPopisY));
+    }
+  } else {
+    const QPoint at = YCaptionPlace();
+    PutText(at.x(), at.y(), Shown(FPopisY));
+  }
+  // Never set back: from the second paint on every text is 10-point.
+  c.Font.SetSize(10);
+  PaintTickLabels(layout, ShowsData());
+  c.Font.Bold = true;
+  c.Font.SetSize(10);
+  PutText(50, 2, Shown(FNazevGrafu));
+  c.Font.Bold = false;
+}
+
+void TGraf::PaintTickLabels(int layout, bool dataShown) {
+  // A chart without data has no values to label.
+  if (!dataShown) return;
+  const graf::TickLabels labels =
+      graf::AxisLabels(layout, width(), height(), FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
+  PaintLabels(layout, labels);
+  labelsDrawn_ = true;
+}
+
+bool TGraf::DataInkUnder(const QRect& box) {
+  Canvas& c = *GetCanvas();
+  if (!c.Target()) return false;
+  const QImage& image = *c.Target();
+  const qreal dpr = image.devicePixelRatio();
+  const QRect device = QRect(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
+                             QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
+                           .intersected(image.rect());
+  // Curves and stems are drawn aliased: their pixels are their colours.
+  QRgb colours[3];
+  int n = 0;
+  for (TColor colour : {FBarvaCary1, FBarvaCary2, FBarvaCary3}) {
+    const QRgb rgb = colour & 0xFFFFFFu;
+    if (rgb != (FBarvaPozadi & 0xFFFFFFu) && rgb != (clBlack & 0xFFFFFFu)) colours[n++] = rgb;
+  }
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = device.left(); x <= device.right(); ++x) {
+      const QRgb p = row[x] & 0xFFFFFFu;
+      for (int k = 0; k < n; ++k)
+        if (p == colours[k]) return true;
+    }
+  }
+  return false;
+}
+
+void TGraf::PutText(int x, int y, const QString& text, bool keep) {
+  Canvas& c = *GetCanvas();
+  if (!text.isEmpty()) {
+    // Where a curve or stem passes, the text stands on a box of the
+    // background a pixel wider all round, so that no letter touches data.
+    const QRect margin = QRect(QPoint(x, y), Measure(text)).adjusted(-1, -1, 1, 1);
+    if (DataInkUnder(margin)) c.FillRect(margin);
+  }
+  c.TextOut(x, y, text);
+  if (keep) texts_.push_back({QPoint(x, y), text, c.Font});
 }
 
 QRect TGraf::TitleBox() {
@@ -302,7 +376,7 @@ void TGraf::PaintXCaption() {
   }
   for (const Piece& p : pieces) {
     c.Font.Name = *p.face;
-    c.TextOut(at.x() + p.dx, at.y(), p.text);
+    PutText(at.x() + p.dx, at.y(), p.text);
   }
   c.Font.Name = kSans;
 }
@@ -375,7 +449,7 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
       for (int dy : {0, 2, 4})
         for (int dx : {0, -2, -4}) places.emplace_back(x + dx, l.at.y + dy);
       const QPoint at = FNeprekreslovat ? places.front() : LeastInkPlace(places, box);
-      c.TextOut(at.x(), at.y(), text);
+      PutText(at.x(), at.y(), text);
       continue;
     }
     c.Font.SetSize(chosen.points);
@@ -390,7 +464,7 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
       for (int left = x; left >= 42 && left >= x - 12; left -= 2) places.emplace_back(left, y);
       if (!places.empty()) at = LeastInkPlace(places, box);
     }
-    c.TextOut(at.x(), at.y(), text);
+    PutText(at.x(), at.y(), text);
   }
   c.Font.SetSize(10);
 }

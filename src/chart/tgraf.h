@@ -94,6 +94,10 @@ class TGraf : public Surface {
   const std::vector<LegendEntry>& Legenda() const { return FLegenda; }
   void NastavLegendu(std::vector<LegendEntry> entries);
 
+  // Whether the full paint draws data: a flagged curve, or a nonzero stem.
+  // Only then does it label its ticks.
+  bool ShowsData() const;
+
   // Draws curve 1 at once over whatever the chart shows (no background, axes
   // or labels), scaled from curve 1 alone; the animation calls it per tick.
   void KresliData();
@@ -125,6 +129,14 @@ class TGraf : public Surface {
   void SnapWidth();
   // Traces curve 0, 1 or 2 in its colour with the current pen width.
   void TraceCurve(int curve, std::int64_t fullScale);
+  // The captions, the tick labels (with data only) and the title.
+  void PaintTexts(int layout);
+  void PaintTickLabels(int layout, bool dataShown);
+  // Whether a curve's or stem's pixel lies inside the box.
+  bool DataInkUnder(const QRect& box);
+  // TextOut, on a box a pixel wider where data lies under it; kept (for
+  // KresliData to draw again) unless `keep` is false.
+  void PutText(int x, int y, const QString& text, bool keep = true);
   // The X caption by the right end of the X axis, where its box hides nothing.
   void PaintXCaption();
   // The tick labels, the Y labels fitted left of the Y axis.
@@ -146,6 +158,14 @@ class TGraf : public Surface {
   void PaintLegend();
 
   int paintDepth_ = 0;
+  // The texts of the last paint, where and in which font they stand.
+  struct PlacedText {
+    QPoint at;
+    QString text;
+    TFont font;
+  };
+  std::vector<PlacedText> texts_;
+  bool labelsDrawn_ = false;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;

@@ -194,6 +194,8 @@ void TForm10::ShowPosition() {
   chartTerms_ = n;
   Graf1->ShowLine1 = true;
   Graf1->ShowLine2 = true;
+  Graf1->Units.curveNames[0] = tr("aproximace (n = %1)").arg(n).toStdString();
+  Graf1->Units.curveNames[1] = tr("průběh signálu").toStdString();
   // The top grid line is labelled with the value the chart's full scale stands for.
   const std::int64_t fullScale =
       graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
@@ -202,13 +204,18 @@ void TForm10::ShowPosition() {
   Graf1->Repaint();
 }
 
+namespace {
+// The set-up names of the chooser and of the six waveforms, in picture order.
+const QStringList kWaveformNames = {"none", "sawtooth", "abs-sine", "trapezoid", "triangle", "rectangle", "pulse"};
+}  // namespace
+
 void TForm10::WriteSetup(SetupWriter& out) const {
-  out.Set(QStringLiteral("waveform"), Selection);
+  out.Set(QStringLiteral("waveform"), kWaveformNames.value(Selection));
   if (Selection != 0) out.SetBar(QStringLiteral("harmonics"), ScrollBar1, 1);
 }
 
 std::function<void()> TForm10::ReadSetup(const QString&, SetupReader& in) {
-  const int selection = in.Whole(QStringLiteral("waveform"), 0, 6);
+  const int selection = in.Choice(QStringLiteral("waveform"), kWaveformNames);
   const int n = selection != 0 ? in.BarPosition(QStringLiteral("harmonics"), ScrollBar1, 1) : 1;
   if (!in.Ok()) return {};
   return [this, selection, n] {

@@ -463,6 +463,71 @@ void TForm14::FormPaint() {
   }
 }
 
+namespace {
+// A stored float as the student typed it: 0.3, not 0.30000001192092896.
+double Typed(float v) { return QString::number(static_cast<double>(v), 'g', 7).toDouble(); }
+}  // namespace
+
+void TForm14::WriteSetup(SetupWriter& out) const {
+  const int n = N();
+  const int stage = Stage == 0 ? 0 : Stage <= n + 1 ? 1 : 2;
+  out.Set(QStringLiteral("stage"), stage);
+  if (stage == 0) {
+    out.SetField(QStringLiteral("count"), Edit4);
+    return;
+  }
+  out.Set(QStringLiteral("count"), n);
+  QJsonArray entered;
+  const int stored = stage == 2 ? n + 1 : Stage - 1;
+  for (int k = 0; k < stored; ++k)
+    entered.append(QJsonObject{{QStringLiteral("amplitude"), Typed(Signal.PhasorAmpl[k])},
+                               {QStringLiteral("phase"), Typed(Signal.PhasorPhaseDeg[k])}});
+  out.Set(QStringLiteral("components"), entered);
+  if (stage == 2) return;
+  out.SetField(QStringLiteral("amplitude"), Edit1);
+  out.SetField(QStringLiteral("phase"), Edit3);
+}
+
+std::function<void()> TForm14::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  QString count, amplitude, phase;
+  std::vector<std::pair<QString, QString>> entered;
+  if (stage == 0) {
+    count = in.FieldText(QStringLiteral("count"), Edit4);
+  } else {
+    const int n = in.Whole(QStringLiteral("count"), 1, kMaxPhasorComponents);
+    count = QString::number(n);
+    const int min = stage == 2 ? n + 1 : 0, max = stage == 2 ? n + 1 : n;
+    double magnitudes = 0.0;
+    for (SetupReader& item : in.Items(QStringLiteral("components"), min, max)) {
+      const QString a = item.FieldText(QStringLiteral("amplitude"), Edit1);
+      const QString p = item.FieldText(QStringLiteral("phase"), Edit3);
+      if (in.Ok()) magnitudes += std::fabs(StrToFloat(a.toStdString()));
+      entered.emplace_back(a, p);
+    }
+    if (in.Ok() && stage == 2 && !(magnitudes > 0.0))
+      in.Refuse(tr("Klíč „components“: všechny amplitudy jsou nulové, signál by byl nulový."));
+    if (stage == 1) {
+      amplitude = in.FieldText(QStringLiteral("amplitude"), Edit1);
+      phase = in.FieldText(QStringLiteral("phase"), Edit3);
+    }
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, count, entered, amplitude, phase] {
+    SetFieldText(Edit4, count);
+    if (stage == 0) return;
+    Button1Click();
+    for (const auto& [a, p] : entered) {
+      SetFieldText(Edit1, a);
+      SetFieldText(Edit3, p);
+      Button1Click();
+    }
+    if (stage == 2) return;
+    SetFieldText(Edit1, amplitude);
+    SetFieldText(Edit3, phase);
+  };
+}
+
 void TForm14::ResetExercise() {
   Stage = 0;
   Periods = 0;

@@ -52,6 +52,14 @@ class TForm14 : public ExerciseWindow {
   bool AmplExit() { return Edit1->ExitCheck(); }
   bool FiExit() { return Edit3->ExitCheck(); }
 
+ // Set-ups: the stage (0 the count, 1 the components, 2 ready to start),
+  // the count, the components entered (c0 first) and the fields' texts; a
+  // running animation is kept as ready to start.
+  QString SetupExercise() const override { return QStringLiteral("exponential-form"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+  bool AnimationRunning() const override { return Stage == N() + 3; }
+
  protected:
   void FormPaint() override;
   void FormClose() override;

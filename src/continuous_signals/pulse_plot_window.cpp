@@ -110,6 +110,43 @@ void TForm8::ApplyPick() {
   ShowCharts();
 }
 
+namespace {
+const QStringList kPulseNames = {"none", "rectangular-pulse", "rectangular-spectrum", "hf-pulse", "gauss-pulse"};
+
+// The set-up key of a bar's parameter: its symbol on the window.
+QString KeyOf(const PulseBar& map) {
+  using C = SamplePulseChoice;
+  if (map.field == &C::Amplitude) return QStringLiteral("U");
+  if (map.field == &C::PulseWidth) return QStringLiteral("tau");
+  if (map.field == &C::SpectrumWidth) return QStringLiteral("omega_m");
+  if (map.field == &C::CarrierOmega) return QStringLiteral("omega_0");
+  return QStringLiteral("a");
+}
+}  // namespace
+
+void TForm8::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("pulse"), kPulseNames.value(choice_.Selection));
+  for (int bar = 1; bar <= 3; ++bar)
+    if (const auto map = PulseBarFor(choice_.Selection, bar)) out.SetBar(KeyOf(*map), Bar(bar), map->factor, map->offset);
+}
+
+std::function<void()> TForm8::ReadSetup(const QString&, SetupReader& in) {
+  const int selection = in.Choice(QStringLiteral("pulse"), kPulseNames);
+  std::array<int, 3> positions{};
+  for (int bar = 1; bar <= 3; ++bar)
+    if (const auto map = PulseBarFor(selection, bar))
+      positions[bar - 1] = in.GridPosition(KeyOf(*map), 0, map->maxPosition, map->factor, map->offset);
+  if (!in.Ok()) return {};
+  return [this, selection, positions] {
+    if (selection == kNoPulse) return;
+    // As the chooser's pick and this window's opening do it.
+    PickPulse(choice_, selection);
+    ApplyPick();
+    for (int bar = 1; bar <= 3; ++bar)
+      if (positions[bar - 1] != 0) Bar(bar)->DragTo(positions[bar - 1]);
+  };
+}
+
 void TForm8::FormPaint() {
   Canvas& c = *GetCanvas();
   const SamplePulseChoice& p = choice_;

@@ -45,6 +45,11 @@ class TForm8 : public ExerciseWindow {
   void ScrollBar3Scroll(TScrollCode code, int scrollPos);
   void Button1Click();
 
+ // Set-ups: the pulse and the values of its bars (U, tau, omega_m, omega_0, a).
+  QString SetupExercise() const override { return QStringLiteral("sample-pulses"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

@@ -233,6 +233,20 @@ std::optional<PulseSettings> ShowSampleSignal(const SamplePulseChoice& choice, P
     default:
       return std::nullopt;
   }
+  // Each chart's full scale is the round value above its own highest sample
+  // (not a fixed top far above a small pulse or spectrum), with a thousand
+  // sample units under it, so that every sample stays within a pixel.
+  const auto fit = [&c](int chart, PulseAxis& axis, PulseChartData data) {
+    double highest = 0;
+    for (int i = 0; i < kPulseSamples; ++i)
+      highest = std::max(highest, std::fabs(PulseTrueValue(c, chart, i)));
+    constexpr std::int32_t kUnits = 1000;
+    axis.FullScale = kUnits;
+    axis.YPerSample = NiceCeiling(highest) / kUnits;
+    for (int i = 0; i < kPulseSamples; ++i) data[i] = Sample(PulseTrueValue(c, chart, i), axis.YPerSample);
+  };
+  fit(1, scales.Graf1, graf1);
+  fit(2, scales.Graf2, graf2);
   PulseSettings settings{kSettings[c.Selection - 1][0], kSettings[c.Selection - 1][1]};
   for (auto [chart, axis] : {std::pair{&settings.Graf1, scales.Graf1},
                              std::pair{&settings.Graf2, scales.Graf2}}) {

@@ -1,4 +1,5 @@
 #include "trig_form_window.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -479,6 +480,10 @@ void TForm5::ShowResult() {
   };
   SetScales(Graf3, spectra.Amplitude, lineValue(spectra.AmplitudeValue));
   SetScales(Graf4, spectra.Phase, lineValue(spectra.PhaseValue));
+  // The lines are the spectrum's data, each at its own angular frequency.
+  for (TGraf* g : {Graf3, Graf4})
+    for (const TTrigSpectraResult::Line& line : spectra.Lines)
+      g->Units.points.push_back({line.Index, line.Omega});
   for (TGraf* g : {Graf3, Graf4}) {
     g->ShowLine1 = true;
     g->Repaint();
@@ -579,6 +584,97 @@ void TForm5::ResetAll() {
   // Only ever on the way to closing: the hidden window paints whole when it
   // is shown again, so painting the page now would be lost work.
   Invalidate();
+}
+
+namespace {
+
+// A component's three values as its bars show them.
+QJsonObject ComponentJson(const TTrigComponent& c) {
+  return {{QStringLiteral("C"), c.Amplitude}, {QStringLiteral("omega"), c.Omega}, {QStringLiteral("phi"), c.PhaseDeg}};
+}
+
+// Rounded as the window shows them: 2.5, not 2.5000000000000004.
+TTrigComponent Shown(const TTrigComponent& c) {
+  auto round = [](double v, double step) { return std::round(v / step) * step; };
+  return {round(c.Amplitude, 0.1), round(c.Omega, 0.1), round(c.PhaseDeg, 5.0)};
+}
+
+struct EntryPositions {
+  int amplitude = 100, omega = 0, phase = 0;
+};
+
+// The bar positions of a component; the amplitude bar gives 0.1 at 100 and
+// 101 and never 0.
+EntryPositions ReadComponent(SetupReader& in) {
+  EntryPositions p;
+  p.amplitude = in.GridPosition(QStringLiteral("C"), 0, 200, 0.1, -10.0);
+  if (in.Ok() && p.amplitude == 100)
+    in.Refuse(QCoreApplication::translate("orvel::TForm5", "Klíč „C“: amplituda 0 se nastavit nedá (nejmenší je 0.1)."));
+  if (p.amplitude == 101) p.amplitude = 100;
+  p.omega = in.GridPosition(QStringLiteral("omega"), 0, 99, 0.1, 0.1);
+  p.phase = in.GridPosition(QStringLiteral("phi"), 0, 36, 5.0);
+  return p;
+}
+
+}  // namespace
+
+void TForm5::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  out.Set(QStringLiteral("sin"), model_.SineCount);
+  out.Set(QStringLiteral("cos"), model_.CosineCount);
+  out.Set(QStringLiteral("c0"), model_.DcLevel);
+  if (Stage == 0) return;
+  QJsonArray entered;
+  const int stored = Stage == 2 ? model_.ComponentCount() : ComponentNo - 1;
+  for (int n = 1; n <= stored; ++n) entered.append(ComponentJson(Shown(model_.Slots[model_.SlotOf(n)])));
+  out.Set(QStringLiteral("components"), entered);
+  if (Stage == 2) return;
+  out.Set(QStringLiteral("current"), ComponentJson(Shown(Current)));
+  // "Vykreslit" hides the entry bars until "Znovu".
+  out.Set(QStringLiteral("drawn"), ScrollBar4->isHidden());
+}
+
+std::function<void()> TForm5::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  const int sines = in.BarPosition(QStringLiteral("sin"), ScrollBar1, 1);
+  const int cosines = in.BarPosition(QStringLiteral("cos"), ScrollBar2, 1);
+  const int dc = in.BarPosition(QStringLiteral("c0"), ScrollBar3, 1);
+  const int count = sines + cosines;
+  std::vector<EntryPositions> entered;
+  EntryPositions current;
+  bool drawn = false;
+  if (stage > 0) {
+    if (in.Ok() && (count < 1 || count > kTrigMaxComponents))
+      in.Refuse(tr("Klíče „sin“ a „cos“: složek musí být 1 až %1.").arg(kTrigMaxComponents));
+    const int min = stage == 2 ? count : 0, max = stage == 2 ? count : count - 1;
+    for (SetupReader& item : in.Items(QStringLiteral("components"), min, std::max(min, max)))
+      entered.push_back(ReadComponent(item));
+    if (stage == 1) {
+      SetupReader c = in.Object(QStringLiteral("current"));
+      if (in.Ok()) current = ReadComponent(c);
+      drawn = in.Flag(QStringLiteral("drawn"));
+    }
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, sines, cosines, dc, entered, current, drawn] {
+    ScrollBar1->DragTo(sines);
+    ScrollBar2->DragTo(cosines);
+    ScrollBar3->DragTo(dc);
+    if (stage == 0) return;
+    Button1Click();
+    auto enter = [this](const EntryPositions& p) {
+      ScrollBar4->DragTo(p.amplitude);
+      ScrollBar5->DragTo(p.omega);
+      ScrollBar6->DragTo(p.phase);
+    };
+    for (const EntryPositions& p : entered) {
+      enter(p);
+      Button1Click();
+    }
+    if (stage == 2) return;
+    enter(current);
+    if (drawn) Button4Click();
+  };
 }
 
 void TForm5::Button2Click() {

@@ -51,6 +51,12 @@ class TForm5 : public ExerciseWindow {
   void ScrollBar5Scroll(TScrollCode code, int scrollPos);
   void ScrollBar6Scroll(TScrollCode code, int scrollPos);
 
+ // Set-ups: the stage, the counts, the components entered (amplitude C,
+  // omega, phase in degrees), the one being entered and whether it is drawn.
+  QString SetupExercise() const override { return QStringLiteral("trigonometric-form"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   // The theory page (stage 0) and the prompts of the component entry (stage 1).
   void FormPaint() override;

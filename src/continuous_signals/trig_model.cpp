@@ -174,6 +174,9 @@ TTrigSpectraResult TTrigSignal::Spectra(TTrigLines amplitude, TTrigLines phase) 
     r.PhaseValue[kTrigLineCentre - l.Offset] = -l.PhaseDeg;
     r.PhaseValue[kTrigLineCentre + l.Offset] = l.PhaseDeg;
   }
+  for (int i = count - 1; i >= 0; --i) r.Lines.push_back({kTrigLineCentre - lines[i].Offset, -lines[i].Omega});
+  r.Lines.push_back({kTrigLineCentre, 0.0});
+  for (int i = 0; i < count; ++i) r.Lines.push_back({kTrigLineCentre + lines[i].Offset, lines[i].Omega});
   // With nothing to show the amplitude axis spans 1 and the phase axis 180 degrees.
   r.Amplitude = FullScaleFor(top, 1.0);
   r.Phase = FullScaleFor(pmax, 180.0);

@@ -6,6 +6,7 @@
 // with what one unit of a sample and each index stand for.
 // No Qt; nothing is allocated.
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <span>
 
@@ -73,6 +74,13 @@ struct TTrigSpectraResult {
   // The value each index stands for (0 where no line stands).
   std::array<double, kTrigLines> AmplitudeValue{};
   std::array<double, kTrigLines> PhaseValue{};
+  // The spectrum's lines, from -omega up through the DC line to +omega: the
+  // index each stands at and its angular frequency.
+  struct Line {
+    int Index;
+    double Omega;
+  };
+  std::vector<Line> Lines;
 };
 
 class TTrigSignal {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "graf_geometry.h"
 #include "numeric.h"
 #include "translation_marks.h"
 
@@ -86,8 +87,13 @@ double SettledSpan(const Response& y, double final, double reference) {
 // temperatures and deflections at or above 0 the truncation of old): the
 // chart's row, cut toward the top, then lies within a pixel of the value on
 // both sides of the axis.
+//
+// A sample is never 0, which the chart leaves out as not yet shown: a value
+// in [0, 1) units lies on the axis as one in [-1, 0) does, so that a tail
+// around zero is one line along the axis, not dashes.
 std::int32_t Sample(double perUnit, double value) {
-  return Trunc(std::floor(perUnit * value));
+  const std::int32_t sample = Trunc(std::floor(perUnit * value));
+  return sample == 0 ? -1 : sample;
 }
 
 double Nan() {
@@ -343,6 +349,8 @@ RunChartSettings ContinuousModel::WriteScaled(const char* title, const char* cap
     data_[kCurve2 + r] = sample;
     full = std::max(full, std::abs(std::int64_t{sample}));
   }
+  // The top line a round number over the largest value: round ticks.
+  full = std::max<std::int64_t>(full, std::llround(graf::NiceFullScale(double(full) / perUnit) * perUnit));
   RunChartSettings s;
   s.NazevGrafu = title;
   s.PopisX = kTimeCaption;

@@ -224,6 +224,37 @@ void TForm11::Button2Click() {
   Repaint();
 }
 
+namespace {
+QString CoefficientKey(int k) { return QStringLiteral("a%1").arg(k); }
+}  // namespace
+
+QString TForm11::SetupExercise() const {
+  return Mode == 1 ? QStringLiteral("routh-schur") : Mode == 2 ? QStringLiteral("jury") : QString();
+}
+
+void TForm11::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  out.Set(QStringLiteral("n"), FDegree);
+  if (Stage == 0) return;
+  for (int k = FDegree; k >= 0; --k) out.SetField(CoefficientKey(k), FieldOfPower(k));
+}
+
+std::function<void()> TForm11::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  const int n = in.BarPosition(QStringLiteral("n"), ScrollBar1, 1);
+  std::array<QString, 11> texts;
+  if (stage > 0)
+    for (int k = n; k >= 0; --k) texts[k] = in.FieldText(CoefficientKey(k), FieldOfPower(k));
+  if (!in.Ok()) return {};
+  return [this, stage, n, texts] {
+    ScrollBar1->DragTo(n);
+    if (stage == 0) return;
+    Button1Click();
+    for (int k = n; k >= 0; --k) SetFieldText(FieldOfPower(k), texts[k]);
+    if (stage == 2) Button1Click();
+  };
+}
+
 void TForm11::FormClose() {
   SetFieldsEnabled(true);
   ResetFields();

@@ -57,6 +57,11 @@ class TForm11 : public ExerciseWindow {
   void Button1Click();
   void Button2Click();
 
+ // Set-ups: the stage, the degree n and the coefficients a0..an as typed.
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

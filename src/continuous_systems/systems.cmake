@@ -2,7 +2,7 @@
 add_library(orvel_continuous_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/continuous_model.cpp)
 target_include_directories(orvel_continuous_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvel_continuous_model PUBLIC orvel_core)
+target_link_libraries(orvel_continuous_model PUBLIC orvel_core orvel_chart_model)
 
 add_library(orvel_continuous_systems STATIC
   ${CMAKE_CURRENT_LIST_DIR}/systems_window.cpp ${CMAKE_CURRENT_LIST_DIR}/systems_gallery.cpp)

@@ -12,6 +12,15 @@
 namespace orvel {
 namespace {
 
+// The damping case of a sample response (1 to 3), as its legend names it.
+QString DampingCaseName(int dampingCase) {
+  switch (dampingCase) {
+    case 1: return TForm2::tr("přetlumený");
+    case 2: return TForm2::tr("kriticky tlumený");
+    default: return TForm2::tr("podtlumený");
+  }
+}
+
 const char* const kCaptions[4] = {
     QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Hydraulický systém"),
     QT_TRANSLATE_NOOP("orvel::ExerciseWindow", "Spojité systémy 1. řádu – Tepelný systém"),
@@ -227,6 +236,7 @@ void TForm2::SetUnits(double valuePerSample, double timeStep) {
 
 void TForm2::ApplyRunSettings(const RunChartSettings& s) {
   SetUnits(s.ValuePerSample, s.TimeStep);
+  for (std::string& name : Graf1->Units.curveNames) name.clear();
   Graf1->NastavNazevGrafu(QString::fromUtf8(s.NazevGrafu));
   Graf1->NastavPopisX(QString::fromUtf8(s.PopisX));
   Graf1->NastavPopisY(QString::fromUtf8(s.PopisY));
@@ -320,6 +330,11 @@ void TForm2::SetSampleControlsEnabled(bool enabled) {
 
 void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
   SetUnits(s.ValuePerSample, s.TimeStep);
+  // An export names each sample response by its damping.
+  for (int c = 0; c < 3; ++c)
+    Graf1->Units.curveNames[c] = tr("%1 – %2")
+                                     .arg(Graf1->YAxisName(), DampingCaseName(SampleResponse(c).dampingCase))
+                                     .toStdString();
   if (s.YMaxChange) Graf1->NastavYMaxChange(*s.YMaxChange);
   Graf1->ShowLine1 = s.ShowLines;
   Graf1->ShowLine2 = s.ShowLines;
@@ -335,7 +350,7 @@ void TForm2::ShowSampleTexts() {
   Graf1->NastavNazevGrafu(QString::fromUtf8(
       QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodové charakteristiky 2. řádu – vzorové průběhy")));
   const TColor colours[3] = {Graf1->BarvaCary1(), Graf1->BarvaCary2(), Graf1->BarvaCary3()};
-  const QString cases[3] = {tr("přetlumený"), tr("kriticky tlumený"), tr("podtlumený")};
+  const QString cases[3] = {DampingCaseName(1), DampingCaseName(2), DampingCaseName(3)};
   // Three significant digits: 3.16, 1, 0.354, 0.1.
   const auto number = [](double v) {
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);
@@ -385,6 +400,55 @@ void TForm2::RetranslateUi() {
   ComboBox1->setItemText(0, tr(kStep));
   ComboBox1->setItemText(1, tr(kImpulse));
   if (chosen < 0) ComboBox1->setEditText(tr(kStep));
+}
+
+namespace {
+const char* const kExercises[4] = {"hydraulic-system", "thermal-system", "mechanical-system-1", "mechanical-system-2"};
+// The set-up key of each bar's parameter, as the window names it.
+const char* const kBarKeys[4][4] = {
+    {"y0", "S", "R", "q1"}, {"m", "Theta0", "P", "k"}, {"D", "B", nullptr, nullptr}, {"D", "B", nullptr, "m"}};
+}  // namespace
+
+QString TForm2::SetupExercise() const {
+  return Mode >= 1 && Mode <= 4 ? QString::fromLatin1(kExercises[Mode - 1]) : QString();
+}
+
+void TForm2::WriteSetup(SetupWriter& out) const {
+  for (int bar = 1; bar <= 4; ++bar)
+    if (const auto map = ParameterFor(Mode, bar)) out.SetBar(QString::fromLatin1(kBarKeys[Mode - 1][bar - 1]), Bar(bar), map->a, map->b);
+  if (Mode == 3 || Mode == 4)
+    out.Set(QStringLiteral("excitation"),
+            ExcitationFromIndex(ComboBox1->currentIndex()) == Excitation::Impulse ? QStringLiteral("impulse") : QStringLiteral("step"));
+  out.Set(QStringLiteral("run"), model_.FRunning && model_.Finished() ? QStringLiteral("finished") : QStringLiteral("none"));
+  if (Mode == 4) out.Set(QStringLiteral("samples"), model_.FSamplesShown != 0);
+}
+
+std::function<void()> TForm2::ReadSetup(const QString& exercise, SetupReader& in) {
+  int mode = 0;
+  for (int m = 1; m <= 4; ++m)
+    if (exercise == QLatin1String(kExercises[m - 1])) mode = m;
+  if (mode == 0) return {};
+  std::array<int, 4> positions{};
+  for (int bar = 1; bar <= 4; ++bar)
+    if (const auto map = ParameterFor(mode, bar))
+      positions[bar - 1] = in.GridPosition(QString::fromLatin1(kBarKeys[mode - 1][bar - 1]), 0, map->maxPosition, map->a, map->b);
+  const bool impulse = (mode == 3 || mode == 4) && in.Choice(QStringLiteral("excitation"), {"step", "impulse"}) == 1;
+  const bool finished = in.Choice(QStringLiteral("run"), {"none", "finished"}) == 1;
+  const bool samples = mode == 4 && in.Flag(QStringLiteral("samples"));
+  if (!in.Ok()) return {};
+  return [this, mode, positions, impulse, finished, samples] {
+    // Sample responses outlive a closing: a set-up starts without them.
+    RemoveSamples();
+    for (int bar = 1; bar <= 4; ++bar)
+      if (ParameterFor(mode, bar)) Bar(bar)->DragTo(positions[bar - 1]);
+    if (impulse) ComboBox1->setCurrentIndex(1);
+    if (finished) {
+      Button1Click();
+      Timer1->stop();
+      while (!model_.Finished()) Timer1Timer();
+    }
+    if (samples) Button3Click();
+  };
 }
 
 void TForm2::FormClose() {

@@ -57,6 +57,13 @@ class TForm2 : public ExerciseWindow {
   void Button3Click();
   void Timer1Timer();
 
+ // Set-ups: the mode, every bar's parameter, the excitation, a finished run
+  // and the sample responses; a run under way is kept as not started.
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+  bool AnimationRunning() const override { return model_.FRunning && !model_.Finished(); }
+
  protected:
   void RetranslateUi() override;
   void FormPaint() override;

@@ -160,16 +160,59 @@ void TForm9::ApplyMode() {
   Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
 }
 
-void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue) {
+void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
+                          const QString& xName, const QString& name) {
   const int plot = PlotWidth(g);
   g->Units.yPerSample[0] = 1.0 / unitsPerValue;
   g->Units.x0 = 0.0;
   g->Units.dx = static_cast<double>(kDftAxis) / plot;
+  // The N lines are the data: each at its n or m, whatever index draws it.
+  g->Units.points.clear();
+  for (int m = 0; m < Count(); ++m)
+    g->Units.points.push_back({DftLineIndex(m, plot), static_cast<double>(m)});
+  g->Units.xName = xName.toStdString();
+  g->Units.curveNames[0] = name.toStdString();
   g->Units.trueValue = [values, plot](int curve, int i) {
     return curve == 0 ? DftLineValueAt(values, plot, i) : std::numeric_limits<double>::quiet_NaN();
   };
   // The axis spans the ten lines over the plot width.
   g->NastavMeritkoX(static_cast<float>(plot * g->Units.dx));
+}
+
+namespace {
+// A value bar's position p shows the sample 0.1 p - 10.
+constexpr double kSampleStep = 0.1;
+constexpr double kSampleOffset = -10.0;
+QString SampleKey(int k) { return QStringLiteral("f(%1)").arg(k); }
+}  // namespace
+
+QString TForm9::SetupExercise() const {
+  return Mode == 1 ? QStringLiteral("discrete-fourier-series") : Mode == 2 ? QStringLiteral("dft") : QString();
+}
+
+void TForm9::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  out.Set(QStringLiteral("N"), Count());
+  if (Stage == 0) return;
+  for (int k = 0; k < Count(); ++k) out.SetBar(SampleKey(k), ValueBar(k), kSampleStep, kSampleOffset);
+}
+
+std::function<void()> TForm9::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  const int n = in.BarPosition(QStringLiteral("N"), ScrollBar1, 1);
+  std::array<int, kDftMaxSamples> positions{};
+  if (stage > 0) {
+    if (in.Ok() && n == 0) in.Refuse(tr("Klíč „N“: hodnoty vzorků se zadávají až pro N od 1."));
+    for (int k = 0; k < n; ++k) positions[k] = in.BarPosition(SampleKey(k), ValueBar(k), kSampleStep, kSampleOffset);
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, n, positions] {
+    ScrollBar1->DragTo(n);
+    if (stage == 0) return;
+    Button1Click();
+    for (int k = 0; k < n; ++k) ValueBar(k)->DragTo(positions[k]);
+    if (stage == 2) Button1Click();
+  };
 }
 
 void TForm9::showEvent(QShowEvent* e) {
@@ -225,9 +268,12 @@ void TForm9::Button1Click() {
     Graf1->NastavYMaxChange(DftScaleFor(Samples).YMaxChange);
     Graf2->NastavYMaxChange(DftScaleFor(Spectrum.Amplitudes).YMaxChange);
     // Every chart's top label is its full scale in its own units.
-    DeclareLines(Graf1, Samples, kDftUnits);
-    DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits);
-    DeclareLines(Graf3, Spectrum.Phases, 1.0);
+    const bool transform = Mode == 2;
+    DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("n"), QStringLiteral("f(n)"));
+    DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits, QStringLiteral("m"),
+                 transform ? QStringLiteral("|X(m)|") : QStringLiteral("|c(m)|"));
+    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"),
+                 transform ? tr("arg X(m) [°]") : tr("arg c(m) [°]"));
     for (TGraf* g : charts_)
       g->NastavMeritkoY(static_cast<float>(g->YMaxChange() * g->Units.yPerSample[0]));
     ApplyMode();

@@ -55,6 +55,11 @@ class TForm9 : public ExerciseWindow {
   void Button1Click();
   void Button2Click();
 
+ // Set-ups: the stage, N and the values f(0)..f(N-1).
+  QString SetupExercise() const override;
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;
@@ -71,7 +76,8 @@ class TForm9 : public ExerciseWindow {
   void ApplyMode();
   // Declares the chart's ten lines (values in units of `unitsPerValue` Data
   // units) and labels its X axis with the span of the ten lines.
-  void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue);
+  void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
+                    const QString& xName, const QString& name);
 
   std::array<ScrollBar*, kDftMaxSamples> valueBars_{};
   std::array<TGraf*, 3> charts_{};

@@ -40,6 +40,28 @@ TForm13::TForm13(QWidget* parent)
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
 }
 
+namespace {
+const QStringList kSignalNames = {"none", "linear-rising", "linear-falling", "exp-rising", "exp-falling"};
+}  // namespace
+
+void TForm13::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("signal"), Stage ? kSignalNames.value(Selection) : QStringLiteral("none"));
+  if (Stage) out.SetBar(QStringLiteral("Ts"), ScrollBar1, 0.1, 0.1);
+}
+
+std::function<void()> TForm13::ReadSetup(const QString&, SetupReader& in) {
+  const int selection = in.Choice(QStringLiteral("signal"), kSignalNames);
+  const int sampling = selection != kNoNonPeriodic ? in.BarPosition(QStringLiteral("Ts"), ScrollBar1, 0.1, 0.1) : 0;
+  if (!in.Ok()) return {};
+  return [this, selection, sampling] {
+    // Closing keeps this window's view: a set-up starts from the overview.
+    if (Stage) ResetSampling();
+    if (selection == kNoNonPeriodic) return;
+    ChooseSignal(selection);
+    ScrollBar1->DragTo(sampling);
+  };
+}
+
 void TForm13::ShowSampling() {
   ShowChartSet(true);
   ScrollBar1->show();

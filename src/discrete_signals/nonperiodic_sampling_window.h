@@ -36,6 +36,11 @@ class TForm13 : public SamplingWindow {
   // Samples the chosen signal into Graf5 and repaints it.
   void SampleSignal();
 
+ // Set-ups: the signal ("none" for the overview) and the sampling period.
+  QString SetupExercise() const override { return QStringLiteral("nonperiodic-sampling"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
 

@@ -51,6 +51,34 @@ TForm7::TForm7(QWidget* parent)
   ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
 }
 
+namespace {
+// By Selection: 3 and 4 are no signal of this window.
+const QStringList kSignalNames = {"none", "sine", "cosine", "", "", "rectangle", "sawtooth"};
+}  // namespace
+
+void TForm7::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("signal"), Stage == 0 ? QStringLiteral("none") : kSignalNames.value(Selection));
+  if (Stage == 0) return;
+  out.SetBar(QStringLiteral("T"), ScrollBar2, 0.1, 0.1);
+  out.SetBar(QStringLiteral("Ts"), ScrollBar3, 0.1, 0.1);
+}
+
+std::function<void()> TForm7::ReadSetup(const QString&, SetupReader& in) {
+  const int selection = in.Choice(QStringLiteral("signal"), kSignalNames);
+  int period = 0, sampling = 0;
+  if (selection != kNoPeriodic) {
+    period = in.BarPosition(QStringLiteral("T"), ScrollBar2, 0.1, 0.1);
+    sampling = in.BarPosition(QStringLiteral("Ts"), ScrollBar3, 0.1, 0.1);
+  }
+  if (!in.Ok()) return {};
+  return [this, selection, period, sampling] {
+    if (selection == kNoPeriodic) return;
+    ChooseSignal(selection);
+    ScrollBar2->DragTo(period);
+    ScrollBar3->DragTo(sampling);
+  };
+}
+
 void TForm7::RestoreStartPeriods() {
   SignalPeriod = PeriodFromPosition(kStartPeriodPosition);
   SamplingPeriod = PeriodFromPosition(kStartSamplingPosition);

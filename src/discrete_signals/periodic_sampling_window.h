@@ -40,6 +40,11 @@ class TForm7 : public SamplingWindow {
   // Samples the chosen signal into Graf7 and repaints it.
   void SampleSignal();
 
+ // Set-ups: the signal ("none" for the overview), T and the sampling period.
+  QString SetupExercise() const override { return QStringLiteral("periodic-sampling"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

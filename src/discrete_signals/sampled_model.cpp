@@ -39,6 +39,7 @@ SampledStems NoStems(SampleBuffer data) {
   ClearDrawnSamples(data);
   SampledStems none;
   none.Value.fill(std::numeric_limits<double>::quiet_NaN());
+  none.Time.fill(std::numeric_limits<double>::quiet_NaN());
   return none;
 }
 

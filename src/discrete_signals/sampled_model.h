@@ -31,6 +31,8 @@ struct SampledStems {
   // The signal's value (in its own units) at the time of the stem that stands
   // at each index; NaN where no stem stands.
   std::array<double, kSampledLastIndex + 1> Value{};
+  // The sampling time k · Ts of that stem, in seconds; NaN where none stands.
+  std::array<double, kSampledLastIndex + 1> Time{};
   int Count = 0;
   // The time that one index stands for, in seconds.
   double SecondsPerIndex = 0.0;
@@ -150,6 +152,7 @@ SampledStems WriteStems(SampleBuffer data, double secondsPerIndex, double sampli
     const double v = value(k, t);
     if (std::isnan(s.Value[i])) ++s.Count;
     s.Value[i] = v;
+    s.Time[i] = t;
     data[i] = ToUnits(v, unitsPerValue);
   }
   return s;

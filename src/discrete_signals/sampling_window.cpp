@@ -1,5 +1,7 @@
 #include "sampling_window.h"
 
+#include <cmath>
+
 #include <limits>
 
 #include "graf_geometry.h"
@@ -117,6 +119,10 @@ void SamplingWindow::ShowStems(const SampledStems& stems, double unitsPerValue) 
     return curve == 0 && i >= 0 && i <= kSampledLastIndex ? values[i]
                                                           : std::numeric_limits<double>::quiet_NaN();
   };
+  // The samples are the data: each at its sampling time k · Ts.
+  g->Units.points.clear();
+  for (int i = 0; i <= kSampledLastIndex; ++i)
+    if (!std::isnan(stems.Value[i])) g->Units.points.push_back({i, stems.Time[i]});
   // Stems stand at x = 40 + i: the X axis spans W - 80 indices.
   g->NastavMeritkoX(static_cast<float>((graf::SnapWidth(g->width()) - 80) * stems.SecondsPerIndex));
   g->ShowLine1 = true;

@@ -1,5 +1,7 @@
 #include "difference_window.h"
 
+#include <algorithm>
+
 #include "colors.h"
 #include "fonts.h"
 #include "graf_geometry.h"
@@ -310,6 +312,12 @@ void TForm4::ShowResult() {
   ClearDifferenceCurve(Graf1->Data);
   WriteDifferenceCurve(run, Graf1->Data);
   Graf1->Units = DifferenceChartUnits(&run);
+  // The columns of an export, by what each model counts.
+  Graf1->Units.xName = (Mode == 3 ? tr("týden") : tr("rok")).toStdString();
+  Graf1->Units.curveNames[0] = (Mode == 1   ? tr("stav účtu [Kč]")
+                                : Mode == 2 ? tr("počet obyvatel")
+                                            : tr("stav skladu [ks]"))
+                                   .toStdString();
   Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavMeritkoY(run.MeritkoY);
   Graf1->NastavYMaxChange(run.YMaxChange);
@@ -370,11 +378,16 @@ void TForm4::RetranslateUi() {
 
 void TForm4::PaintLegend() {
   Canvas& c = *GetCanvas();
+  // The meanings stand in one column right of the widest symbol (its unit
+  // is longer in English), at 125 where the symbols leave room.
+  int meanings = 125;
+  for (int i = 0; i < kLegendRows && kLegend[Mode - 1][i].symbol; ++i)
+    meanings = std::max(meanings, 50 + c.TextWidth(tr(kLegend[Mode - 1][i].symbol) + QLatin1Char(' ')));
   for (int i = 0; i < kLegendRows; ++i) {
     const LegendRow& row = kLegend[Mode - 1][i];
     if (!row.symbol) break;
     c.TextOut(50, 180 + 25 * i, tr(row.symbol));
-    c.TextOut(125, 180 + 25 * i, tr(row.meaning));
+    c.TextOut(meanings, 180 + 25 * i, tr(row.meaning));
   }
 }
 

@@ -418,6 +418,76 @@ bool TForm3::StepBack() {
   return stage == 0;
 }
 
+namespace {
+QString NumeratorKey(int i) { return QStringLiteral("a%1").arg(i); }
+QString DenominatorKey(int i) { return QStringLiteral("b%1").arg(i); }
+}  // namespace
+
+void TForm3::WriteSetup(SetupWriter& out) const {
+  out.Set(QStringLiteral("stage"), Stage);
+  out.Set(QStringLiteral("n"), NumeratorDegree);
+  out.Set(QStringLiteral("m"), DenominatorDegree);
+  if (Stage == 0) {
+    out.Set(QStringLiteral("degree_error"), DegreeErrorShown);
+    return;
+  }
+  for (int i = NumeratorDegree; i >= 0; --i) out.SetField(NumeratorKey(i), NumeratorField(i));
+  for (int j = DenominatorDegree; j >= 0; --j) out.SetField(DenominatorKey(j), DenominatorField(j));
+  if (Stage == 2) out.SetBar(QStringLiteral("t"), ScrollBar3, 1);
+}
+
+std::function<void()> TForm3::ReadSetup(const QString&, SetupReader& in) {
+  const int stage = in.Whole(QStringLiteral("stage"), 0, 2);
+  const int n = in.BarPosition(QStringLiteral("n"), ScrollBar1, 1);
+  const int m = in.BarPosition(QStringLiteral("m"), ScrollBar2, 1);
+  bool degreeError = false;
+  std::array<QString, 6> numerator, denominator;
+  int terms = 0;
+  if (stage == 0) {
+    degreeError = in.Flag(QStringLiteral("degree_error"));
+    // The refusal puts both bars back to 0.
+    if (in.Ok() && degreeError && (n != 0 || m != 0))
+      in.Refuse(tr("Klíč „degree_error“: po odmítnutých stupních stojí n i m na 0."));
+  } else {
+    if (in.Ok() && n > m) in.Refuse(tr("Klíče „n“ a „m“: stupeň čitatele n nesmí být větší než stupeň jmenovatele m."));
+    for (int i = n; i >= 0; --i) numerator[i] = in.FieldText(NumeratorKey(i), NumeratorField(i));
+    for (int j = m; j >= 0; --j) denominator[j] = in.FieldText(DenominatorKey(j), DenominatorField(j));
+  }
+  if (stage == 2) {
+    terms = in.BarPosition(QStringLiteral("t"), ScrollBar3, 1);
+    // The result must be one the division gives, not a refusal.
+    PolynomialDivision trial;
+    for (int i = 0; in.Ok() && i <= n; ++i) trial.Numerator[i] = static_cast<float>(StrToFloat(numerator[i].toStdString()));
+    for (int j = 0; in.Ok() && j <= m; ++j) trial.Denominator[j] = static_cast<float>(StrToFloat(denominator[j].toStdString()));
+    if (in.Ok() && (trial.Numerator[n] == 0.0f || trial.Denominator[m] == 0.0f || trial.Divide(n, m) != DivisionStatus::Ok))
+      in.Refuse(tr("Klíč „stage“: z těchto koeficientů řadu nelze spočítat (nejvyšší koeficienty musí být nenulové); "
+                   "uložte stage 1."));
+  }
+  if (!in.Ok()) return {};
+  return [this, stage, n, m, degreeError, numerator, denominator, terms] {
+    // Closing steps back only once: a set-up starts from the degrees at 0.
+    while (!StepBack()) {
+    }
+    if (degreeError) {
+      // The refusal as the student gets it: a numerator above the denominator.
+      ScrollBar1->DragTo(1);
+      ScrollBar2->DragTo(0);
+      Button1Click();
+      return;
+    }
+    ScrollBar1->DragTo(n);
+    ScrollBar2->DragTo(m);
+    if (stage == 0) return;
+    Button1Click();
+    for (int i = n; i >= 0; --i) SetFieldText(NumeratorField(i), numerator[i]);
+    for (int j = m; j >= 0; --j) SetFieldText(DenominatorField(j), denominator[j]);
+    if (stage == 1) return;
+    Button1Click();
+    FinishDivision();
+    ScrollBar3->DragTo(terms);
+  };
+}
+
 void TForm3::Button2Click() {
   if (StepBack()) Close();
 }

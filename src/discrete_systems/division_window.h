@@ -75,6 +75,12 @@ class TForm3 : public ExerciseWindow {
 
   QTimer* StepTimer;  // the 1 ms pause before each division step
 
+ // Set-ups: the stage, the degrees n and m (or a refused pair), the
+  // coefficients a0..an and b0..bm as typed, and the plotted terms t.
+  QString SetupExercise() const override { return QStringLiteral("polynomial-division"); }
+  void WriteSetup(SetupWriter& out) const override;
+  std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
+
  protected:
   void FormPaint() override;
   void FormClose() override;

@@ -54,13 +54,15 @@ inline float ScaleStems(std::span<const double> values, std::span<std::int32_t> 
 
 // What a stem chart's curve 1 stands for: values[k] at index indices[k], in
 // units of `unit` per sample, and nothing elsewhere; the abscissa of index i
-// is i · dx.
+// is i · dx, and stem k is the model's point k (a week, a year, a term).
 inline graf::ChartUnits StemChartUnits(double dx, double unit, std::vector<int> indices,
                                        std::vector<double> values) {
   graf::ChartUnits units;
   units.x0 = 0.0;
   units.dx = dx;
   units.yPerSample[0] = unit;
+  for (std::size_t k = 0; k < indices.size() && k < values.size(); ++k)
+    units.points.push_back({indices[k], static_cast<double>(k)});
   const double nan = std::nan("");
   units.trueValue = [indices = std::move(indices), values = std::move(values), nan](int curve,
                                                                                      int index) {

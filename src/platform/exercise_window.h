@@ -90,6 +90,8 @@ class ExerciseWindow : public QDialog {
   // for that exercise, into that state; otherwise nothing (the reader holds
   // the problem) and nothing has changed.
   virtual std::function<void()> ReadSetup(const QString& /*exercise*/, SetupReader& /*in*/) { return {}; }
+  // An animation runs (or stands mid-run): a set-up keeps it as not started.
+  virtual bool AnimationRunning() const { return false; }
   // Ctrl+S and "Uložit nastavení…": asks for a file name and saves the set-up
   // there; a failure is said in a box. Returns whether a file was written.
   bool SaveSetup();

@@ -110,6 +110,21 @@ bool SetupReader::Flag(const QString& key) {
   return v->toBool();
 }
 
+int SetupReader::Choice(const QString& key, const QStringList& names) {
+  const std::optional<QJsonValue> v = Value(key);
+  if (!v) return 0;
+  // An empty name holds a place that no value stands for.
+  const qsizetype i = v->isString() && !v->toString().isEmpty() ? names.indexOf(v->toString()) : -1;
+  if (i < 0) {
+    QStringList quoted;
+    for (const QString& n : names)
+      if (!n.isEmpty()) quoted << QStringLiteral("\"%1\"").arg(n);
+    Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být jedno z: %2.").arg(Name(key), quoted.join(QStringLiteral(", "))));
+    return 0;
+  }
+  return static_cast<int>(i);
+}
+
 int SetupReader::GridPosition(const QString& key, int minPos, int maxPos, double step, double offset) {
   const std::optional<double> v = Number(key);
   if (!v) return minPos;
@@ -192,6 +207,16 @@ std::vector<SetupReader> SetupReader::Items(const QString& key, int min, int max
     items.push_back(SetupReader(list[i].toObject(), name, problem_));
   }
   return items;
+}
+
+void SetFieldText(EntryField* field, const QString& text) {
+  if (field->text() != text) field->setText(text);
+}
+
+SetupReader SetupReader::Object(const QString& key) {
+  const std::optional<QJsonValue> v = Value(key);
+  if (v && !v->isObject()) Refuse(QCoreApplication::translate("SetupFile", "Klíč „%1“ musí být objekt.").arg(Name(key)));
+  return SetupReader(v && v->isObject() ? v->toObject() : QJsonObject(), Name(key) + QLatin1Char('.'), problem_);
 }
 
 SetupFile ParseSetup(const QByteArray& bytes) {

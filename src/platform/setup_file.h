@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -58,6 +59,8 @@ class SetupReader {
   // A whole number in [min, max].
   int Whole(const QString& key, int min, int max);
   bool Flag(const QString& key);
+  // One of `names` (its index; an empty name is none); refused naming them all.
+  int Choice(const QString& key, const QStringList& names);
   // The position of `bar` that shows the value of the key (position times
   // `step` plus `offset`): within the bar's range and on its grid.
   int BarPosition(const QString& key, const ScrollBar* bar, double step, double offset = 0.0);
@@ -68,6 +71,8 @@ class SetupReader {
   // A list of `min`..`max` objects, each read by a reader of its own whose
   // problems name "key[i].name" and count as this reader's.
   std::vector<SetupReader> Items(const QString& key, int min, int max);
+  // An object, read the same way ("key.name").
+  SetupReader Object(const QString& key);
 
  private:
   SetupReader(QJsonObject root, QString prefix, std::shared_ptr<QString> problem)
@@ -80,6 +85,10 @@ class SetupReader {
   QString prefix_;
   std::shared_ptr<QString> problem_;
 };
+
+// Gives a field the text a set-up holds, as typing it would: a field that
+// already reads so keeps its selection.
+void SetFieldText(EntryField* field, const QString& text);
 
 // Reads a set-up file: size, JSON, format, version. On success `root` holds
 // the object; otherwise the first problem in the user's language.

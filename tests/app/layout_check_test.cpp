@@ -17,7 +17,9 @@
 //  4. a text of the window's surface whose glyphs run into a visible
 //     control (button, field, scroll bar, chart, ...; a see-through layer
 //     that takes no input is none), and a chart that overlaps another
-//     visible control.
+//     visible control;
+//  5. in a chart, data ink (a line in one of its curve colours) on any
+//     pixel of a caption's, label's or title's box drawn before it.
 // Texts are measured and drawn in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
@@ -269,11 +271,34 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
   auto* chart = qobject_cast<TGraf*>(surface);
   Replay replay(W, H, chart ? chart->BarvaPozadi() : surface->Color);
   const auto& calls = record.calls;
+  // Charts: which text's box each pixel lies in, and which lines draw data.
+  std::vector<int> textBoxAt(chart ? static_cast<size_t>(W) * H : 0, -1);
+  auto isData = [&](const CanvasCall& c) {
+    if (!chart || (c.op != CanvasCall::Op::LineTo && c.op != CanvasCall::Op::Polyline)) return false;
+    const TColor pen = c.pen.Color & 0xFFFFFF;
+    if (pen == (clBlack & 0xFFFFFF) || pen == (chart->BarvaPozadi() & 0xFFFFFF)) return false;
+    return pen == (chart->BarvaCary1() & 0xFFFFFF) || pen == (chart->BarvaCary2() & 0xFFFFFF) ||
+           pen == (chart->BarvaCary3() & 0xFFFFFF);
+  };
   for (int id = 0; id < static_cast<int>(calls.size()); ++id) {
     const CanvasCall& c = calls[id];
     const Replay::Painted painted = replay.Draw(c);
     const std::map<int, int> underBox = ink.Paint(painted.brush, -1);
     std::map<int, int> covered = ink.Paint(painted.ink, id);
+    if (chart && isData(c)) {
+      std::map<int, int> onText;
+      for (const QPoint& p : painted.ink)
+        if (p.x() >= 0 && p.y() >= 0 && p.x() < W && p.y() < H)
+          if (const int t = textBoxAt[static_cast<size_t>(p.y()) * W + p.x()]; t >= 0) ++onText[t];
+      for (const auto& [t, pixels] : onText)
+        found.Add("data ink of " + Describe(c) + " covers " + std::to_string(pixels) + " pixels of the box of " +
+                  Describe(calls[t]));
+    }
+    if (chart && c.op == CanvasCall::Op::TextOut && !c.text.trimmed().isEmpty()) {
+      const QRect box = TextBox(c) & QRect(0, 0, W, H);
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) textBoxAt[static_cast<size_t>(y) * W + x] = id;
+    }
     if (c.op != CanvasCall::Op::TextOut || c.text.trimmed().isEmpty()) continue;
     for (const auto& [other, pixels] : underBox) covered[other] += pixels;
     for (const auto& [other, pixels] : covered) {
@@ -359,6 +384,50 @@ TEST_P(LayoutCheckOf, ReportsExactlyWhatIsWrong) {
   StateReport report;
   CheckLayout(&window, "self-test", report);
   ExpectReport(report, c.expected);
+}
+
+// A chart that draws a curve over its own title after the paint: the check
+// must see data ink on a text.
+class ChartWithCurveOverTitle : public TGraf {
+ public:
+  using TGraf::TGraf;
+
+ protected:
+  void Paint() override {
+    TGraf::Paint();
+    Canvas& c = *GetCanvas();
+    c.Pen.Color = BarvaCary1();
+    c.Pen.Width = 2;
+    c.MoveTo(45, 8);
+    c.LineTo(120, 8);
+  }
+};
+
+TEST(LayoutCheckOfCharts, DataInkOnATextIsReported) {
+  for (bool lie : {false, true}) {
+    QWidget window;
+    window.resize(520, 380);
+    TGraf* chart = lie ? new ChartWithCurveOverTitle(&window) : new TGraf(&window);
+    chart->setGeometry(10, 10, 500, 345);
+    chart->NastavTypOs(1);
+    chart->NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
+    chart->NastavPopisX(QStringLiteral("t [s]"));
+    chart->NastavMeritkoX(20);
+    chart->NastavMeritkoY(10);
+    chart->NastavYMaxChange(100);
+    // A curve through the places of the X caption and the labels.
+    for (int i = 0; i <= 420; ++i) chart->Data[i] = (i * 37) % 200 - 100;
+    chart->ShowLine1 = true;
+    window.show();
+    ProcessEvents();
+    StateReport report;
+    CheckLayout(&window, "self-test", report);
+    ExpectReport(report, lie ? "covers" : "");
+    // The title as drawn: in English runs of the check it is translated.
+    if (lie)
+      ExpectReport(report, "pixels of the box of text \"" +
+                               Str(TGraf::Shown(QStringLiteral("Přechodová charakteristika"))) + "\"");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 // A set-up keeps what the student sees, in every gallery state: the state's
 // window is saved to a set-up file, and the program's own window of that
 // exercise, opened from the file through the main window, must show the
-// same pixels. The program's windows are used again and again, state after
+// same pixels (a running animation opens not started) and save the same file. The program's windows are used again and again, state after
 // state, as a teacher's class uses them.
 #include <gtest/gtest.h>
 
@@ -53,14 +53,15 @@ void Prepare() {
 
 void CheckRoundTrip(QWidget* widget, const std::string& state, StateReport& report) {
   auto* window = qobject_cast<ExerciseWindow*>(widget);
-  if (state.rfind("run-", 0) == 0) {
-    report.nothingToCheck = "a running animation is saved as not started";
-    return;
-  }
   if (!window || window->SetupExercise().isEmpty()) {
     report.nothingToCheck = "no exercise to save in this state";
     return;
   }
+  // A running animation is kept as not started: the opened window shows the
+  // same exercise at rest, so only the file is compared.
+  const bool running = window->AnimationRunning();
+  // Both pictures of an active window: a selection shows in its colours.
+  QApplication::setActiveWindow(widget);
   ProcessEvents();
   const QImage before = widget->grab().toImage();
   SetupWriter out(window->SetupExercise());
@@ -90,9 +91,12 @@ void CheckRoundTrip(QWidget* widget, const std::string& state, StateReport& repo
     report.failures.push_back(state + ": the caption is \"" + Str(opened->Caption()) + "\", was \"" +
                               Str(window->Caption()) + "\"");
   opened->resize(window->size());
+  QApplication::setActiveWindow(opened);
   ProcessEvents();
   const QImage after = opened->grab().toImage();
-  if (const std::string d = PictureDifference(opened, before, after); !d.empty()) {
+  if (running && opened->AnimationRunning())
+    report.failures.push_back(state + ": the opened set-up runs its animation");
+  if (const std::string d = running ? std::string() : PictureDifference(opened, before, after); !d.empty()) {
     report.failures.push_back(state + ": the opened set-up looks different: " + d + "\n" + out.Json().toStdString());
     if (const QString folder = qEnvironmentVariable("ORVEL_CHECK_PICTURES"); !folder.isEmpty()) {
       QDir().mkpath(folder);

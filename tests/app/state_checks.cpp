@@ -16,6 +16,7 @@
 #include "chart_gallery.h"
 #include "gallery.h"
 #include "gallery_registry.h"
+#include "language.h"
 #include "phasor_window.h"
 #include "pictures_gallery.h"
 #include "platform_gallery.h"
@@ -247,17 +248,34 @@ int TakeZoomOption(int& argc, char** argv) {
   return zoom;
 }
 
+// "--language=en" shows every state in English: the same checks hold there.
+Language TakeLanguageOption(int& argc, char** argv) {
+  Language language = Language::Czech;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--language=en")
+      language = Language::English;
+    else if (a != "--language=cs")
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return language;
+}
+
 }  // namespace
 
 int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                    const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
   const int zoom = TakeZoomOption(argc, argv);
+  const Language language = TakeLanguageOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
   ViewScale::Instance().Choose(zoom);
+  SetLanguage(language);
   if (prepare) prepare();
 
   const bool listing = GTEST_FLAG_GET(list_tests);

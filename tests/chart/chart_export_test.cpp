@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 
 #include "message_box.h"
@@ -205,6 +206,39 @@ TEST_F(ExportFixture, CsvOfStemsAndOfCaptionsThatNeedQuoting) {
   // The last case shows curve 2 in its own units.
   const QStringList lines = ChartCsv(*chart).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_EQ(lines[1 + 300].split(QLatin1Char(','))[1].toDouble(), (7 * 300 - 1500) * 0.25);
+}
+
+// A window's declared points are the rows, at their true abscissas; the
+// values are the model's, in the shortest text that reads back exactly; the
+// columns bear the names the window gives them.
+TEST_F(ExportFixture, DeclaredPointsAreTheRowsWithTheModelsValuesInFull) {
+  chart->NastavCarovyGraf(true);
+  const std::vector<double> values = {0.1, 2.0 / 3.0, -1e-7, 12345.678901234567, 0.0};
+  chart->Units = {};
+  chart->Units.dx = 1.0 / 7.0;
+  for (int k = 0; k < static_cast<int>(values.size()); ++k) chart->Units.points.push_back({7 * k, double(k)});
+  chart->Units.trueValue = [&values](int curve, int index) {
+    return curve == 0 && index % 7 == 0 && index / 7 < static_cast<int>(values.size())
+               ? values[index / 7]
+               : std::nan("");
+  };
+  chart->Units.xName = "týden";
+  chart->Units.curveNames[0] = "stav skladu [ks]";
+  const QStringList lines = ChartCsv(*chart).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + static_cast<int>(values.size()));
+  EXPECT_EQ(lines[0], QStringLiteral("týden,stav skladu [ks]"));
+  for (size_t k = 0; k < values.size(); ++k) {
+    const QStringList f = lines[1 + k].split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0], QString::number(k)) << "the week itself, not 7k/7";
+    bool ok = false;
+    EXPECT_EQ(f[1].toDouble(&ok), values[k]) << "read back exactly";
+    EXPECT_TRUE(ok);
+    char shortest[64];
+    const auto end = std::to_chars(shortest, shortest + 64, values[k]).ptr;
+    EXPECT_EQ(f[1], QString::fromLatin1(shortest, end - shortest));
+  }
+  EXPECT_EQ(lines[1].split(QLatin1Char(','))[1], QStringLiteral("0.1"));
 }
 
 TEST_F(ExportFixture, AFailedWriteIsReportedInCzechAndACancelWritesNothing) {

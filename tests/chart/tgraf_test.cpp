@@ -181,18 +181,18 @@ TEST_F(ChartFixture, FullPaintOrderAndPens) {
   EXPECT_EQ(texts[11].font.Size(), 10);
   for (int k = 0; k < 11; ++k) EXPECT_FALSE(texts[k].font.Bold) << k;
   for (const auto& t : texts) EXPECT_EQ(t.brush.Color, cl3DLight);
-  // The order of the kinds of call: background, lines, texts, and the curves
-  // last, so that no text box hides a sample.
-  int lastLine = -1, firstPoly = -1, lastText = -1, firstText = -1;
+  // The order of the kinds of call: background, lines, the curves, and the
+  // texts last, so that no curve runs over a letter.
+  int lastLine = -1, firstPoly = -1, lastPoly = -1, firstText = -1;
   for (int k = 0; k < static_cast<int>(rec.calls.size()); ++k) {
     const Op op = rec.calls[k].op;
     if (op == Op::LineTo) lastLine = k;
     if (op == Op::Polyline && firstPoly < 0) firstPoly = k;
-    if (op == Op::TextOut) lastText = k;
+    if (op == Op::Polyline) lastPoly = k;
     if (op == Op::TextOut && firstText < 0) firstText = k;
   }
-  EXPECT_LT(lastLine, firstText);
-  EXPECT_LT(lastText, firstPoly);
+  EXPECT_LT(lastLine, firstPoly);
+  EXPECT_LT(lastPoly, firstText);
   EXPECT_FALSE(chart->GetCanvas()->Font.Bold);
 }
 
@@ -265,6 +265,7 @@ TEST_F(ChartFixture, CaptionsAreEightPointOnlyAtTheFirstPaint) {
   chart->NastavPopisX("k");
   chart->NastavPopisY("g(k)");
   chart->NastavNazevGrafu("T");
+  chart->ShowLine1 = true;  // labelled: it has a curve
   Paint();
   EXPECT_EQ(rec.FindText("k")->font.Size(), 8);
   EXPECT_EQ(rec.FindText("g(k)")->font.Size(), 8);
@@ -397,7 +398,15 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   rec.Clear();
   chart->KresliData();
   EXPECT_TRUE(rec.Of(Op::Rectangle).empty());
-  EXPECT_TRUE(rec.Texts().empty());
+  // The tick labels that the paint without data left out come with the curve.
+  EXPECT_EQ(rec.Texts().size(), 9u);
+  {
+    CanvasRecord again;
+    chart->GetCanvas()->SetRecorder(&again);
+    chart->KresliData();
+    chart->GetCanvas()->SetRecorder(&rec);
+    EXPECT_TRUE(again.Texts().empty()) << "drawn once";
+  }
   EXPECT_TRUE(rec.Of(Op::LineTo).empty());
   const auto segs = rec.Segments();
   // Index 0 -> 1 on the Y axis and the next column (class 4), nothing more:
@@ -419,6 +428,72 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   ASSERT_FALSE(rec.Segments().empty());
   EXPECT_EQ(rec.Segments()[0].second, QPoint(41, 20));
   EXPECT_EQ(chart->GetCanvas()->Pixel(41, 30), clRed);
+}
+
+// Before it has data a chart shows its frame, axes and captions, and no
+// numbers at its ticks; with a curve or a stem its ticks are labelled.
+TEST_F(ChartFixture, EmptyChartCarriesNoNumbers) {
+  chart->NastavTypOs(1);
+  chart->NastavPopisX("t [s]");
+  chart->NastavPopisY("y");
+  chart->NastavMeritkoX(20);
+  chart->NastavMeritkoY(10);
+  auto numbers = [&] {
+    int n = 0;
+    for (const auto& t : rec.Texts()) {
+      bool ok = false;
+      t.text.toDouble(&ok);
+      n += ok ? 1 : 0;
+    }
+    return n;
+  };
+  for (bool stems : {false, true}) {
+    chart->NastavCarovyGraf(stems);
+    chart->ShowLine1 = false;
+    for (int i = 0; i < TGraf::kDataSize; ++i) chart->Data[i] = 0;
+    Paint();
+    EXPECT_EQ(numbers(), 0) << stems;
+    EXPECT_TRUE(rec.FindText("t [s]") != nullptr);
+    EXPECT_TRUE(rec.FindText("y") != nullptr);
+    if (stems) chart->Data[30] = 5;
+    else chart->ShowLine1 = true;
+    Paint();
+    EXPECT_EQ(numbers(), 9) << stems;
+  }
+}
+
+// No curve or stem runs over a letter: the texts come after the data, each
+// where no data passes or on a box of the background a pixel wider.
+TEST_F(ChartFixture, NoDataInkOnAnyText) {
+  for (int layout : {1, 2}) {
+    chart->NastavTypOs(layout);
+    chart->NastavBarvuPozadi(cl3DLight);
+    chart->NastavPopisX("roky");
+    chart->NastavPopisY("y [m]");
+    chart->NastavNazevGrafu("Titulek");
+    chart->NastavMeritkoX(20);
+    chart->NastavMeritkoY(10);
+    chart->NastavCarovyGraf(false);
+    // A saw that sweeps the whole height many times: it crosses every place.
+    for (int i = 0; i <= 420; ++i) chart->Data[i] = (i * 37) % 200 - 100;
+    chart->ShowLine1 = true;
+    Paint();
+    const QImage& image = chart->Image();
+    int texts = 0;
+    for (const auto& t : rec.Texts()) {
+      if (t.text.trimmed().isEmpty()) continue;
+      ++texts;
+      // The box the canvas fills for the text.
+      Canvas measure;
+      measure.Font = t.font;
+      const QRect box(t.p1, QSize(measure.TextWidth(t.text), measure.TextHeight(t.text)));
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+          ASSERT_NE(image.pixel(x, y) & 0xFFFFFF, clRed & 0xFFFFFFu)
+              << layout << ": the curve on \"" << t.text.toStdString() << "\" at " << x << ", " << y;
+    }
+    EXPECT_EQ(texts, layout == 1 ? 12 : 11) << layout;
+  }
 }
 
 // Samples standing alone between zeros, and two that share a column, show
@@ -689,6 +764,7 @@ TEST(ChartTexts, YLabelsFitLeftOfTheAxisAndReadTheirValue) {
             g.NastavTypOs(layout);
             g.NastavMeritkoY(scale);
             g.NastavMeritkoX(1);
+            g.ShowLine1 = true;
           },
           size, &rec);
       const auto texts = rec.Texts();

@@ -336,17 +336,22 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
     std::int32_t full2;
   };
   // The X scales are the abscissae of sample 420 (21.0 rad/s, 210 / 5.7 s,
-  // 210 sqrt(0.005)); the Y scales the full scales in the charts' units.
+  // 210 sqrt(0.005)); the Y scales the round full scales above each chart's
+  // peak at the pick values, a thousand sample units each: the pulses of
+  // A = 0.5; the rectangular pulse's spectrum A tau = 0.25; the rectangular
+  // spectrum 1 and its signal omega_m / (2 pi) = 0.08; the HF spectrum
+  // A tau / 2 (1 + sin(omega0 tau) / (omega0 tau)) = 0.38; the Gaussian
+  // spectrum A a sqrt(2 pi) = 0.63.
   const float gauss = static_cast<float>(210 * std::sqrt(0.005));
   const Case cases[] = {
-      {1, 2.0f, 3.0f, "t", "f(t)", "Pravoúhlý impuls", 300, 21.0f, 9.0f, "ω", "F(jω)",
-       "Pravoúhlý impuls – spektrum", 7200},
-      {2, 2.5f, 1.0f, "ω", "F(jω)", "Pravoúhlé spektrum", 300, static_cast<float>(210 / 5.7),
-       0.8f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 800},
-      {3, 7.9f, 3.0f, "t", "f(t)", "Vysokofrekvenční impuls", 300, 21.0f, 25.0f, "ω", "F(jω)",
-       "Vysokofrekvenční impuls – spektrum", 2500},
-      {4, gauss, 3.0f, "t", "f(t)", "Gaussův impuls", 600, gauss, 23.0f, "ω", "F(jω)",
-       "Gaussův impuls – spektrum", 2300},
+      {1, 2.0f, 0.5f, "t", "f(t)", "Pravoúhlý impuls", 1000, 21.0f, 0.25f, "ω", "F(jω)",
+       "Pravoúhlý impuls – spektrum", 1000},
+      {2, 2.5f, 1.0f, "ω", "F(jω)", "Pravoúhlé spektrum", 1000, static_cast<float>(210 / 5.7),
+       0.1f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 1000},
+      {3, 7.9f, 0.5f, "t", "f(t)", "Vysokofrekvenční impuls", 1000, 21.0f, 0.5f, "ω", "F(jω)",
+       "Vysokofrekvenční impuls – spektrum", 1000},
+      {4, gauss, 0.5f, "t", "f(t)", "Gaussův impuls", 1000, gauss, 1.0f, "ω", "F(jω)",
+       "Gaussův impuls – spektrum", 1000},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "selection " << t.selection);
@@ -369,6 +374,12 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
     EXPECT_STREQ(s->Graf2.PopisY, t.y2);
     EXPECT_STREQ(s->Graf2.NazevGrafu, t.title2);
     EXPECT_EQ(s->Graf2.YMaxChange, t.full2);
+    // Each chart's samples reach more than a third of its full scale.
+    for (const auto* g : {&ch.g1, &ch.g2}) {
+      std::int32_t highest = 0;
+      for (int i = 0; i < kPulseSamples; ++i) highest = std::max(highest, std::abs((*g)[i]));
+      EXPECT_GT(highest, 1000 / 3);
+    }
     // Nothing of the leftovers survives: sample 0 of Graf1 is 0 in every signal.
     EXPECT_EQ(ch.g1[0], 0);
     for (int i = 0; i < kPulseSamples; ++i) ASSERT_NE(ch.g2[i], 12345) << i;

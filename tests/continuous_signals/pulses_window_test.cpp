@@ -100,11 +100,12 @@ TEST_F(PulsesTest, DoubleClickPicksAndClosesTheChooser) {
   };
   // At the pick values: the HF burst over |t| <= n dt, n = trunc(0.8 / 15.8 * 210) = 10;
   // the pulse over |k| < 0.5 * 52.5; the spectrum over |k| <= 0.5 * 42; the
-  // Gaussian 100 e^(-k^2 / 100) rounds to 0 beyond k = sqrt(100 ln 200) = 23.
+  // Gaussian 0.5 e^(-k^2 / 100), in units of 0.0005, rounds to 0 beyond
+  // k = sqrt(100 ln 2000) = 27.
   const Case cases[] = {{3, {25, 75, 38}, {200, 220}},
                         {1, {25, 25, 0}, {184, 236}},
                         {2, {35, 0, 0}, {189, 231}},
-                        {4, {25, 25, 0}, {187, 233}}};
+                        {4, {25, 25, 0}, {183, 237}}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "pulse " << t.pulse);
     PickAndOpen(t.pulse);
@@ -174,11 +175,14 @@ TEST_F(PulsesTest, ScrollAtTheLimitComputesThePickValues) {
   plot.GetCanvas()->SetRecorder(nullptr);
   EXPECT_EQ(plot.ScrollBar1->Position(), 0);
   EXPECT_DOUBLE_EQ(choice.Amplitude, 0.5);
-  // The pulse of A = 0.5, tau = 0.5 and its spectrum, full scale 9 * 800.
+  // The pulse of A = 0.5, tau = 0.5 at the top of its chart, and its
+  // spectrum under the round 0.25 above its peak A tau.
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(184, 236));
-  EXPECT_EQ(plot.Graf1->Data[210], 50);
-  EXPECT_EQ(plot.Graf2->YMaxChange(), 7200);
-  EXPECT_EQ(plot.Graf1->YMaxChange(), 300);
+  EXPECT_EQ(plot.Graf1->Data[210], 1000);
+  EXPECT_EQ(plot.Graf2->YMaxChange(), 1000);
+  EXPECT_EQ(plot.Graf1->YMaxChange(), 1000);
+  EXPECT_FLOAT_EQ(plot.Graf1->MeritkoY(), 0.5f);
+  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 0.25f);
   EXPECT_TRUE(plot.Graf1->ShowLine1);
   EXPECT_TRUE(plot.Graf2->ShowLine1);
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Pravoúhlý impuls"));
@@ -212,7 +216,8 @@ TEST_F(PulsesTest, EachBarSetsItsParameterAndRedraws) {
   EXPECT_NEAR(choice.Amplitude, 1.5, 1e-12);
   // n = trunc(1.0 / 15.8 * 210) = 13: the burst covers 197..223.
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(197, 223));
-  EXPECT_EQ(plot.Graf2->YMaxChange(), 2500);
+  // A tau / 2 (1 + sin(6) / 6) = 0.72 at omega = omega0, under the round 1.
+  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 1.0f);
   const CanvasRecord record = PaintPlot();
   for (const auto& [text, pos] : {std::pair{"1.5", QPoint(635, 600)}, {"1.0", QPoint(635, 635)},
                                   {"6.0", QPoint(635, 665)}}) {
@@ -350,7 +355,7 @@ TEST_F(PulsesTest, CloseBoxKeepsTitlesCaptionsAndScales) {
   EXPECT_FALSE(plot.isVisible());
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Gaussův impuls"));
   EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("ω"));
-  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 23.0f);  // holds 3 * 3 * sqrt(2 pi) = 22.56
+  EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 1.0f);  // holds 0.5 * 0.6 * sqrt(2 pi) = 0.75
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(-1, -1));
   EXPECT_FALSE(plot.Graf2->ShowLine1);
   EXPECT_FALSE(plot.ScrollBar2->isVisible());
@@ -375,11 +380,11 @@ TEST_F(PulsesTest, ChartsDrawTheComputedCurve) {
   plot.Graf1->GetCanvas()->SetRecorder(nullptr);
   EXPECT_TRUE(record.FindText(QStringLiteral("Pravoúhlý impuls")));
   EXPECT_TRUE(record.FindText(QStringLiteral("f(t)")));
-  EXPECT_TRUE(record.FindText(QStringLiteral("3.0")));
-  // The pulse top (50 of full scale 300, 144 rows half-height) lies at row 164 - 24.
+  EXPECT_TRUE(record.FindText(QStringLiteral("0.5")) || record.FindText(QStringLiteral("0.50")));
+  // The pulse top (A = 0.5, the full scale; 144 rows half-height) lies at row 164 - 144.
   bool top = false;
   for (const auto& [a, b] : record.Segments()) {
-    if (a.y() == 140 && b.y() == 140) top = true;
+    if (a.y() == 20 && b.y() == 20) top = true;
   }
   EXPECT_TRUE(top);
 }

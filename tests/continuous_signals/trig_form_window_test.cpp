@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "chart_export.h"
 #include "trig_form_window.h"
 #include "gallery.h"
 
@@ -429,6 +430,36 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   record.Clear();
   w.Repaint();
   EXPECT_TRUE(record.calls.empty());
+}
+
+// The spectra's CSV: one row per line, at its angular frequency itself,
+// from -omega to +omega; for 3 + 2 sin 5t the plain Fourier coefficients
+// |c(-5)| = |c(5)| = 1, c(0) = 3, arg c(5) = -90 degrees.
+TEST_F(Form5Test, TheSpectraCsvHoldsOneRowPerLineAtItsFrequency) {
+  Counts(1, 0, 3);
+  w.Button1Click();
+  Step(w.ScrollBar4, 20);  // C = 2
+  Step(w.ScrollBar5, 49);  // omega = 5
+  w.Button1Click();
+  ASSERT_EQ(w.Stage, 2);
+  const auto rows = [](TGraf* g) {
+    QStringList lines = ChartCsv(*g).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeFirst();
+    std::vector<std::pair<double, double>> out;
+    for (const QString& line : lines)
+      out.emplace_back(line.section(',', 0, 0).toDouble(), line.section(',', 1, 1).toDouble());
+    return out;
+  };
+  const auto amplitude = rows(w.Graf3), phase = rows(w.Graf4);
+  ASSERT_EQ(amplitude.size(), 3u);
+  ASSERT_EQ(phase.size(), 3u);
+  const double omega[3] = {-5, 0, 5}, magnitude[3] = {1, 3, 1}, degrees[3] = {90, 0, -90};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(amplitude[k].first, omega[k], 1e-6) << k;
+    EXPECT_NEAR(amplitude[k].second, magnitude[k], 1e-6) << k;
+    EXPECT_NEAR(phase[k].first, omega[k], 1e-6) << k;
+    EXPECT_NEAR(phase[k].second, degrees[k], 1e-6) << k;
+  }
 }
 
 TEST_F(Form5Test, BackFromResultKeepsCountsAndStartsOver) {

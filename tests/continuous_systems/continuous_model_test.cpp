@@ -206,19 +206,23 @@ TEST_F(ModelTest, TankDrainsFromItsInitialLevel) {
     const double exact = 0.5 * std::pow(1.0 - 0.05 / 1.5, r);
     ASSERT_LE(Curve(kCurve2, r), Curve(kCurve2, r - 1));
     ASSERT_LE(Value(kCurve2, r, unit), exact + 1e-6) << r;
-    ASSERT_GT(Value(kCurve2, r, unit), exact - unit - 1e-6) << r;
+    // Under one unit the sample is -1, on the axis: never 0, which the chart leaves out.
+    ASSERT_GT(Value(kCurve2, r, unit), exact - (Curve(kCurve2, r) == -1 ? 2 : 1) * unit - 1e-6) << r;
+    ASSERT_NE(Curve(kCurve2, r), 0) << r;
     ASSERT_LE(Picture(r), 100 * exact + 1e-3) << r;
     ASSERT_GT(Picture(r), 100 * exact - 1.0 - 1e-3) << r;
   }
-  EXPECT_EQ(Curve(kCurve2, 420), 0);
+  EXPECT_EQ(Curve(kCurve2, 420), -1);  // drained below one unit: on the axis
 }
 
 TEST_F(ModelTest, EmptyTankWithNoInflowStaysEmpty) {
   SetPositions(model, 1, {{4, 0}});
   model.PrepareRun(1, Excitation::Step);
+  // A level of 0 is a line along the axis: samples of -1, which the chart
+  // draws on the axis (samples of 0 it would leave out).
   for (int r = 0; r < kRunSamples; ++r) {
-    ASSERT_EQ(Curve(kCurve1, r), 0);
-    ASSERT_EQ(Curve(kCurve2, r), 0);
+    ASSERT_EQ(Curve(kCurve1, r), -1);
+    ASSERT_EQ(Curve(kCurve2, r), -1);
   }
 }
 
@@ -291,11 +295,13 @@ TEST_F(ModelTest, FirstOrderMatchesAnIndependentIntegration) {
     ExpectSettledAxis(ref, step ? 1 / params.D1 : 0.0, step ? 1 / params.D1 : 1 / params.B1,
                       s.MeritkoX);
     EXPECT_EQ(model.FResponse[0], 0.0f);
-    EXPECT_EQ(Curve(kCurve2, 0), 0);
+    EXPECT_EQ(Curve(kCurve2, 0), -1);  // 0 on the axis
     for (int r = 1; r < kRunSamples; ++r) {
       ASSERT_NEAR(model.FResponse[r], ref[r], 1e-5 * std::max(1.0, std::abs(ref[r]))) << r;
       // The sample, read in metres, is the reference within a sample unit.
-      ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r], s.ValuePerSample + 1e-5) << r;
+      // (Two units where a value under one is drawn on the axis as -1.)
+      ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r],
+                  (Curve(kCurve2, r) == -1 ? 2 : 1) * s.ValuePerSample + 1e-5) << r;
     }
   }
 }
@@ -356,11 +362,33 @@ TEST_F(ModelTest, DampingCasesMatchAnIndependentIntegration) {
       for (int r = 1; r < kRunSamples; ++r) {
         ASSERT_NEAR(model.FResponse[r], ref[r], 2e-5 * std::max(1.0, std::abs(ref[r]))) << r;
         ASSERT_NEAR(Value(kCurve2, r, s.ValuePerSample), ref[r],
-                    s.ValuePerSample + 2e-5 * std::max(1.0, std::abs(ref[r])))
+                    (Curve(kCurve2, r) == -1 ? 2 : 1) * s.ValuePerSample + 2e-5 * std::max(1.0, std::abs(ref[r])))
             << r;
       }
     }
   }
+}
+
+// The chart leaves samples of 0 out: a shown response has none, so that a
+// tail that dies out around zero (the underdamped impulse response) is one
+// line along the axis, not dashes.
+TEST_F(ModelTest, AShownResponseHasNoZeroSampleToBreakIt) {
+  const struct {
+    int mode, dPos, bPos, mPos;
+  } cases[] = {{3, 0, 0, 0}, {4, 0, 0, 0}, {4, 37, 0, 19}, {4, 7, 18, 9}};
+  for (const auto& c : cases)
+    for (const Excitation e : {Excitation::Step, Excitation::Impulse}) {
+      SCOPED_TRACE(testing::Message() << "mode " << c.mode << (e == Excitation::Step ? " step" : " impulse"));
+      if (c.mode == 4) SetPositions(model, c.mode, {{1, c.dPos}, {2, c.bPos}, {4, c.mPos}});
+      else SetPositions(model, c.mode, {{1, c.dPos}, {2, c.bPos}});
+      RevealAll(model.PrepareRun(c.mode, e));
+      int nearAxis = 0;
+      for (int r = 1; r < kRunSamples; ++r) {
+        ASSERT_NE(Curve(kCurve1, r), 0) << r;
+        nearAxis += std::abs(Curve(kCurve1, r)) <= 1 ? 1 : 0;
+      }
+      if (c.mode == 4 && c.dPos == 0 && e == Excitation::Impulse) EXPECT_GT(nearAxis, 50) << "a tail along the axis";
+    }
 }
 
 TEST_F(ModelTest, CriticalDampingNeedsExactlyOne) {
@@ -533,7 +561,7 @@ TEST_F(ModelTest, EverySampleIsFineAndInsideItsFullScale) {
                 const std::int32_t v = Curve(kCurve2, r);
                 ASSERT_LE(std::abs(v), s.YMaxChange) << r;
                 const double y = model.FOutput[r];
-                ASSERT_LT(std::abs(v * s.ValuePerSample - y), s.ValuePerSample * (1 + 1e-6)) << r;
+                ASSERT_LT(std::abs(v * s.ValuePerSample - y), (v == -1 ? 2 : 1) * s.ValuePerSample * (1 + 1e-6)) << r;
               }
             }
           }
@@ -570,7 +598,7 @@ TEST_F(ModelTest, PreparingAgainRestartsAtTickZero) {
   s = model.PrepareRun(1, Excitation::Step);
   EXPECT_EQ(model.FTick, 0);
   EXPECT_TRUE(model.FRunning);
-  EXPECT_EQ(Curve(kCurve1, 10), 0);  // recomputed: nothing flows in
+  EXPECT_EQ(Curve(kCurve1, 10), -1);  // recomputed: nothing flows in, the level 0 on the axis
 }
 
 // ---- Sample responses ----
@@ -606,7 +634,8 @@ TEST_F(ModelTest, SampleResponsesAreThreeStepResponsesOnTheirOwnScale) {
     EXPECT_EQ(Curve(set.offset, 0), 0);
     for (int r = 1; r < kRunSamples; ++r) {
       // The sample read in metres is the reference within a sample unit.
-      ASSERT_NEAR(Curve(set.offset, r) * s->ValuePerSample, ref[r], s->ValuePerSample + 2e-5)
+      ASSERT_NEAR(Curve(set.offset, r) * s->ValuePerSample, ref[r],
+                  (Curve(set.offset, r) == -1 ? 2 : 1) * s->ValuePerSample + 2e-5)
           << set.offset << " " << r;
       // Where a sample after the first two is 0 the chart draws nothing, and
       // declares nothing.

@@ -7,6 +7,7 @@
 #include <map>
 #include <cmath>
 
+#include "chart_export.h"
 #include "systems_window.h"
 #include "gallery.h"
 
@@ -356,6 +357,26 @@ TEST_F(Form2Test, SamplesAreIgnoredDuringARunAndShownAfterIt) {
   EXPECT_FALSE(w.ScrollBar1->isVisible());
 }
 
+// The sample responses' CSV names each curve by its damping, after the
+// quantity the axis shows; a run afterwards names its one curve by the axis.
+TEST_F(Form2Test, TheSamplesCsvNamesEachCurveByItsDamping) {
+  Open(4);
+  w.Button1Click();
+  RunToEnd();
+  w.Button3Click();
+  ASSERT_EQ(w.Model().FSamplesShown, 1);
+  const QStringList lines = ChartCsv(*w.Graf1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 421);
+  const QString y = w.Graf1->YAxisName();
+  EXPECT_EQ(lines[0], w.Graf1->XAxisName() + "," + y + " – přetlumený," + y + " – kriticky tlumený," +
+                          y + " – podtlumený");
+  for (int i = 0; i <= 420; ++i) ASSERT_EQ(lines[1 + i].count(QLatin1Char(',')), 3) << i;
+  w.Button3Click();
+  w.Button1Click();
+  RunToEnd();
+  EXPECT_EQ(ChartCsv(*w.Graf1).section(QLatin1Char('\n'), 0, 0), w.Graf1->XAxisName() + "," + y);
+}
+
 TEST_F(Form2Test, SamplesStayShownOverAClosingOfTheSecondOrderWindowOnly) {
   Open(4);
   w.Button3Click();
@@ -598,9 +619,10 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
         continue;
       }
       ASSERT_FALSE(std::isnan(v)) << i;
-      // The sample is the value rounded down to its unit.
+      // The sample is the value rounded down to its unit; under one unit
+      // above 0 it is -1, on the axis, never the 0 the chart leaves out.
       ASSERT_LE(w.Graf1->Data[i] * u.yPerSample[0], v + 1e-9) << i;
-      ASSERT_GT((w.Graf1->Data[i] + 1) * u.yPerSample[0], v) << i;
+      ASSERT_GT((w.Graf1->Data[i] + (w.Graf1->Data[i] == -1 ? 2 : 1)) * u.yPerSample[0], v) << i;
     }
     EXPECT_TRUE(std::isnan(u.trueValue(0, 101)));
     EXPECT_TRUE(std::isnan(u.trueValue(2, 50)));
@@ -616,7 +638,8 @@ TEST_F(Form2Test, ChartDeclaresWhatItsSamplesStandFor) {
   for (int c = 0; c < 3; ++c)
     for (int i = 0; i <= 420; ++i) {
       if (i > 1 && w.Graf1->Data[500 * c + i] == 0) continue;
-      ASSERT_NEAR(w.Graf1->Data[500 * c + i] * u.yPerSample[c], u.trueValue(c, i), u.yPerSample[c]);
+      const std::int32_t sample = w.Graf1->Data[500 * c + i];
+      ASSERT_NEAR(sample * u.yPerSample[c], u.trueValue(c, i), (sample == -1 ? 2 : 1) * u.yPerSample[c]);
     }
   // All three settle at 1 m (K = 1/D = 1).
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(u.trueValue(c, 420), 1.0, 0.01) << c;

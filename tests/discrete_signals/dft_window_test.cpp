@@ -312,14 +312,21 @@ TEST_F(Form9Test, ConfirmingTheValuesShowsTheThreeCharts) {
   EXPECT_TRUE(record.Texts().empty());
 }
 
-// The spectra saved with "Uložit data jako CSV…": the row at the abscissa m
-// holds |X(m)| and arg X(m) of a plain complex sum over the entered samples
-// (hundredths and whole degrees, as drawn); every other row is 0.
+// The spectra saved with "Uložit data jako CSV…": one row per m = 0..N-1 at
+// the abscissa m itself, holding |X(m)| and arg X(m) of a plain complex sum
+// over the entered samples to the precision the model keeps (not as drawn);
+// the columns named by their meaning.
 TEST_F(Form9Test, TheSpectraSavedAsCsvAreTheTransformOfTheSamples) {
   std::mt19937 rng(20261222);
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("spektrum.csv"));
   SetSaveFileAsker([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+  const auto header = [&](TGraf& chart) {
+    if (!SaveChartCsv(chart)) return QString();
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(csv.readLine()).trimmed();
+  };
   const auto rows = [&](TGraf& chart) {
     std::vector<std::pair<double, double>> out;
     if (!SaveChartCsv(chart)) return out;
@@ -342,37 +349,24 @@ TEST_F(Form9Test, TheSpectraSavedAsCsvAreTheTransformOfTheSamples) {
     ASSERT_EQ(form.Stage, 2);
     const auto amplitude = rows(*form.Graf2);
     const auto phase = rows(*form.Graf3);
-    ASSERT_EQ(amplitude.size(), 421u);
-    ASSERT_EQ(phase.size(), 421u);
-    std::vector<bool> used(421, false);
+    ASSERT_EQ(amplitude.size(), static_cast<size_t>(n));
+    ASSERT_EQ(phase.size(), static_cast<size_t>(n));
     for (int m = 0; m < n; ++m) {
       std::complex<double> x = 0;
       for (int k = 0; k < n; ++k)
         x += (positions[k] - 100) / 10.0 * std::polar(1.0, -2 * std::numbers::pi * m * k / n);
-      // The row standing at m on the axis: within half an index of m (where
-      // m falls halfway between two indices, the one that holds the line).
-      const double half = 0.5 * (amplitude[1].first - amplitude[0].first) + 1e-9;
-      int at = -1;
-      for (int i = 0; i < 421; ++i)
-        if (std::fabs(amplitude[i].first - m) <= half &&
-            (at < 0 || std::fabs(amplitude[i].second) > std::fabs(amplitude[at].second)))
-          at = i;
-      ASSERT_GE(at, 0) << "no row at " << m;
-      EXPECT_DOUBLE_EQ(phase[at].first, amplitude[at].first);
-      used[at] = true;
-      EXPECT_NEAR(amplitude[at].second, std::abs(x), 0.006) << "m " << m;
+      EXPECT_EQ(amplitude[m].first, m);
+      EXPECT_EQ(phase[m].first, m);
+      EXPECT_NEAR(amplitude[m].second, std::abs(x), 1e-4 * (1 + std::abs(x))) << "m " << m;
       if (std::abs(x) > 0.01) {
         const double deg = std::arg(x) * 180 / std::numbers::pi;
         // -180 and +180 are one angle.
-        const double diff = std::remainder(phase[at].second - deg, 360.0);
-        EXPECT_LT(std::fabs(diff), 1.0) << "m " << m << ": " << phase[at].second << " vs " << deg;
+        const double diff = std::remainder(phase[m].second - deg, 360.0);
+        EXPECT_LT(std::fabs(diff), 0.01) << "m " << m << ": " << phase[m].second << " vs " << deg;
       }
     }
-    for (int i = 0; i < 421; ++i) {
-      if (used[i]) continue;
-      ASSERT_EQ(amplitude[i].second, 0.0) << i;
-      ASSERT_EQ(phase[i].second, 0.0) << i;
-    }
+    EXPECT_EQ(header(*form.Graf2), QStringLiteral("m,|X(m)|"));
+    EXPECT_EQ(header(*form.Graf3), QStringLiteral("m,arg X(m) [°]"));
     form.Close();
   }
   SetSaveFileAsker({});

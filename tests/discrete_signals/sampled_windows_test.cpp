@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "chart_export.h"
 #include "nonperiodic_sampling_window.h"
 #include "periodic_sampling_window.h"
 #include "gallery.h"
@@ -482,6 +483,24 @@ TEST_F(Form13Test, ScrollEventsSampleTheChosenSignal) {
   EXPECT_EQ(w.Graf5->YMaxChange(), 0);
   EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), 10.0f);
   EXPECT_TRUE(w.Graf5->ShowLine1);
+}
+
+// The sampling chart's CSV: one row per sample k · Ts (from t = 0) at that
+// time itself, holding the signal's value there, here the rising line t / 2.
+TEST_F(Form13Test, TheSamplesCsvHoldsEachSampleAtItsTime) {
+  Open();
+  w.Graf1Click();
+  StepUp(w.ScrollBar1);
+  const double ts = w.SamplingPeriod;
+  ASSERT_NEAR(ts, 0.2, 1e-6);
+  const QStringList lines = ChartCsv(*w.Graf5).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 101);
+  for (int k = 0; k <= 100; ++k) {
+    const QStringList f = lines[1 + k].split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 2) << k;
+    EXPECT_DOUBLE_EQ(f[0].toDouble(), k * ts) << k;
+    EXPECT_NEAR(f[1].toDouble(), k * ts / 2.0, 1e-9) << k;
+  }
 }
 
 TEST_F(Form13Test, LinearAfterExponentialScalesAutomaticallyAgain) {

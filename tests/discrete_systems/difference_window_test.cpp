@@ -394,8 +394,9 @@ TEST_F(Form4Test, WarehouseChartShowsTheDelay) {
   }
 }
 
-// "Uložit data jako CSV…" on the warehouse chart: a row per index with the
-// week it stands at and the stock there, as a plain recurrence gives it.
+// "Uložit data jako CSV…" on the warehouse chart: a row per week 0..50, the
+// week itself and the stock then, exactly as a plain recurrence gives it;
+// the columns named by what they hold.
 TEST_F(Form4Test, TheChartsCsvHoldsTheStockOfEveryWeek) {
   Start(3);
   form.Button1Click();
@@ -412,8 +413,8 @@ TEST_F(Form4Test, TheChartsCsvHoldsTheStockOfEveryWeek) {
   QFile csv(file);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 1 + 421);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("týdny,"))) << lines[0].toStdString();
+  ASSERT_EQ(lines.size(), 1 + 51);
+  EXPECT_EQ(lines[0], QStringLiteral("týden,stav skladu [ks]"));
   // y(k+1) = y(k) - v + u(k-2), nothing produced before week 0, never below empty.
   std::vector<double> stock{100};
   for (int k = 0; k < 50; ++k)
@@ -421,13 +422,11 @@ TEST_F(Form4Test, TheChartsCsvHoldsTheStockOfEveryWeek) {
   // The store runs empty before the first delivery, then fills by 20 a week.
   EXPECT_EQ(stock[2], 0.0);
   EXPECT_EQ(stock[50], 20.0 * 48);
-  for (int i = 0; i <= 420; ++i) {
-    const QStringList f = lines[1 + i].split(QLatin1Char(','));
-    ASSERT_EQ(f.size(), 2) << i;
-    const double week = f[0].toDouble(), value = f[1].toDouble();
-    EXPECT_NEAR(week, i / 7.0, 1e-9) << i;
-    const double want = i % 7 == 0 && i / 7 <= 50 ? stock[i / 7] : 0.0;
-    EXPECT_NEAR(value, want, 1e-6) << i;
+  for (int k = 0; k <= 50; ++k) {
+    const QStringList f = lines[1 + k].split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 2) << k;
+    EXPECT_EQ(f[0], QString::number(k));
+    EXPECT_EQ(f[1].toDouble(), stock[k]) << k;
   }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 
 #include "canvas.h"
+#include "chart_export.h"
 #include "division_window.h"
 #include "gallery.h"
 #include "graf_geometry.h"
@@ -686,6 +689,41 @@ TEST_F(Form3Test, AZeroLeadingCoefficientIsNamedAtPotvrdit) {
   ASSERT_EQ(form.Stage, 2);
   for (int k = 0; k <= 10; ++k)
     EXPECT_NEAR(form.Division.Impulse()[k], std::pow(0.5, k), 1e-6) << k;
+}
+
+// "Uložit data jako CSV…" on the series: one row per plotted term k = 0..t,
+// the term itself, as a plain long division by the recurrence
+// g(k) = (a(m-k) - sum b(m-j) g(k-j)) / b(m) gives it.
+TEST_F(Form3Test, TheSeriesCsvHoldsTheTermsOfTheDivision) {
+  Compute({"2", "1"}, {"1", "-0.4", "0.3"});
+  ASSERT_EQ(form.Stage, 2);
+  Step(form.ScrollBar3, 10);
+  ASSERT_EQ(form.TermCount, 10);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("rada.csv"));
+  SetSaveFileAsker([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+  const bool saved = SaveChartCsv(*form.Graf1);
+  SetSaveFileAsker({});
+  ASSERT_TRUE(saved);
+  QFile csv(file);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 11);
+  EXPECT_EQ(lines[0], QStringLiteral("k,g(k)"));
+  // F(z) = (2z + 1) / (z^2 - 0.4z + 0.3) in powers of z^-1.
+  const double a[3] = {1, 2, 0}, b[3] = {0.3, -0.4, 1};  // a(0), a(1), a(2); b(0..2)
+  std::vector<double> g;
+  for (int k = 0; k <= 10; ++k) {
+    double v = k <= 2 ? a[2 - k] : 0.0;
+    for (int j = 1; j <= 2 && j <= k; ++j) v -= b[2 - j] * g[k - j];
+    g.push_back(v / b[2]);
+  }
+  for (int k = 0; k <= 10; ++k) {
+    const QStringList f = lines[1 + k].split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0], QString::number(k));
+    EXPECT_NEAR(f[1].toDouble(), g[k], 1e-5 * (1 + std::fabs(g[k]))) << k;
+  }
 }
 
 }  // namespace
