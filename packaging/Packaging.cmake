@@ -131,8 +131,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # qt6-qpa-plugins (Wayland and other platforms) is not needed. The program
 # carries its faces; the font packages stay for Qt's own dialogs, which draw
 # with the system's fonts, and for a face that could not be registered.
+# Qt's own dialogs speak Czech from Qt's catalogue (qtbase_cs.qm).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

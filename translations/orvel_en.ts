@@ -437,18 +437,6 @@
         <translation>Initial liquid level y</translation>
     </message>
     <message>
-        <source>Plocha dna S</source>
-        <translation>Base area S</translation>
-    </message>
-    <message>
-        <source>Hydraulický odpor R</source>
-        <translation>Hydraulic resistance R</translation>
-    </message>
-    <message>
-        <source>Množství přitékající kapaliny q</source>
-        <translation>Inflow rate q</translation>
-    </message>
-    <message>
         <source>=konst</source>
         <translation>=const</translation>
     </message>
@@ -483,6 +471,18 @@
     <message>
         <source>Hmotnost závaží m [kg]</source>
         <translation>Mass of the weight m [kg]</translation>
+    </message>
+    <message>
+        <source>Plocha dna S [m²]</source>
+        <translation>Bottom area S [m²]</translation>
+    </message>
+    <message>
+        <source>Hydraulický odpor R [s/m²]</source>
+        <translation>Hydraulic resistance R [s/m²]</translation>
+    </message>
+    <message>
+        <source>Přítok kapaliny q</source>
+        <translation>Inflow q</translation>
     </message>
 </context>
 <context>

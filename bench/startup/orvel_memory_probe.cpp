@@ -11,6 +11,7 @@
 #include "application.h"
 #include "gallery.h"
 #include "message_box.h"
+#include "language.h"
 #include "startup.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   orvel::PrepareProcess();
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
+  orvel::SetLanguage(orvel::StartupLanguage());
   auto program = orvel::CreateProgram();
   program->Form1->ShowMaximisedAtStart();
   orvel::ProcessEvents();
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
     orvel::ProcessEvents();
   });
   for (QAction* top : program->Form1->menuBar()->actions()) {
-    if (!top->menu()) continue;
+    // The help menu opens no exercise (and its set-up command asks for a file).
+    if (!top->menu() || top->menu() == program->Form1->Npovda1) continue;
     for (QAction* a : top->menu()->actions()) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())

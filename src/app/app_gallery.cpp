@@ -74,9 +74,9 @@ void AddAppGallery(Gallery& gallery) {
   form.Npovdaprogramu1Click();
   if (HelpWindow* help = form.Help.Window()) {
     gallery.Save(help, QStringLiteral("app-help-index"));
-    help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/ovladani.html")));
+    help->Browser->setSource(HelpPageUrl(QStringLiteral("ovladani.html")));
     gallery.Save(help, QStringLiteral("app-help-ovladani"));
-    help->Browser->setSource(QUrl(QStringLiteral("qrc:/help/neexistujici.html")));
+    help->Browser->setSource(HelpPageUrl(QStringLiteral("neexistujici.html")));
     gallery.Save(help, QStringLiteral("app-help-missing-page"));
     help->close();
   }

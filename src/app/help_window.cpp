@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "fonts.h"
 #include "language.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -89,6 +92,7 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   setWindowModality(Qt::NonModal);
   setObjectName(QStringLiteral("HelpWindow"));
   resize(780, 640);
+  connect(&ViewScale::Instance(), &ViewScale::Changed, this, &HelpWindow::ApplyZoom);
   Browser = new HelpBrowser(this);
   ContentsButton = new QPushButton(this);
   BackButton = new QPushButton(this);
@@ -116,6 +120,8 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] { UpdateTitle(); });
   RetranslateUi();
+  // Opened at the zoom the other windows show.
+  if (ViewScale::Instance().Scale() != 1.0) ApplyZoom();
 }
 
 void HelpWindow::RetranslateUi() {
@@ -203,9 +209,28 @@ void HelpWindow::Place() {
   }
 }
 
+void HelpWindow::FitOnScreen() {
+  // Smaller than the screen it is on, and fully on it: also when it was
+  // left on a larger screen than the one it opens on now.
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QSize frame = outer != inner ? outer.size() - inner.size() : QSize(8, 34);
+  const QSize room = area.size() - frame;
+  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+  KeepOnScreen(this);
+}
+
+void HelpWindow::ApplyZoom() {
+  ApplyScale(this, ViewScale::Instance().Scale(screen()));
+  if (isVisible()) FitOnScreen();
+}
+
 void HelpWindow::BringUp() {
   show();
   Place();
+  FitOnScreen();
   raise();
   activateWindow();
 }

@@ -70,6 +70,8 @@ class HelpWindow : public QWidget {
   void SavePlace();
   // First opening: centred on the main window; later: where it was left.
   void Place();
+  void FitOnScreen();
+  void ApplyZoom();
 
   QPointer<QWidget> centreOn_;
   bool placed_ = false;

@@ -67,7 +67,7 @@ void TForm1::ShowViewChoices() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   for (size_t i = 0; i < ZoomLevels1.size(); ++i) {
     const double level = ZoomLevels()[i] / 100.0;
-    const double fits = s ? FitScale(kMainOuterSize, s->availableGeometry(), level) : level;
+    const double fits = s ? FitScale(kMainOuterSize - ExerciseWindow::kFrame, s->availableGeometry(), level) : level;
     ZoomLevels1[i]->setToolTip(
         fits < level ? tr("Hlavní okno se při tomto zvětšení na obrazovku nevejde: bude zobrazeno v %1 %.")
                            .arg(qRound(fits * 100))
@@ -78,7 +78,7 @@ void TForm1::ShowViewChoices() {
 void TForm1::ApplyZoom() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   const double chosen = ViewScale::Instance().Scale(s);
-  ApplyScale(this, s ? FitScale(kMainOuterSize, s->availableGeometry(), chosen) : chosen);
+  ApplyScale(this, s ? FitScale(kMainOuterSize - ExerciseWindow::kFrame, s->availableGeometry(), chosen) : chosen);
   if (isVisible() && !isMaximized() && !isFullScreen()) KeepOnScreen(this);
 }
 

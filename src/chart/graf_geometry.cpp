@@ -72,6 +72,16 @@ double NiceFullScale(double largest) {
   return largest;
 }
 
+std::int64_t RoundFullScale(const std::int32_t* data, bool curve1, bool curve2, bool curve3,
+                            double yPerSample) {
+  const std::int64_t f = FullScale(data, curve1, curve2, curve3, 0);
+  if (!(yPerSample > 0.0) || !std::isfinite(yPerSample)) return f;
+  const double top = NiceFullScale(static_cast<double>(f) * yPerSample) / yPerSample;
+  const double samples = std::ceil(top * (1 - 1e-12));
+  if (!(samples < 2147483647.0)) return std::max<std::int64_t>(f, 2147483647);
+  return std::max(f, static_cast<std::int64_t>(samples));
+}
+
 int IndexColumn(int snappedWidth, int i) {
   const std::int64_t span = snappedWidth - 80;
   return 40 + static_cast<int>((i * span + kLastIndex / 2) / kLastIndex);

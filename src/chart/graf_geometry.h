@@ -47,6 +47,13 @@ std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool 
 // `largest` itself where it is not a positive finite number.
 double NiceFullScale(double largest);
 
+// For a window that leaves the full scale to its data: the full scale of the
+// flagged curves (FullScale without a fixed value) raised to the samples of
+// the round number over it, NiceFullScale(F x yPerSample), at most 2^31 - 1.
+// Set as YMaxChange, with MeritkoY = that x yPerSample, the ticks read round.
+std::int64_t RoundFullScale(const std::int32_t* data, bool curve1, bool curve2, bool curve3,
+                            double yPerSample);
+
 // The row of sample value v at full scale F (values below 1 count as 1):
 // trunc((H div 2) - v * ((H div 2) - 20) / F) in double, so a sample equal to
 // F lies on the frame's top line, row 20; clamped far out.

@@ -228,12 +228,15 @@ bool TGraf::DataInkUnder(const QRect& box) {
   const QRect device = QRect(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
                              QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
                            .intersected(image.rect());
-  // Curves and stems are drawn aliased: their pixels are their colours.
+  // Curves and stems are drawn aliased: their pixels are their colours, as
+  // the palette shows them.
   QRgb colours[3];
   int n = 0;
+  const QRgb ground = c.Shown(FBarvaPozadi, ColourUse::Fill) & 0xFFFFFFu;
+  const QRgb axes = c.Shown(clBlack, ColourUse::Line) & 0xFFFFFFu;
   for (TColor colour : {FBarvaCary1, FBarvaCary2, FBarvaCary3}) {
-    const QRgb rgb = colour & 0xFFFFFFu;
-    if (rgb != (FBarvaPozadi & 0xFFFFFFu) && rgb != (clBlack & 0xFFFFFFu)) colours[n++] = rgb;
+    const QRgb rgb = c.Shown(colour, ColourUse::Line) & 0xFFFFFFu;
+    if (rgb != ground && rgb != axes) colours[n++] = rgb;
   }
   for (int y = device.top(); y <= device.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

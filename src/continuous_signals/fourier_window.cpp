@@ -196,10 +196,11 @@ void TForm10::ShowPosition() {
   Graf1->ShowLine2 = true;
   Graf1->Units.curveNames[0] = tr("aproximace (n = %1)").arg(n).toStdString();
   Graf1->Units.curveNames[1] = tr("průběh signálu").toStdString();
-  // The top grid line is labelled with the value the chart's full scale stands for.
-  const std::int64_t fullScale =
-      graf::FullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2, Graf1->ShowLine3,
-                      Graf1->YMaxChange());
+  // The full scale the round number over the curves; the top grid line is
+  // labelled with the value it stands for.
+  const std::int64_t fullScale = graf::RoundFullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2,
+                                                      Graf1->ShowLine3, Graf1->Units.yPerSample[0]);
+  Graf1->NastavYMaxChange(static_cast<std::int32_t>(fullScale));
   Graf1->NastavMeritkoY(static_cast<float>(fullScale * Graf1->Units.yPerSample[0]));
   Graf1->Repaint();
 }

@@ -27,6 +27,8 @@ const char* const kHeaderAfter[] = {
 };
 constexpr const char* kAmplitudeLabel = QT_TRANSLATE_NOOP("orvel::TForm14", "Amplituda:");
 constexpr int kTimeLabelRow = 366;
+// The row of the real axis' numbers, under the circle the chain reaches.
+constexpr int kPlaneNumbersRow = 583;
 // The value axes' ticks start at x = 497.
 constexpr int kScaleLabelsEnd = 495;
 
@@ -301,6 +303,8 @@ void TForm14::Button1Click() {
     Edit3->hide();
     SetText(Button1, kStart);
     Signal.InitialChain();
+    // The axes are numbered from the moment the chain gives them a scale.
+    DrawAxisNumbers();
     DrawChain();
     Chain->update();
   } else if (Stage == N() + 3) {
@@ -332,6 +336,21 @@ void TForm14::DrawScaleLabels() {
     // ends before the value axis' ticks.
     const QString text = Str(label.number) + Str(label.suffix);
     c->TextOut(std::min(467, kScaleLabelsEnd - c->TextWidth(text)), label.y, text);
+  }
+  // The complex plane's axes carry the same amplitudes: 200 pixels are S.
+  // No tip of the chain gets farther than S from the origin, so the numbers
+  // stand outside that circle, where the trace never passes: the real ones
+  // along the plane's bottom under the Re axis' ticks, the imaginary ones
+  // along its left edge beside the Im axis' ticks.
+  const std::array<PhasorLabel, 8> labels = Signal.ScaleLabels();
+  constexpr int kRealTicks[4] = {425, 325, 125, 25};
+  constexpr int kImagTicks[4] = {175, 275, 475, 575};
+  for (int i = 0; i < 4; ++i) {
+    const QString real = Str(labels[i].number);
+    const int width = c->TextWidth(real);
+    c->TextOut(std::clamp(kRealTicks[i] - width / 2, 2, 446 - width), kPlaneNumbersRow, real);
+    const QString imag = Str(labels[4 + i].number) + Str(labels[4 + i].suffix);
+    c->TextOut(2, kImagTicks[i] - c->TextHeight(imag) / 2, imag);
   }
   // One row of times in the gap between the two plots, where no bar reaches
   // (under the real-part bars, which end above row 360, and over the
@@ -430,8 +449,8 @@ void TForm14::FormPaint() {
   c->Font.Color = clBlack;
   c->Font.SetSize(10);
   c->Font.Bold = true;
-  c->TextOut(850, 270, QStringLiteral("t[s]"));
-  c->TextOut(850, 500, QStringLiteral("t[s]"));
+  c->TextOut(850, 270, QStringLiteral("t [s]"));
+  c->TextOut(850, 500, QStringLiteral("t [s]"));
   c->TextOut(455, 170, QStringLiteral("Re"));
   c->TextOut(455, 400, QStringLiteral("Im"));
   c->TextOut(200, 160, QStringLiteral("Im"));
@@ -456,11 +475,24 @@ void TForm14::FormPaint() {
   for (int x : {25, 125, 325, 425}) line(x, 372, x, 378);
   for (int y : {175, 275, 475, 575}) line(222, y, 228, y);
   for (int y : {160, 210, 310, 360, 390, 440, 540, 590}) line(497, y, 503, y);
+  if (Stage >= N() + 2) DrawAxisNumbers();
   if (Stage == N() + 2) {
     DrawChain();
   } else if (Stage == N() + 3) {
     ReplayRun();
   }
+}
+
+void TForm14::DrawAxisNumbers() {
+  // Without a scale (every amplitude 0) there is nothing to number.
+  if (!(Signal.AmplitudeSum > 0)) return;
+  Canvas* c = GetCanvas();
+  const TFont kept = c->Font;
+  c->Font.Color = clNavy;
+  c->Font.SetSize(10);
+  c->Font.Bold = false;
+  DrawScaleLabels();
+  c->Font = kept;
 }
 
 namespace {

@@ -74,6 +74,8 @@ class TForm14 : public ExerciseWindow {
   void Refuse(QWidget* field, const QString& text);
   void DrawChain();
   void DrawScaleLabels();
+  // The scale and time labels in their font, once the chain has a scale.
+  void DrawAxisNumbers();
   // One step of the run: the wrap, the tip segment, the two bars.
   void DrawTick();
   // The run's picture from its state (a repaint while it runs).

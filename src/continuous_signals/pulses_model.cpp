@@ -79,14 +79,14 @@ double GaussSpectrum(double A, double a, int k) {
 
 // Captions and titles; the scales come from the fill routines.
 const PulseChartSettings kSettings[4][2] = {
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls – spektrum"), 0, {}}},
-    {{0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlé spektrum"), 0, {}},
-     {0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Signál odpovídající pravoúhlému spektru"), 0, {}}},
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls – spektrum"), 0, {}}},
-    {{0, 0, "t", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls"), 0, {}},
-     {0, 0, "ω", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls – spektrum"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlý impuls – spektrum"), 0, {}}},
+    {{0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Pravoúhlé spektrum"), 0, {}},
+     {0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Signál odpovídající pravoúhlému spektru"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Vysokofrekvenční impuls – spektrum"), 0, {}}},
+    {{0, 0, "t [s]", "f(t)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls"), 0, {}},
+     {0, 0, "ω [rad/s]", "F(jω)", QT_TRANSLATE_NOOP("orvel::TGraf", "Gaussův impuls – spektrum"), 0, {}}},
 };
 
 }  // namespace

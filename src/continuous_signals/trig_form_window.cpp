@@ -240,12 +240,12 @@ TForm5::TForm5(QWidget* parent)
   Graf1 = MakeChart(this, {24, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Aktuální signál"));
   Graf2 = MakeChart(this, {464, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný signál"));
   for (TGraf* g : {Graf1, Graf2}) {
-    g->NastavPopisX(QStringLiteral("t[s]"));
-    g->NastavPopisY(QStringLiteral("C[-]"));
+    g->NastavPopisX(QStringLiteral("t [s]"));
+    g->NastavPopisY(QStringLiteral("C [-]"));
     g->NastavTypOs(1);
   }
   Graf3 = MakeChart(this, {528, 16, 350, 225}, QT_TRANSLATE_NOOP("orvel::TGraf", "Amplitudové frekvenční spektrum"));
-  Graf3->NastavPopisY(QStringLiteral("c[-]"));
+  Graf3->NastavPopisY(QStringLiteral("c [-]"));
   Graf4 = MakeChart(this, {528, 272, 350, 217}, QT_TRANSLATE_NOOP("orvel::TGraf", "Fázové frekvenční spektrum"));
   Graf4->NastavSpecOsaY(true);
   for (TGraf* g : {Graf3, Graf4}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graf_geometry.h"
 #include "numeric.h"
 
 namespace orvel {
@@ -111,7 +112,8 @@ TTrigSignalResult TTrigSignal::SignalCurve(TTrigCurve samples) const {
   }
   TTrigSignalResult r;
   r.Maximum = m;
-  r.Scales = FullScaleFor(m, 1.0);
+  // The top line the round number over the signal: round ticks.
+  r.Scales = FullScaleFor(graf::NiceFullScale(m), 1.0);
   for (int j = 0; j < kTrigSamples; ++j) samples[j] = Sample(values[j], r.Scales.YPerSample);
   r.Scales.Dx = span / (kTrigSamples - 1);
   r.Scales.MeritkoX = static_cast<float>(span);
@@ -178,7 +180,7 @@ TTrigSpectraResult TTrigSignal::Spectra(TTrigLines amplitude, TTrigLines phase) 
   r.Lines.push_back({kTrigLineCentre, 0.0});
   for (int i = 0; i < count; ++i) r.Lines.push_back({kTrigLineCentre + lines[i].Offset, lines[i].Omega});
   // With nothing to show the amplitude axis spans 1 and the phase axis 180 degrees.
-  r.Amplitude = FullScaleFor(top, 1.0);
+  r.Amplitude = FullScaleFor(graf::NiceFullScale(top), 1.0);
   r.Phase = FullScaleFor(pmax, 180.0);
   for (TTrigScales* s : {&r.Amplitude, &r.Phase}) {
     s->Dx = wmax / kTrigLineSpan;

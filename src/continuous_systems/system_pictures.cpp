@@ -106,12 +106,16 @@ void PaintTank(Canvas& c, const ContinuousParameters& p) {
   Text(c, 620, 35, QStringLiteral("q  (t)"), 19, false);
   Text(c, 787, 136, QStringLiteral("2"), 12, false);
   Text(c, 627, 41, QStringLiteral("1"), 12, false);
+  // Every parameter with its unit: S dy/dt = q1 - y/R in metres and seconds.
   Text(c, 40, 10, SystemPictures::tr("Počáteční výška hladiny y"), 12, true);
-  Text(c, 190, 15, QStringLiteral("0"), 12, true);
-  Text(c, 40, 40, SystemPictures::tr("Plocha dna S"), 12, true);
-  Text(c, 40, 75, SystemPictures::tr("Hydraulický odpor R"), 12, true);
-  Text(c, 40, 105, SystemPictures::tr("Množství přitékající kapaliny q"), 12, true);
-  Text(c, 218, 110, QStringLiteral("1"), 12, true);
+  const int afterY0 = Text(c, 190, 15, QStringLiteral("0"), 12, true);
+  Text(c, afterY0 + 3, 10, QStringLiteral("[m]"), 12, true);
+  Text(c, 40, 40, SystemPictures::tr("Plocha dna S [m²]"), 12, true);
+  Text(c, 40, 75, SystemPictures::tr("Hydraulický odpor R [s/m²]"), 12, true);
+  // Short enough that the unit ends before the scroll bar.
+  const int afterQ = Text(c, 40, 105, SystemPictures::tr("Přítok kapaliny q"), 12, true);
+  const int afterQ1 = Text(c, afterQ + 1, 110, QStringLiteral("1"), 12, true);
+  Text(c, afterQ1 + 3, 105, QStringLiteral("[m³/s]"), 12, true);
   Values(c, {p.y0, p.S, p.R, p.q1}, 12);
 }
 
@@ -359,6 +363,9 @@ SpringShape SpringShapeFor(int mode, float y) {
 void PaintSystemPicture(Canvas& c, int mode, const ContinuousParameters& p, int clientWidth,
                         int clientHeight) {
   PenAndBrush(c, clBlack);
+  // The pen the last paint left is 2 wide; the ground's outline is the first
+  // paint's, 1 wide, or a zoomed window's edge would change from paint to paint.
+  c.Pen.Width = 1;
   c.Rectangle(0, 0, clientWidth - 1, clientHeight - 1);
   c.Pen.Width = 2;
   c.Pen.Color = clYellow;

@@ -116,7 +116,7 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("m"), QStringLiteral("|cₘ|"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
-  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ"),
+  Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ [°]"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
   charts_ = {Graf1, Graf2, Graf3};
@@ -157,7 +157,7 @@ void TForm9::ApplyMode() {
   const bool transform = Mode == 2;
   SetCaption(QString::fromUtf8(transform ? kTransformCaption : kSeriesCaption));
   Graf2->NastavPopisY(transform ? QStringLiteral("|X(m)|") : QStringLiteral("|cₘ|"));
-  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m)") : QStringLiteral("arg cₘ"));
+  Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m) [°]") : QStringLiteral("arg cₘ [°]"));
 }
 
 void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,

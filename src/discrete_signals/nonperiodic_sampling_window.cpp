@@ -3,7 +3,7 @@
 namespace orvel {
 namespace {
 
-const SamplingWindow::ChartLooks kLooks{QStringLiteral("t[s]"), QStringLiteral("C[-]"), 20.0f,
+const SamplingWindow::ChartLooks kLooks{QStringLiteral("t [s]"), QStringLiteral("C [-]"), 20.0f,
                                         10.0f};
 
 }  // namespace

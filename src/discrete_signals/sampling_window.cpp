@@ -43,6 +43,12 @@ float YLabel(const TGraf* g) {
   return static_cast<float>(static_cast<double>(f) * g->Units.yPerSample[0]);
 }
 
+// A full scale left to the data: the round number over what the chart holds.
+void RoundFullScaleOfData(TGraf* g) {
+  g->NastavYMaxChange(static_cast<std::int32_t>(
+      graf::RoundFullScale(g->Data, g->ShowLine1, g->ShowLine2, g->ShowLine3, g->Units.yPerSample[0])));
+}
+
 }  // namespace
 
 SamplingWindow::SamplingWindow(const QString& caption, int backButtonLeft, const ChartLooks& looks,
@@ -104,6 +110,7 @@ void SamplingWindow::PaintOverviewCharts() {
     TGraf* g = overview_[k];
     model_.write(overviewSignal_[k], Samples(g));
     g->ShowLine1 = true;
+    RoundFullScaleOfData(g);
     g->NastavMeritkoY(YLabel(g));
     g->Repaint();
   }
@@ -126,6 +133,7 @@ void SamplingWindow::ShowStems(const SampledStems& stems, double unitsPerValue) 
   // Stems stand at x = 40 + i: the X axis spans W - 80 indices.
   g->NastavMeritkoX(static_cast<float>((graf::SnapWidth(g->width()) - 80) * stems.SecondsPerIndex));
   g->ShowLine1 = true;
+  if (stems.YMaxChange && *stems.YMaxChange <= 0) RoundFullScaleOfData(g);
   g->NastavMeritkoY(YLabel(g));
   g->Repaint();
 }

@@ -151,6 +151,22 @@ qreal Canvas::StrokeOffset() const {
   return 0.5 - 0.5 / dpr;
 }
 
+TColor Canvas::Shown(TColor described, ColourUse use) const {
+  if (!context_) return described;
+  const ViewPalette& palette = ViewPalette::Instance();
+  const int kind = static_cast<int>(palette.Chosen());
+  Resolved& r = resolved_[static_cast<int>(use)];
+  if (r.use == static_cast<int>(use) && r.described == described && r.ground == ground_ && r.palette == kind)
+    return r.shown;
+  TColor shown = palette.Shown(described, use, kind_, ground_);
+  if (use == ColourUse::Line && kind_ == SurfaceKind::Chart) {
+    const TColor ground = palette.Shown(ground_, ColourUse::Fill, kind_, ground_);
+    if (shown != ground) shown = Legible(shown, ground, kLineContrast);
+  }
+  r = Resolved{described, ground_, shown, static_cast<int>(use), kind};
+  return shown;
+}
+
 void Canvas::NoteGround(const QRect& r) {
   // A fill of the whole picture is the ground everything else lies on (a
   // window may paint its own over the colour it was given).
@@ -186,6 +202,8 @@ void Canvas::Record(CanvasCall::Op op, QPoint p1, QPoint p2, const QString& text
                     const QVector<QPoint>* points) {
   if (!record_) return;
   CanvasCall c{op, p1, p2, points ? *points : QVector<QPoint>{}, text, border, Pen, Brush, Font};
+  // Lines as wide as the palette draws them: what the checks replay.
+  c.pen.Width = ShownWidth();
   record_->calls.push_back(std::move(c));
 }
 
@@ -319,9 +337,15 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   if (textLog_ && !text.isEmpty()) textLog_->AddText(QRect(x, y, w, f.Height()), shown);
   if (!image_ || text.isEmpty()) return;
   QPainter& p = Painter();
-  p.fillRect(QRect(x, y, w, f.Height()), ToQColor(Shown(Brush.Color, ColourUse::Fill)));
+  const TColor box = Shown(Brush.Color, ColourUse::Fill);
+  p.fillRect(QRect(x, y, w, f.Height()), ToQColor(box));
   p.setFont(f.Font());
-  p.setPen(ToQColor(Shown(Font.Color, ColourUse::Text)));
+  // A text stands out from its box, whatever colours it was given.
+  const TColor ink = Shown(Font.Color, ColourUse::Text);
+  p.setPen(ToQColor(context_ && ink != box && ContrastRatio(ink, box) < kTextContrast
+                        // With room for the soft edges of thin letters.
+                        ? Legible(ink, box, kTextContrast + 2.5)
+                        : ink));
   // The box is filled above; an opaque background left by a line would paint
   // the glyph cells in an older brush colour.
   p.setBackgroundMode(Qt::TransparentMode);

@@ -157,9 +157,8 @@ class Canvas {
     ground_ = ground;
   }
   // The colour the palette shows for `described` in `use` here.
-  TColor Shown(TColor described, ColourUse use) const {
-    return context_ ? ViewPalette::Instance().Shown(described, use, kind_, ground_) : described;
-  }
+  // A chart's lines stand out from its ground, whatever colours they were given.
+  TColor Shown(TColor described, ColourUse use) const;
 
   // The pen's width as the palette draws it.
   int ShownWidth() const { return context_ ? ViewPalette::Instance().LineWidth(Pen.Width, Pen.Color, kind_) : Pen.Width; }
@@ -182,6 +181,12 @@ class Canvas {
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;
+  // The last colours resolved, as a paint asks for the same few again and again.
+  struct Resolved {
+    TColor described = 0, ground = 0, shown = 0;
+    int use = -1, palette = -1;
+  };
+  mutable Resolved resolved_[3];
   bool context_ = false;
   SurfaceKind kind_ = SurfaceKind::Window;
   TColor ground_ = clBlack;

@@ -124,8 +124,10 @@ class KeyFilterObject : public QObject {
       if (!typed.isEmpty() && AllAllowed(filter_, typed)) edit_->insert(typed);
       return true;
     }
-    // Undo could bring back a text the exit check has dropped.
+    // Undo could bring back a text the exit check has dropped; a text only
+    // the program sets is not cut either.
     if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) return true;
+    if (filter_ == KeyFilter::None && k->matches(QKeySequence::Cut)) return true;
     if (IsClipboardKey(k)) return false;
     if (k->key() == Qt::Key_Backspace) return false;
     const QString text = k->text();

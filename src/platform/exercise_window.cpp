@@ -65,7 +65,7 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   surface_->lower();
   SetFormFontHeight(-11);
   resize(outerSize - kFrame);
-  ViewScale::Instance().NoteDesignSize(outerSize);
+  ViewScale::Instance().NoteDesignSize(outerSize - kFrame);
   BuildZoomKeys();
   connect(&ViewScale::Instance(), &ViewScale::Changed, this, [this] {
     ApplyZoom();
@@ -96,7 +96,7 @@ QScreen* ExerciseWindow::ScreenOrPrimary() const {
 double ExerciseWindow::ShownScale() const {
   QScreen* screen = ScreenOrPrimary();
   const double chosen = ViewScale::Instance().Scale(screen);
-  return screen ? FitScale(outerSize_, screen->availableGeometry(), chosen) : chosen;
+  return screen ? FitScale(outerSize_ - kFrame, screen->availableGeometry(), chosen) : chosen;
 }
 
 void ExerciseWindow::ApplyZoom() {
@@ -260,6 +260,10 @@ void ExerciseWindow::showEvent(QShowEvent* e) {
   // Each opening starts at the first control, not where the last one ended;
   // a minimised window restored keeps its focus.
   if (!e->spontaneous()) FocusFirstControl();
+  // Once the frame is there, the whole window with it on the screen.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) KeepOnScreen(this);
+  });
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* e) {

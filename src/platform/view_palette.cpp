@@ -45,8 +45,10 @@ constexpr Swap kProjectorDarkText[] = {{clBlack, clWhite},         {clYellow, cl
                                        {clAqua, RGB(0, 90, 104)},  {clRed, RGB(176, 0, 0)},
                                        {clWhite, clBlack},         {clBlue, RGB(0, 0, 176)},
                                        {clLime, RGB(0, 100, 0)},   {clFuchsia, RGB(144, 0, 144)}};
-constexpr Swap kProjectorLightFill[] = {{clBtnFace, clWhite}, {cl3DLight, clWhite}};
-constexpr Swap kProjectorLightLine[] = {{clRed, RGB(176, 0, 0)}, {clBlue, RGB(0, 0, 176)},
+// The pulse pictures' own grey, too.
+constexpr TColor kPictureGrey = RGB(204, 204, 204);
+constexpr Swap kProjectorLightFill[] = {{clBtnFace, clWhite}, {cl3DLight, clWhite}, {kPictureGrey, clWhite}};
+constexpr Swap kProjectorLightLine[] = {{kPictureGrey, clWhite}, {clRed, RGB(176, 0, 0)}, {clBlue, RGB(0, 0, 176)},
                                         {clYellow, RGB(120, 96, 0)}, {clFuchsia, RGB(144, 0, 144)},
                                         {clGreen, RGB(0, 112, 0)}};
 constexpr Swap kProjectorLightText[] = {{clRed, RGB(176, 0, 0)},     {clBlue, RGB(0, 0, 176)},
@@ -74,6 +76,25 @@ double RelativeLuminance(TColor c) {
 double ContrastRatio(TColor a, TColor b) {
   const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor Legible(TColor c, TColor ground, double ratio) {
+  if (ContrastRatio(c, ground) >= ratio) return c;
+  const bool darken = RelativeLuminance(ground) > 0.18;
+  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  // Darker: every channel scaled down alike; lighter: mixed with white. Both
+  // keep the hue. The least change that reaches the ratio, by bisection.
+  auto at = [&](double t) {
+    if (darken) return RGB(static_cast<int>(r * (1 - t)), static_cast<int>(g * (1 - t)), static_cast<int>(b * (1 - t)));
+    return RGB(static_cast<int>(r + (255 - r) * t), static_cast<int>(g + (255 - g) * t),
+               static_cast<int>(b + (255 - b) * t));
+  };
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 24; ++i) {
+    const double mid = (lo + hi) / 2;
+    (ContrastRatio(at(mid), ground) >= ratio ? hi : lo) = mid;
+  }
+  return at(hi);
 }
 
 ViewPalette& ViewPalette::Instance() {
@@ -125,6 +146,8 @@ TColor ViewPalette::Shown(TColor described, ColourUse use, SurfaceKind kind, TCo
 }
 
 int ViewPalette::LineWidth(int width, TColor described, SurfaceKind kind) const {
+  // On the projector a chart's curves and stems are 2 pixels wide; its axes
+  // and grid (black) keep their width.
   if (kind_ == Kind::Projector && kind == SurfaceKind::Chart && described != clBlack && width < 2) return 2;
   return width;
 }

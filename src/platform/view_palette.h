@@ -47,5 +47,12 @@ class ViewPalette : public QObject {
 // WCAG 2.1 relative luminance and contrast ratio.
 double RelativeLuminance(TColor c);
 double ContrastRatio(TColor a, TColor b);
+// `c` itself when it has `ratio` against `ground`, otherwise the nearest
+// colour of its hue that has: darker on a light ground, lighter on a dark one.
+TColor Legible(TColor c, TColor ground, double ratio);
+// The contrast a text needs against what lies under it, and a line against
+// its chart's ground.
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kLineContrast = 3.0;
 
 }  // namespace orvel

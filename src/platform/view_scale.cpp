@@ -142,7 +142,7 @@ void ViewScale::Step(int direction) {
   }
 }
 
-void ViewScale::NoteDesignSize(QSize outer) { largest_ = largest_.expandedTo(outer); }
+void ViewScale::NoteDesignSize(QSize client) { largest_ = largest_.expandedTo(client); }
 
 double ViewScale::Scale(const QScreen* screen) const {
   if (chosen_ != kZoomFit) return chosen_ / 100.0;
@@ -155,10 +155,13 @@ double ViewScale::Scale(const QScreen* screen) const {
   return best / 100.0;
 }
 
-double FitScale(QSize designOuter, QRect area, double wanted) {
-  if (designOuter.isEmpty() || area.isEmpty()) return wanted;
-  const double fit = std::min(static_cast<double>(area.width()) / designOuter.width(),
-                              static_cast<double>(area.height()) / designOuter.height());
+double FitScale(QSize designClient, QRect area, double wanted) {
+  // The frame does not scale: the client area takes what it leaves.
+  const QSize room = area.size() - QSize(kAssumedFrame.left() + kAssumedFrame.right(),
+                                         kAssumedFrame.top() + kAssumedFrame.bottom());
+  if (designClient.isEmpty() || room.isEmpty()) return wanted;
+  const double fit = std::min(static_cast<double>(room.width()) / designClient.width(),
+                              static_cast<double>(room.height()) / designClient.height());
   // A hundredth below the exact fit leaves room for rounding the edges.
   return std::min(wanted, std::floor(fit * 100) / 100);
 }

@@ -30,9 +30,9 @@ class ViewScale : public QObject {
   void Step(int direction);
   // The scale the chosen level means on `screen` (fit resolved there).
   double Scale(const QScreen* screen = nullptr) const;
-  // The largest design outer size a window has: "fit the screen" makes the
-  // main window and the largest exercise window fit.
-  void NoteDesignSize(QSize outer);
+  // The largest design client size a window has: "fit the screen" makes
+  // the main window and the largest exercise window fit.
+  void NoteDesignSize(QSize client);
 
   // Reads the remembered level (and remembers each choice from then on); the
   // program calls it once at start-up, before windows show.
@@ -46,11 +46,12 @@ class ViewScale : public QObject {
   ViewScale() = default;
   int chosen_ = 100;
   bool remembered_ = false;
-  QSize largest_{889, 829};
+  QSize largest_{881, 795};  // the main window's
 };
 
-// The largest scale not above `wanted` at which `designOuter` fits `area`.
-double FitScale(QSize designOuter, QRect area, double wanted);
+// The largest scale not above `wanted` at which a window of `designClient`
+// fits `area` with its frame.
+double FitScale(QSize designClient, QRect area, double wanted);
 
 // The scale a widget's window is shown at (1 when none was applied).
 double ScaleOf(const QWidget* w);

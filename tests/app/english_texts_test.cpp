@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -65,19 +66,25 @@ void CheckState(QWidget* widget, const std::string& state, StateReport& report) 
     return;
   }
   QWidget* window = widget->window();
-  // A help page is read in Czech until its English page is written.
-  for (QTextBrowser* browser : widget->findChildren<QTextBrowser*>())
-    if (browser->isVisible() && !browser->source().path().contains(QStringLiteral("/help/en/"))) {
-      report.nothingToCheck = "no English help page for " + Str(browser->source().fileName()) +
-                              " yet: it shows in Czech";
-      return;
+  // Every Czech help page has its English page, and the help reads in English
+  // line by line (a missing page shows the program's own English notice).
+  int texts = 0;
+  for (QTextBrowser* browser : widget->findChildren<QTextBrowser*>()) {
+    if (!browser->isVisible()) continue;
+    const QString file = browser->source().fileName();
+    if (QFile::exists(QStringLiteral(":/help/") + file) &&
+        !browser->source().path().contains(QStringLiteral("/help/en/")))
+      report.failures.push_back("the help page " + Str(file) + " shows in Czech");
+    for (const QString& line : browser->toPlainText().split(QLatin1Char('\n'))) {
+      ++texts;
+      Check(line, "the help page " + Str(file), report);
     }
+  }
   Check(window->windowTitle(), "the window title", report);
   std::vector<Surface*> surfaces;
   if (auto* self = qobject_cast<Surface*>(widget)) surfaces.push_back(self);
   for (Surface* s : widget->findChildren<Surface*>())
     if (s->isVisible()) surfaces.push_back(s);
-  int texts = 0;
   for (Surface* s : surfaces) {
     CanvasRecord record;
     s->GetCanvas()->SetRecorder(&record);

@@ -211,5 +211,43 @@ TEST_F(FieldsTest, AZeroLowerCoefficientIsTyped) {
   w->Close();
 }
 
+// A number no double holds, in a field the confirming button reads (set by
+// the program, so no exit check has seen it): the one message calls it too
+// large, quotes at most 40 of its characters, and nothing goes on as 0.
+TEST_F(FieldsTest, ConfirmingCallsAHugeNumberTooLarge) {
+  const QString huge = QString(5000, QLatin1Char('9'));
+  for (const FieldStage& s : Stages()) {
+    SCOPED_TRACE(s.name);
+    ExerciseWindow* w = s.open();
+    s.confirm()->setFocus(Qt::OtherFocusReason);
+    s.field()->setText(huge);
+    messages.boxes.clear();
+    s.confirm()->click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    const QString& said = messages.boxes[0].text;
+    EXPECT_TRUE(said.contains(QStringLiteral("příliš velké číslo"))) << said.left(200).toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("není číslo")));
+    EXPECT_TRUE(said.contains(huge.left(40) + QChar(0x2026)));
+    EXPECT_FALSE(said.contains(huge.left(41)));
+    EXPECT_TRUE(s.stillThere());
+    w->Close();
+    if (w->isVisible()) w->Close();
+  }
+  // The phase of the exponential form: four hundred nines were taken as 0°.
+  ExerciseWindows& x = program->Windows;
+  form->Vytvoenvlastnhosignluexponencilntvar1Click();
+  x.Form14->Edit4->setText("1");
+  x.Form14->Button1Click();
+  ASSERT_EQ(x.Form14->Stage, 1);
+  x.Form14->Button1->setFocus(Qt::OtherFocusReason);
+  x.Form14->Edit3->setText(QString(400, QLatin1Char('9')));
+  messages.boxes.clear();
+  x.Form14->Button1->click();
+  EXPECT_EQ(x.Form14->Stage, 1) << "refused, not stored as 0";
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("příliš velké číslo")));
+  x.Form14->Close();
+}
+
 }  // namespace
 }  // namespace orvel

@@ -1,6 +1,7 @@
 // "Nápověda programu": the built-in help at its start page, its contents and
 // the notices that stand in for missing pages.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -296,6 +297,58 @@ TEST_F(HelpPlaceTest, F1OpensTheSectionOfTheExerciseInFront) {
     c.window->Close();
   }
   form->close();
+}
+
+QSet<QString> IdsOf(const QString& html) {
+  QSet<QString> ids;
+  static const QRegularExpression id(QStringLiteral("id=\"([^\"]+)\""));
+  for (auto it = id.globalMatch(html); it.hasNext();) ids.insert(it.next().captured(1));
+  return ids;
+}
+
+// Each Czech page has its English page with the same sections (F1's anchors)
+// and the same links, so either language's help reads and jumps alike.
+TEST_F(AppTest, EveryPageHasAnEnglishPageWithTheSameSectionsAndLinks) {
+  const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  ASSERT_GT(pages.size(), 10);
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString czech = ResourceText(QStringLiteral(":/help/") + page);
+    const QString english = ResourceText(QStringLiteral(":/help/en/") + page);
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(IdsOf(english), IdsOf(czech));
+    EXPECT_EQ(LinksOf(english), LinksOf(czech));
+    EXPECT_TRUE(english.contains(QStringLiteral("<h2 id=\"klavesnice\">Keyboard</h2>")));
+  }
+}
+
+// Every section a window's F1 names stands in its page, in Czech and in the
+// English page where there is one, so F1 lands there in either language.
+TEST_F(AppTest, EverySectionF1NamesIsAnAnchorOfItsPage) {
+  const struct {
+    ExerciseWindow* window;
+    int* mode;
+    int modes;
+  } variants[] = {
+      {program->Windows.Form2, &program->Windows.Form2->Mode, 4},
+      {program->Windows.Form4, &program->Windows.Form4->Mode, 3},
+      {program->Windows.Form9, &program->Windows.Form9->Mode, 2},
+      {program->Windows.Form11, &program->Windows.Form11->Mode, 2},
+  };
+  for (const auto& v : variants) {
+    for (int mode = 1; mode <= v.modes; ++mode) {
+      *v.mode = mode;
+      const QString topic = v.window->HelpTopic();
+      SCOPED_TRACE(topic.toStdString());
+      const QString page = topic.section(QLatin1Char('#'), 0, 0);
+      const QString anchor = topic.section(QLatin1Char('#'), 1);
+      ASSERT_FALSE(anchor.isEmpty());
+      const QString id = QStringLiteral("id=\"%1\"").arg(anchor);
+      EXPECT_EQ(ResourceText(QStringLiteral(":/help/") + page).count(id), 1);
+      const QString english = QStringLiteral(":/help/en/") + page;
+      if (QFile::exists(english)) EXPECT_EQ(ResourceText(english).count(id), 1);
+    }
+  }
 }
 
 // The menu command shows its shortcut, and brings the help back on the page

@@ -135,7 +135,7 @@ TEST_F(ReachTest, ABarIsNamedByItsCaptionAndReadsTheValueTheWindowShows) {
   for (int i = 0; i < 3; ++i) Key(bar, Qt::Key_Right);
   QAccessibleInterface* reader = Reader(bar);
   EXPECT_EQ(reader->role(), QAccessible::ScrollBar);
-  EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Plocha dna S"));
+  EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Plocha dna S [m²]"));
   // The value painted beside the bar, not the bar's position.
   const QString shown = reader->text(QAccessible::Value);
   EXPECT_NE(shown, QString::number(bar->Position()));

@@ -32,19 +32,6 @@
 namespace orvel::checks {
 namespace {
 
-// The visible surfaces of a widget: its own first, then its children's.
-std::vector<Surface*> VisibleSurfaces(QWidget* widget) {
-  std::vector<Surface*> out;
-  if (auto* self = qobject_cast<Surface*>(widget); self && self->isVisible()) out.push_back(self);
-  for (Surface* s : widget->findChildren<Surface*>())
-    if (s->isVisible()) out.push_back(s);
-  // The window's own surface first: charts lie over it.
-  if (auto* window = qobject_cast<ExerciseWindow*>(widget)) {
-    auto it = std::find(out.begin(), out.end(), window->FormSurface());
-    if (it != out.end()) std::rotate(out.begin(), it, it + 1);
-  }
-  return out;
-}
 
 void SavePictures(const std::string& state, const char* step, const QImage& before, const QImage& after) {
   const QString folder = qEnvironmentVariable("ORVEL_CHECK_PICTURES");

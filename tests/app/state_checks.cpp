@@ -16,6 +16,7 @@
 #include "chart_gallery.h"
 #include "gallery.h"
 #include "gallery_registry.h"
+#include "exercise_window.h"
 #include "language.h"
 #include "phasor_window.h"
 #include "pictures_gallery.h"
@@ -25,6 +26,7 @@
 #include "systems_window.h"
 #include "test_environment.h"
 #include "tgraf.h"
+#include "view_palette.h"
 #include "view_scale.h"
 
 namespace orvel::checks {
@@ -216,6 +218,20 @@ std::vector<TGraf*> VisibleCharts(QWidget* widget) {
   return out;
 }
 
+// The visible surfaces of a widget: its own first, then its children's.
+std::vector<Surface*> VisibleSurfaces(QWidget* widget) {
+  std::vector<Surface*> out;
+  if (auto* self = qobject_cast<Surface*>(widget); self && self->isVisible()) out.push_back(self);
+  for (Surface* s : widget->findChildren<Surface*>())
+    if (s->isVisible()) out.push_back(s);
+  // The window's own surface first: charts lie over it.
+  if (auto* window = qobject_cast<ExerciseWindow*>(widget)) {
+    auto it = std::find(out.begin(), out.end(), window->FormSurface());
+    if (it != out.end()) std::rotate(out.begin(), it, it + 1);
+  }
+  return out;
+}
+
 std::string ChartName(QWidget* window, TGraf* chart) {
   int index = 0;
   const QList<TGraf*> all = window->findChildren<TGraf*>();
@@ -233,19 +249,20 @@ std::string ChartName(QWidget* window, TGraf* chart) {
 
 namespace {
 
-// "--zoom=150" shows every window at that zoom: the same checks hold there.
-int TakeZoomOption(int& argc, char** argv) {
-  int zoom = 100;
+// "--zoom=150" shows every window at that zoom and "--palette=projector" in
+// that palette: the same checks hold there.
+void TakeViewOptions(int& argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a.rfind("--zoom=", 0) == 0)
-      zoom = std::stoi(a.substr(7));
+      ViewScale::Instance().Choose(std::stoi(a.substr(7)));
+    else if (a == "--palette=projector")
+      ViewPalette::Instance().Choose(ViewPalette::Kind::Projector);
     else
       argv[kept++] = argv[i];
   }
   argc = kept;
-  return zoom;
 }
 
 // "--language=en" shows every state in English: the same checks hold there.
@@ -268,13 +285,12 @@ Language TakeLanguageOption(int& argc, char** argv) {
 int RunStateChecks(int argc, char** argv, const char* suite, StateCheck check,
                    const std::function<void()>& prepare) {
   testing_support::PrepareTestEnvironment();
-  const int zoom = TakeZoomOption(argc, argv);
   const Language language = TakeLanguageOption(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareProcess();
   Application app(argc, argv);
   InitialiseApplication();
-  ViewScale::Instance().Choose(zoom);
+  TakeViewOptions(argc, argv);
   SetLanguage(language);
   if (prepare) prepare();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace orvel {
+class Surface;
 class TGraf;
 }
 
@@ -38,6 +39,8 @@ bool FilterSelects(const std::string& filter, const std::string& name);
 
 // The charts of a widget that are on screen, in creation order.
 std::vector<TGraf*> VisibleCharts(QWidget* widget);
+// The visible surfaces of a widget: its own first, then its children's.
+std::vector<Surface*> VisibleSurfaces(QWidget* widget);
 // A chart's name for messages: its position among the window's charts, its
 // title and its geometry.
 std::string ChartName(QWidget* window, TGraf* chart);

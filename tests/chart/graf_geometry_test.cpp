@@ -722,3 +722,23 @@ TEST(Labels, EachAxisReadsDistinctValuesWithinOnePercent) {
     }
   }
 }
+
+// Round full scales: 1, 2, 2.5 or 5 times a power of ten over the largest
+// value, so that the half ticks read round numbers; where labels of two
+// digits would not fit left of the axis, steps of one digit.
+TEST(FullScale, RoundOverTheLargestValue) {
+  const struct {
+    double largest, top;
+  } cases[] = {{1.0, 1.0},     {0.99, 1.0},   {1.01, 2.0},     {1.9, 2.0},   {2.01, 2.5},
+               {2.44, 2.5},    {2.546, 5.0},  {6.242, 10.0},   {0.474, 0.5}, {0.245, 0.25},
+               {1644.6, 2000}, {9999, 10000}, {23378171, 4e7}, {7.3e34, 8e34}, {0.0042, 0.006}};
+  for (const auto& c : cases) EXPECT_NEAR(NiceFullScale(c.largest), c.top, 1e-9 * c.top) << c.largest;
+  EXPECT_EQ(NiceFullScale(0.0), 0.0);
+  // In samples: 1 mV a sample, the largest 1.644 V under 2 V.
+  Curves d;
+  d.data[10] = -1644;
+  d.data[500 + 3] = 900;
+  EXPECT_EQ(RoundFullScale(d.data, true, true, false, 0.001), 2000);
+  EXPECT_EQ(RoundFullScale(d.data, false, true, false, 0.001), 1000);
+  EXPECT_EQ(RoundFullScale(d.data, false, false, false, 0.001), 1) << "nothing shown: one sample, 0.001, is round";
+}

@@ -430,6 +430,34 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   EXPECT_EQ(chart->GetCanvas()->Pixel(41, 30), clRed);
 }
 
+// A line that stands on the vertical axis (a stem at m = 0, a spectrum line
+// at ω = 0) is drawn after the axis in its own colour, two pixels wide, so
+// that it shows over the axis.
+TEST_F(ChartFixture, ALineOnTheVerticalAxisShowsOverIt) {
+  struct Case {
+    int layout;
+    bool stems;
+    int index;  // the sample standing on the axis
+  } cases[] = {{1, true, 0}, {2, true, 250 - 40}, {2, false, 210}};
+  for (const Case& k : cases) {
+    chart->NastavTypOs(k.layout);
+    chart->NastavCarovyGraf(k.stems);
+    chart->NastavZeroPoints(false);
+    chart->NastavYMaxChange(100);
+    for (int i = 0; i < TGraf::kDataSize; ++i) chart->Data[i] = 0;
+    chart->Data[k.index] = 100;
+    chart->ShowLine1 = true;
+    Paint();
+    const int axis = k.layout == 1 ? 40 : 250;
+    for (int y : {60, 100, 140}) {
+      int red = 0;
+      for (int x = axis - 3; x <= axis + 3; ++x) red += chart->GetCanvas()->Pixel(x, y) == clRed ? 1 : 0;
+      EXPECT_GE(red, 2) << "layout " << k.layout << (k.stems ? " stem" : " line") << " row " << y;
+      EXPECT_EQ(chart->GetCanvas()->Pixel(axis, y), clRed) << "layout " << k.layout << " row " << y;
+    }
+  }
+}
+
 // Before it has data a chart shows its frame, axes and captions, and no
 // numbers at its ticks; with a curve or a stem its ticks are labelled.
 TEST_F(ChartFixture, EmptyChartCarriesNoNumbers) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "round_top.h"
 #include "canvas.h"
 #include "fourier_window.h"
 #include "fourier_model.h"
@@ -212,10 +213,12 @@ TEST_F(Form10Test, DoubleClickShowsTheChartOfTheChosenWaveform) {
     EXPECT_TRUE(form.Graf1->ShowLine1);
     EXPECT_TRUE(form.Graf1->ShowLine2);
     ExpectCurvesOf(k, 1);
-    // The top grid line is labelled with the value the top of the chart stands for.
+    // The top grid line is labelled with the value the top of the chart
+    // stands for: the round number over the curves.
     EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(),
-                    static_cast<float>(fourier::FullScale(fourier::ChartData(form.Graf1->Data)) *
-                                       0.001)) << k;
+                    static_cast<float>(RoundTopOver(fourier::FullScale(fourier::ChartData(form.Graf1->Data)) *
+                                                    0.001))) << k;
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), static_cast<float>(form.Graf1->YMaxChange() * 0.001)) << k;
     // A repaint of the window keeps the curves.
     form.Repaint();
     EXPECT_TRUE(form.Graf1->ShowLine1);
@@ -321,7 +324,7 @@ TEST_F(Form10Test, ScrollComputesBothCurvesForTheBarPosition) {
   const auto scale = fourier::ApproximateWaveform(5, 2, fourier::ChartData(expected));
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(form.Graf1->Data[i], expected[i]) << i;
   ASSERT_TRUE(scale.has_value());
-  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), *scale);
+  EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), static_cast<float>(RoundTopOver(*scale)));
 }
 
 TEST_F(Form10Test, ChartDrawsBothCurvesWithTheirColoursAndTitle) {
@@ -401,11 +404,11 @@ TEST_F(Form10Test, ChartDeclaresTheUnitsOfItsSamples) {
       }
     }
     EXPECT_TRUE(std::isnan(u.trueValue(2, 0)));
-    // The top grid line carries the largest magnitude of both curves.
+    // The top grid line carries the round number over the largest magnitude of both curves.
     int peak = 0;
     for (int i = 0; i <= 420; ++i)
       peak = std::max({peak, std::abs(form.Graf1->Data[i]), std::abs(form.Graf1->Data[500 + i])});
-    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), peak * 0.001f) << k;
+    EXPECT_FLOAT_EQ(form.Graf1->MeritkoY(), static_cast<float>(RoundTopOver(peak * 0.001))) << k;
     form.Button1Click();
     EXPECT_TRUE(std::isnan(u.trueValue(0, 10)));
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
@@ -168,8 +170,8 @@ TEST_F(Form14Test, StageZeroPaint) {
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].p1, QPoint(0, 150));
   EXPECT_EQ(fills[0].p2, QPoint(900, 600));
-  for (auto [x, y, text] : {std::tuple{850, 270, "t[s]"},
-                            {850, 500, "t[s]"},
+  for (auto [x, y, text] : {std::tuple{850, 270, "t [s]"},
+                            {850, 500, "t [s]"},
                             {455, 170, "Re"},
                             {455, 400, "Im"},
                             {200, 160, "Im"},
@@ -262,9 +264,12 @@ TEST_F(Form14Test, StagesPromptForEachComponentAndDrawTheChain) {
   EXPECT_EQ(form.Button2->text(), "Zrušit");
   EXPECT_DOUBLE_EQ(form.Signal.DcIm, 1.0);
   // The run starts on a clean plane: the press repaints the drawing area, whose
-  // captions are all it writes (no header, no labels).
+  // captions and axis numbers are all it writes (no header, no prompt).
+  const QRegularExpression number(QStringLiteral("^-?[0-9.]+[js]?$"));
   for (const CanvasCall& t : record.Texts())
-    EXPECT_TRUE(t.text == "t[s]" || t.text == "Re" || t.text == "Im") << t.text.toStdString();
+    EXPECT_TRUE(t.text == "t [s]" || t.text == "Re" || t.text == "Im" ||
+                number.match(t.text).hasMatch())
+        << t.text.toStdString();
   form.Button1Click();  // hidden: a stray call confirms nothing
   EXPECT_EQ(form.Stage, 5);
 }
@@ -289,12 +294,33 @@ TEST_F(Form14Test, EachTickDrawsTheTipSegmentAndTwoBars) {
   EXPECT_TRUE(record.Texts().empty());
 }
 
+// The axes carry numbers as soon as the chain gives them a scale, before the
+// first period has run: S = 1 + 2 = 3 at 200 pixels in the plane and 100 in
+// the time plots, and the times of one period.
+TEST_F(Form14Test, AxesAreNumberedFromTheChainOn) {
+  Enter({{"1", "0"}, {"2", "0"}});
+  const auto texts = record.Texts();
+  const auto has = [&](const char* text) {
+    for (const CanvasCall& t : texts)
+      if (t.text == text) return true;
+    return false;
+  };
+  for (const char* text : {"3", "1.5", "-1.5", "-3", "3j", "1.5j", "-1.5j", "-3j", "0.2s", "1s"})
+    EXPECT_TRUE(has(text)) << text;
+  EXPECT_EQ(TextAtOrNone(467, 153), "3");
+  // A repaint before the start numbers them again.
+  record.Clear();
+  form.Repaint();
+  EXPECT_EQ(TextAtOrNone(467, 153), "3");
+  EXPECT_NE(record.FindText(QStringLiteral("-3j")), nullptr);
+}
+
 TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
   Start({{"1", "0"}, {"2", "0"}});  // S = 3
   record.Clear();
   Ticks(500);
   EXPECT_EQ(form.Tick, 500);
-  EXPECT_TRUE(record.Texts().empty()) << "no labels before the first wrap";
+  EXPECT_TRUE(record.Texts().empty()) << "the first period writes no text of its own";
   record.Clear();
   Ticks(1);
   EXPECT_EQ(form.Tick, 1);
@@ -335,7 +361,34 @@ TEST_F(Form14Test, WrapRedrawsAxesWritesLabelsAndSwapsColours) {
     EXPECT_GT(y, 361);  // below the real-part plot's -S line
     EXPECT_LT(y + form.GetCanvas()->TextHeight(times[p]), 389);  // above the imaginary +S line
   }
-  EXPECT_EQ(texts.size(), 8u + 5u);
+  // And the complex plane's axes: 200 pixels stand for S = 3.
+  for (const auto& [x, y, text] : {std::tuple{425, 583, "3"}, {325, 583, "1.5"}, {125, 583, "-1.5"},
+                                   {25, 583, "-3"}}) {
+    bool found = false;
+    for (const CanvasCall& t : texts) {
+      if (t.text != text || t.p1.y() != y) continue;
+      const int centre = t.p1.x() + form.GetCanvas()->TextWidth(t.text) / 2;
+      found = found || std::abs(centre - x) <= 3 || t.p1.x() == 2;
+    }
+    EXPECT_TRUE(found) << text << " under the tick at x = " << x;
+  }
+  // Beside their ticks at the plane's left edge, centred on the tick rows.
+  for (const auto& [y, text] : {std::pair{175, "3j"}, {275, "1.5j"}, {475, "-1.5j"}, {575, "-3j"}}) {
+    bool found = false;
+    for (const CanvasCall& t : texts)
+      found = found || (t.text == text && t.p1.x() == 2 &&
+                        std::abs(t.p1.y() + form.GetCanvas()->TextHeight(t.text) / 2 - y) <= 1);
+    EXPECT_TRUE(found) << text;
+  }
+  // All of them outside the circle of radius 200 that the chain's tip stays in.
+  for (const CanvasCall& t : texts) {
+    if (t.p1.x() > 450) continue;
+    const QRect box(t.p1, QSize(form.GetCanvas()->TextWidth(t.text), form.GetCanvas()->TextHeight(t.text)));
+    const int dx = std::max({box.left() - 225, 0, 225 - box.right()});
+    const int dy = std::max({box.top() - 375, 0, 375 - box.bottom()});
+    EXPECT_GT(dx * dx + dy * dy, 200 * 200) << t.text.toStdString();
+  }
+  EXPECT_EQ(texts.size(), 8u + 5u + 8u);
 
   record.Clear();
   Ticks(1);

@@ -344,13 +344,13 @@ TEST(PulsesModel, ShowSampleSignalClearsFillsAndLabels) {
   // spectrum A a sqrt(2 pi) = 0.63.
   const float gauss = static_cast<float>(210 * std::sqrt(0.005));
   const Case cases[] = {
-      {1, 2.0f, 0.5f, "t", "f(t)", "Pravoúhlý impuls", 1000, 21.0f, 0.25f, "ω", "F(jω)",
+      {1, 2.0f, 0.5f, "t [s]", "f(t)", "Pravoúhlý impuls", 1000, 21.0f, 0.25f, "ω [rad/s]", "F(jω)",
        "Pravoúhlý impuls – spektrum", 1000},
-      {2, 2.5f, 1.0f, "ω", "F(jω)", "Pravoúhlé spektrum", 1000, static_cast<float>(210 / 5.7),
-       0.1f, "t", "f(t)", "Signál odpovídající pravoúhlému spektru", 1000},
-      {3, 7.9f, 0.5f, "t", "f(t)", "Vysokofrekvenční impuls", 1000, 21.0f, 0.5f, "ω", "F(jω)",
+      {2, 2.5f, 1.0f, "ω [rad/s]", "F(jω)", "Pravoúhlé spektrum", 1000, static_cast<float>(210 / 5.7),
+       0.1f, "t [s]", "f(t)", "Signál odpovídající pravoúhlému spektru", 1000},
+      {3, 7.9f, 0.5f, "t [s]", "f(t)", "Vysokofrekvenční impuls", 1000, 21.0f, 0.5f, "ω [rad/s]", "F(jω)",
        "Vysokofrekvenční impuls – spektrum", 1000},
-      {4, gauss, 0.5f, "t", "f(t)", "Gaussův impuls", 1000, gauss, 1.0f, "ω", "F(jω)",
+      {4, gauss, 0.5f, "t [s]", "f(t)", "Gaussův impuls", 1000, gauss, 1.0f, "ω [rad/s]", "F(jω)",
        "Gaussův impuls – spektrum", 1000},
   };
   for (const Case& t : cases) {

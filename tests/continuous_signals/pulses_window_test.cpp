@@ -354,7 +354,7 @@ TEST_F(PulsesTest, CloseBoxKeepsTitlesCaptionsAndScales) {
   CloseBox(&plot);
   EXPECT_FALSE(plot.isVisible());
   EXPECT_EQ(plot.Graf1->NazevGrafu(), QStringLiteral("Gaussův impuls"));
-  EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("ω"));
+  EXPECT_EQ(plot.Graf2->PopisX(), QStringLiteral("ω [rad/s]"));
   EXPECT_FLOAT_EQ(plot.Graf2->MeritkoY(), 1.0f);  // holds 0.5 * 0.6 * sqrt(2 pi) = 0.75
   EXPECT_EQ(Extent(plot.Graf1), std::make_pair(-1, -1));
   EXPECT_FALSE(plot.Graf2->ShowLine1);

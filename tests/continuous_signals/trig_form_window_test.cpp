@@ -88,7 +88,7 @@ TEST_F(Form5Test, DesignValues) {
                                               w.ScrollBar3}));
   EXPECT_EQ(w.Graf1->geometry(), QRect(24, 144, 410, 329));
   EXPECT_EQ(w.Graf2->NazevGrafu(), QStringLiteral("Výsledný signál"));
-  EXPECT_EQ(w.Graf2->PopisY(), QStringLiteral("C[-]"));
+  EXPECT_EQ(w.Graf2->PopisY(), QStringLiteral("C [-]"));
   EXPECT_EQ(w.Graf3->geometry(), QRect(528, 16, 350, 225));
   EXPECT_EQ(w.Graf4->geometry(), QRect(528, 272, 350, 217));
   EXPECT_TRUE(w.Graf3->CarovyGraf() && w.Graf3->SpecOsaX() && !w.Graf3->SpecOsaY());
@@ -356,9 +356,9 @@ TEST_F(Form5Test, DrawShowsComponentAndRunningSum) {
   EXPECT_EQ(w.Graf1->MeritkoX(), s.MeritkoX);
   EXPECT_EQ(w.Graf1->MeritkoY(), 1.0f);
   EXPECT_TRUE(w.Graf1->ShowLine1 && w.Graf2->ShowLine1);
-  // c0 = 2 plus sin 0; the top label is the peak 2 + 1 of the sum.
+  // c0 = 2 plus sin 0; the top label is the round number 5 over the peak 2 + 1 of the sum.
   EXPECT_NEAR(w.Graf2->Data[0] * w.Graf2->Units.yPerSample[0], 2.0, 1e-3);
-  EXPECT_NEAR(w.Graf2->MeritkoY(), 3.0, 1e-4);
+  EXPECT_NEAR(w.Graf2->MeritkoY(), 5.0, 1e-4);
   EXPECT_NEAR(w.Graf2->Units.trueValue(0, 70), 3.0, 1e-9);  // t = pi / 2
   EXPECT_FLOAT_EQ(w.Graf2->MeritkoX(), 9.424778f);
   EXPECT_NEAR(w.Graf2->Units.Abscissa(420), 9.424778, 1e-5);
@@ -419,7 +419,7 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   EXPECT_EQ(std::count_if(w.Graf4->Data, w.Graf4->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             2);
-  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 3.0f);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 5.0f);  // the round number over the line of 3
   EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
   EXPECT_FLOAT_EQ(w.Graf4->MeritkoY(), 90.0f);
   EXPECT_NEAR(w.Graf3->Units.Abscissa(269), 5.0, 1e-9);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "round_top.h"
 #include "numeric.h"
 #include "trig_model.h"
 
@@ -149,8 +150,9 @@ TEST(TrigSignalCurve, SamplesFollowTheSumAndTheTopLabelIsItsLargestMagnitude) {
       ASSERT_NEAR(samples[j] * r.Scales.YPerSample, want, r.Scales.MeritkoY / kSignalHalfHeight / 10)
           << j;
     }
-    // The top line is labelled with the largest |value|, sitting on it.
-    EXPECT_NEAR(r.Scales.MeritkoY, largest, 1e-5 * largest);
+    // The top line is labelled with the round number over the largest |value|.
+    EXPECT_GE(r.Scales.MeritkoY, RoundTopOver(largest * (1 - 1e-5)) * (1 - 1e-6));
+    EXPECT_LE(r.Scales.MeritkoY, RoundTopOver(largest * (1 + 1e-5)) * (1 + 1e-6));
     EXPECT_NEAR(r.Scales.MeritkoY, r.Scales.FullScale * r.Scales.YPerSample, 1e-5 * largest);
     EXPECT_GE(r.Scales.FullScale, kSignalHalfHeight);
     for (int j = 0; j < kTrigSamples; ++j) ASSERT_LE(std::abs(samples[j]), r.Scales.FullScale);
@@ -263,8 +265,9 @@ TEST(TrigSpectra, LinesAreTheTwoSidedTransformOfTheWholeSignal) {
       ASSERT_NEAR(r.AmplitudeValue[i], wantA[i], 1e-6) << i;
       ASSERT_NEAR(r.PhaseValue[i], wantP[i], 1e-4) << i;
     }
-    // The axes' tops: the largest line and the largest |phase| drawn.
-    EXPECT_NEAR(r.Amplitude.MeritkoY, top, 1e-5 * top);
+    // The axes' tops: the round number over the largest line, and the largest |phase| drawn.
+    EXPECT_GE(r.Amplitude.MeritkoY, RoundTopOver(top * (1 - 1e-5)) * (1 - 1e-6));
+    EXPECT_LE(r.Amplitude.MeritkoY, RoundTopOver(top * (1 + 1e-5)) * (1 + 1e-6));
     if (pmax > 0) {
       EXPECT_NEAR(r.Phase.MeritkoY, pmax, 1e-4);
     }
@@ -328,7 +331,7 @@ TEST(TrigSpectra, NamedCases) {
       EXPECT_EQ(p[minus], -p[plus]);
     }
     EXPECT_NEAR(a[135] * r.Amplitude.YPerSample, c.dc, r.Amplitude.YPerSample);
-    EXPECT_FLOAT_EQ(r.Amplitude.MeritkoY, static_cast<float>(c.amplitudeTop));
+    EXPECT_FLOAT_EQ(r.Amplitude.MeritkoY, static_cast<float>(RoundTopOver(c.amplitudeTop)));
     EXPECT_FLOAT_EQ(r.Phase.MeritkoY, static_cast<float>(c.phaseTop));
   }
 }

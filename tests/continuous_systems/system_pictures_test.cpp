@@ -183,6 +183,16 @@ TEST(SystemPicture, TankTextsAndValues) {
   p.R = 2.5f;
   p.q1 = 0.0f;
   PaintSystemPicture(r.canvas, 1, p, 900, 600);
+  // The places after measured texts, in the canvas font of each.
+  Canvas measure;
+  measure.Font.Name = QStringLiteral("MS Sans Serif");
+  measure.Font.Height = 12;
+  measure.Font.Bold = true;
+  const int afterY0 = 190 + measure.TextWidth(QStringLiteral("0")) + 3;
+  const int afterQ = 40 + measure.TextWidth(QStringLiteral("Přítok kapaliny q")) + 1;
+  const int afterQ1 = afterQ + measure.TextWidth(QStringLiteral("1")) + 3;
+  // The unit of the inflow ends left of its scroll bar at x = 240.
+  EXPECT_LT(afterQ1 + measure.TextWidth(QStringLiteral("[m³/s]")), 240);
   ExpectLines(Texts(r.record),
               {
                   "S @700,155 MS Sans Serif 19 bold on A",
@@ -194,10 +204,12 @@ TEST(SystemPicture, TankTextsAndValues) {
                   "1 @627,41 MS Sans Serif 12 regular on K",
                   "Počáteční výška hladiny y @40,10 MS Sans Serif 12 bold on K",
                   "0 @190,15 MS Sans Serif 12 bold on K",
-                  "Plocha dna S @40,40 MS Sans Serif 12 bold on K",
-                  "Hydraulický odpor R @40,75 MS Sans Serif 12 bold on K",
-                  "Množství přitékající kapaliny q @40,105 MS Sans Serif 12 bold on K",
-                  "1 @218,110 MS Sans Serif 12 bold on K",
+                  QStringLiteral("[m] @%1,10 MS Sans Serif 12 bold on K").arg(afterY0),
+                  "Plocha dna S [m²] @40,40 MS Sans Serif 12 bold on K",
+                  "Hydraulický odpor R [s/m²] @40,75 MS Sans Serif 12 bold on K",
+                  "Přítok kapaliny q @40,105 MS Sans Serif 12 bold on K",
+                  QStringLiteral("1 @%1,110 MS Sans Serif 12 bold on K").arg(afterQ),
+                  QStringLiteral("[m³/s] @%1,105 MS Sans Serif 12 bold on K").arg(afterQ1),
                   "0.50 @350,10 MS Sans Serif 12 bold on K",
                   "0.70 @350,40 MS Sans Serif 12 bold on K",
                   "2.50 @350,75 MS Sans Serif 12 bold on K",

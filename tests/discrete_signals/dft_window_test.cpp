@@ -108,7 +108,7 @@ TEST_F(Form9Test, DesignValues) {
       // Samples and amplitudes in ten-thousandths, phases in degrees.
       {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", "k", 100000, 10, false},
       {form.Graf2, {445, 8, 455, 233}, "|cₘ|", "Diskrétní amplitudové spektrum", "m", 100000, 10, false},
-      {form.Graf3, {445, 256, 455, 233}, "arg cₘ", "Diskrétní fázové spektrum", "m", 180, 180, true},
+      {form.Graf3, {445, 256, 455, 233}, "arg cₘ [°]", "Diskrétní fázové spektrum", "m", 180, 180, true},
   };
   for (const Chart& c : charts) {
     EXPECT_EQ(c.g->geometry(), c.geometry) << c.nazev;
@@ -173,7 +173,7 @@ TEST_F(Form9Test, SpectrumAxesNameTheCoefficients) {
     const char* amplitude;
     const char* phase;
   };
-  const Case cases[] = {{2, "|X(m)|", "arg X(m)"}, {1, "|cₘ|", "arg cₘ"}, {2, "|X(m)|", "arg X(m)"}};
+  const Case cases[] = {{2, "|X(m)|", "arg X(m) [°]"}, {1, "|cₘ|", "arg cₘ [°]"}, {2, "|X(m)|", "arg X(m) [°]"}};
   for (const Case& c : cases) {
     Start(c.mode);
     CanvasRecord amplitude, phase;

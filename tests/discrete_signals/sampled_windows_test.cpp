@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "round_top.h"
 #include "chart_export.h"
 #include "nonperiodic_sampling_window.h"
 #include "periodic_sampling_window.h"
@@ -181,9 +182,10 @@ TEST_F(Form7Test, OverviewPaintWritesTheFourSignals) {
   EXPECT_EQ(w.Graf5->Data[420], 1000);
   EXPECT_EQ(w.Graf6->Data[104], std::lround(1000.0 * 104 / 105));
   EXPECT_EQ(w.Graf6->Data[105], 0);
-  // The top label is the largest sample the chart holds.
+  // The top label is the round number over the largest sample the chart holds (0.99).
   EXPECT_FLOAT_EQ(w.Graf1->MeritkoY(), 1.0f);
-  EXPECT_FLOAT_EQ(w.Graf6->MeritkoY(), 0.99f);
+  EXPECT_FLOAT_EQ(w.Graf6->MeritkoY(), 1.0f);
+  EXPECT_EQ(w.Graf6->YMaxChange(), 1000);
   for (TGraf* g : {w.Graf1, w.Graf2, w.Graf5, w.Graf6}) {
     ASSERT_TRUE(g->Units.Declared());
     EXPECT_NEAR(g->Units.Abscissa(420), g->MeritkoX(), 1e-6);
@@ -401,9 +403,9 @@ TEST_F(Form13Test, DesignValues) {
   ExpectOverviewCharts({w.Graf1, w.Graf2, w.Graf3, w.Graf4},
                        {"Lineárně rostoucí signál", "Lineárně klesající signál",
                         "Exponenciálně rostoucí signál", "Exponenciálně klesající signál"},
-                       "t[s]", "C[-]", 20.0f, 10.0f);
+                       "t [s]", "C [-]", 20.0f, 10.0f);
   EXPECT_EQ(w.Graf5->geometry(), QRect(208, 40, 500, 345));
-  ExpectChartLooks(w.Graf5, "t[s]", "C[-]", 10.0f);
+  ExpectChartLooks(w.Graf5, "t [s]", "C [-]", 10.0f);
   EXPECT_EQ(w.Graf5->MeritkoX(), 20.0f);
   EXPECT_TRUE(w.Graf5->CarovyGraf());
   EXPECT_EQ(w.Graf5->NazevGrafu(), QStringLiteral("Výsledný vzorkovaný signál"));
@@ -480,7 +482,8 @@ TEST_F(Form13Test, ScrollEventsSampleTheChosenSignal) {
   EXPECT_EQ(stems.front(), 4);
   EXPECT_EQ(w.Graf5->Data[4], 10);
   EXPECT_EQ(w.Graf5->Data[420], 1000);
-  EXPECT_EQ(w.Graf5->YMaxChange(), 0);
+  // Left to the data: the round number over its largest stem, 10.
+  EXPECT_EQ(w.Graf5->YMaxChange(), 1000);
   EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), 10.0f);
   EXPECT_TRUE(w.Graf5->ShowLine1);
 }
@@ -513,8 +516,12 @@ TEST_F(Form13Test, LinearAfterExponentialScalesAutomaticallyAgain) {
   w.Button1Click();
   w.Graf1Click();
   StepUp(w.ScrollBar1, 65);  // Ts 6.6 s: the last stem at 19.8 s
-  EXPECT_EQ(w.Graf5->YMaxChange(), 0);
-  EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), 9.9f);
+  // Scaled from its own stems again: the largest 9.9 under the round 10.
+  int largest = 0;
+  for (int i = 0; i <= 420; ++i) largest = std::max(largest, std::abs(w.Graf5->Data[i]));
+  EXPECT_EQ(largest, 990);
+  EXPECT_FLOAT_EQ(w.Graf5->MeritkoY(), static_cast<float>(RoundTopOver(largest * w.Graf5->Units.yPerSample[0])));
+  EXPECT_NEAR(w.Graf5->YMaxChange() * w.Graf5->Units.yPerSample[0], 10.0, 1e-9);
 }
 
 TEST_F(Form13Test, BackAndCloseButtonsResetTheSamplingView) {

@@ -83,6 +83,23 @@ TEST(KeyFilters, EditingKeysWorkInEveryField) {
   }
 }
 
+// A text only the program sets (the excitation choice) is neither cut nor
+// pasted over; it can still be selected and copied.
+TEST(KeyFilters, AFieldWithoutTypingKeepsItsText) {
+  QWidget window;
+  auto* field = new EntryField(KeyFilter::None, ExitRule{}, &window);
+  field->setText("Skokem");
+  window.show();
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Skokem");
+  QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field->text(), "Skokem");
+}
+
 // A Czech keyboard's numeric keypad types ",": it is the decimal point, shown
 // as the program shows numbers. Where only whole numbers go, the field says so.
 TEST(KeyFilters, TheDecimalCommaIsThePoint) {

@@ -103,16 +103,18 @@ TEST_F(ViewScaleTest, StepsGoThroughTheLevelsAndZeroGoesBack) {
 
 TEST(FitScale, TheLargestScaleNotAboveTheWishThatFits) {
   const struct {
-    QSize outer;
+    QSize client;
     QRect area;
     double wanted, expected;
   } cases[] = {
-      {{908, 634}, {0, 0, 800, 600}, 1.0, 0.88},     // 800/908 = 0.881
-      {{908, 634}, {0, 0, 1024, 740}, 1.0, 1.0},
-      {{908, 634}, {0, 0, 1920, 1040}, 2.0, 1.64},   // 1040/634
-      {{908, 634}, {0, 0, 3840, 2120}, 2.0, 2.0},
+      // The frame (8 wide, 34 high) keeps its size.
+      {{900, 600}, {0, 0, 800, 600}, 1.0, 0.88},    // 792/900
+      {{900, 700}, {0, 0, 800, 600}, 1.0, 0.8},     // 566/700 = 0.808
+      {{900, 600}, {0, 0, 1024, 740}, 1.0, 1.0},
+      {{900, 600}, {0, 0, 1920, 1040}, 2.0, 1.67},  // 1006/600
+      {{900, 600}, {0, 0, 3840, 2120}, 2.0, 2.0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.outer, c.area, c.wanted), c.expected);
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.client, c.area, c.wanted), c.expected);
 }
 
 TEST(FitScale, FitTheScreenPicksTheLargestLevelForTheLargestWindow) {
@@ -120,11 +122,11 @@ TEST(FitScale, FitTheScreenPicksTheLargestLevelForTheLargestWindow) {
   v.Choose(kZoomFit);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const double s = v.Scale();
-  // The main window's design (889 x 829) is the largest here.
-  EXPECT_LE(829 * s, area.height());
+  // The main window's design (881 x 795 inside its frame) is the largest here.
+  EXPECT_LE(795 * s + 34, area.height());
   const auto& levels = ZoomLevels();
   const auto next = std::upper_bound(levels.begin(), levels.end(), static_cast<int>(s * 100 + 0.5));
-  if (next != levels.end()) EXPECT_GT(829 * *next / 100.0, area.height());
+  if (next != levels.end()) EXPECT_GT(795 * *next / 100.0 + 34, area.height());
   v.Choose(100);
 }
 

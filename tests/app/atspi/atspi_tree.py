@@ -218,7 +218,7 @@ def main():
                          lambda: node(app, pyatspi.ROLE_CHART, where=lambda a: a.name.startswith("Přechodová")))
         check(described(chart), "chart %r described: %r" % (chart.name, chart.description))
         check("Vodorovná osa t" in chart.description, "the chart's description names its time axis")
-        bar = wait_for("the bar \"Plocha dna S\"", lambda: node(app, pyatspi.ROLE_SCROLL_BAR, "Plocha dna S"))
+        bar = wait_for("the bar \"Plocha dna S [m²]\"", lambda: node(app, pyatspi.ROLE_SCROLL_BAR, "Plocha dna S [m²]"))
         value = bar.queryValue().currentValue
         check(abs(value - 0.30) < 1e-6, "bar \"Plocha dna S\" reads the shown value 0.30: %r" % value)
         bars = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_SCROLL_BAR and a.getState().contains(pyatspi.STATE_SHOWING)]
