@@ -64,6 +64,14 @@ foreach(size IN LISTS ORVEL_ICON_SIZES)
           RENAME ${ORVEL_APP_ID}.png)
 endforeach()
 
+# Set-up files (.orvel): their MIME type, so that a double click in the file
+# manager opens them with ORVEL (the desktop entry names the type), and one
+# example set-up per exercise for a teacher to start from.
+install(FILES ${orvel_packaging_dir}/${ORVEL_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ORVEL_APP_ID}.xml)
+file(GLOB orvel_examples ${PROJECT_SOURCE_DIR}/examples/*.orvel)
+install(FILES ${orvel_examples} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvel/examples)
+
 # Debian: the manual page in English and Czech, the copyright file (ours and
 # the carried fonts' licences, machine-readable) and the changelog, as Debian
 # policy has them under share/man and share/doc/orvel, compressed with gzip -9n.

@@ -735,11 +735,11 @@
     </message>
     <message>
         <source>Výpis lichých řádků</source>
-        <translation>Odd rows</translation>
+        <translation>Listing of the odd rows</translation>
     </message>
     <message>
         <source>Výpis redukovaných řádků</source>
-        <translation>Reduced rows</translation>
+        <translation>Listing of the reduced rows</translation>
     </message>
     <message>
         <source>Koeficient u mocniny %1: „%2“ je příliš velké číslo.</source>
@@ -1170,11 +1170,11 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     </message>
     <message>
         <source>Nastavení počtu vyrobených výrobků u v týdnu k</source>
-        <translation>Products produced in week k, u</translation>
+        <translation>Number of products made in week k, u</translation>
     </message>
     <message>
         <source>Nastavení počtu expedovaných výrobků v</source>
-        <translation>Products shipped, v</translation>
+        <translation>Number of products shipped, v</translation>
     </message>
     <message>
         <source>Nastavení počtu týdnů K, po kterých chceme výpočet</source>
@@ -1555,8 +1555,8 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>Step response</translation>
     </message>
     <message>
-        <source>Diskrétní frekvenční spektrum</source>
-        <translation>Discrete frequency spectrum</translation>
+        <source>Zadaný diskrétní signál</source>
+        <translation>The discrete signal entered</translation>
     </message>
     <message>
         <source>Diskrétní amplitudové spektrum</source>

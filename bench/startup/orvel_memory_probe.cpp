@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
       if (a->menu()) {
         for (QAction* b : a->menu()->actions())
           if (!b->isSeparator()) b->trigger();
-      } else if (!a->isSeparator() && a->text() != QStringLiteral("Nápověda programu")) {
+      } else if (!a->isSeparator() && a != program->Form1->Npovdaprogramu1 &&
+                 a != program->Form1->Otevtnastaven1) {
         a->trigger();
       }
     }

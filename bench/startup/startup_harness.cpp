@@ -3,8 +3,10 @@
 // window to be mapped; the two programs alternate so that both see the same
 // machine. Then reads their resident memory, and ORVEL's after every exercise
 // window has been opened once (orvel_memory_probe). Prints medians, ratios
-// and the goals.
-//   startup_harness ORVEL PEER PROBE [RUNS]
+// and the goals. With SETUP, also times ORVEL started with that set-up file
+// until the set-up's exercise window is mapped (its second window), beside
+// ORVEL's start-up without one.
+//   startup_harness ORVEL PEER PROBE [RUNS] [SETUP]
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,24 +56,30 @@ class Harness {
     return true;
   }
 
-  // Spawns `program`, waits for its first mapped top-level window (at most
-  // 20 s), lets it settle, reads its memory and ends it.
-  Run Measure(const std::string& program) {
+  // Spawns `program` (with `argument`, if any), waits for its `windows`-th
+  // mapped top-level window (at most 20 s), lets it settle, reads its memory
+  // and ends it.
+  Run Measure(const std::string& program, const std::string& argument = {}, int windows = 1) {
     Drain();
     Run run;
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
       setenv("QT_QPA_PLATFORM", "xcb", 1);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      if (argument.empty())
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      else
+        execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    int mapped = 0;
     while (run.mappedMs < 0 && Clock::now() - start < std::chrono::seconds(20)) {
       poll(&fd, 1, 50);
       while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-            !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect && run.mappedMs < 0)
+            !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect && run.mappedMs < 0 &&
+            ++mapped == windows)
           run.mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         std::free(e);
       }
@@ -142,6 +150,24 @@ int main(int argc, char** argv) {
   std::printf("start-up to the mapped main window (median of %d, alternating):\n", runs);
   std::printf("  ORVEL %.1f ms, minimal Qt program %.1f ms, ratio %.2f (goal <= 1.50)\n", oMs, pMs,
               oMs / pMs);
+  if (argc > 5) {
+    // ORVEL with and without the set-up, alternating.
+    std::vector<double> withMs, withoutMs;
+    for (int i = 0; i < runs; ++i) {
+      const Run with = harness.Measure(argv[1], argv[5], 2);
+      const Run without = harness.Measure(argv[1]);
+      if (with.mappedMs < 0 || without.mappedMs < 0) {
+        std::fprintf(stderr, "startup_harness: ORVEL with %s mapped no exercise window\n", argv[5]);
+        return 1;
+      }
+      withMs.push_back(with.mappedMs);
+      withoutMs.push_back(without.mappedMs);
+    }
+    const double w = Median(withMs), wo = Median(withoutMs);
+    std::printf("start-up with the set-up %s to its mapped exercise window: %.1f ms; without: %.1f ms "
+                "to the main window; ratio %.2f (goal <= 1.10)\n",
+                argv[5], w, wo, w / wo);
+  }
   std::printf("resident memory after start: ORVEL %.1f MB, minimal %.1f MB, ratio %.2f\n",
               oKb / 1024, pKb / 1024, oKb / pKb);
   std::printf("resident memory after every exercise window opened once: ORVEL %.1f MB, "

@@ -6,6 +6,8 @@
 
 #include "application.h"
 #include "goals.h"
+#include "view_palette.h"
+#include "view_scale.h"
 
 namespace {
 
@@ -28,9 +30,22 @@ int main(int argc, char** argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
   }
+  orvel::GiveOffscreenALargeScreen();
   orvel::PrepareProcess();
   orvel::Application app(argc, argv);
   orvel::InitialiseApplication();
+  // "--zoom=200" and "--palette=projector": every window opens so.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a.startsWith("--zoom="))
+      orvel::ViewScale::Instance().Choose(a.mid(7).toInt());
+    else if (a == "--palette=projector")
+      orvel::ViewPalette::Instance().Choose(orvel::ViewPalette::Kind::Projector);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   orvel::bench::RunAndReportGoals();
   benchmark::Shutdown();

@@ -105,8 +105,25 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 # Extra installer steps (for example a file association) go here, each undone
 # in the uninstaller's list: NSIS commands, one per line.
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "")
+# Set-up files (.orvel) open with ORVEL on a double click; the uninstaller
+# takes the extension back only where it is still ours.
+# Written as CPackConfig.cmake will read them again: \" and \\ stand for
+# the NSIS script's " and \.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+WriteRegStr HKCR \".orvel\" \"\" \"ORVEL.Setup\"
+WriteRegStr HKCR \".orvel\" \"Content Type\" \"application/x-orvel-setup\"
+WriteRegStr HKCR \"ORVEL.Setup\" \"\" \"Nastavení cvičení ORVEL\"
+WriteRegStr HKCR \"ORVEL.Setup\\DefaultIcon\" \"\" \"$INSTDIR\\orvel.exe,0\"
+WriteRegStr HKCR \"ORVEL.Setup\\shell\\open\\command\" \"\" '\"$INSTDIR\\orvel.exe\" \"%1\"'
+System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+]=])
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+ReadRegStr $0 HKCR \".orvel\" \"\"
+StrCmp $0 \"ORVEL.Setup\" 0 +2
+DeleteRegKey HKCR \".orvel\"
+DeleteRegKey HKCR \"ORVEL.Setup\"
+System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+]=])
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)

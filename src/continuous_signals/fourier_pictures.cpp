@@ -3,6 +3,9 @@
 #include "surface_accessible.h"
 
 #include <QMouseEvent>
+
+#include "view_palette.h"
+#include "view_scale.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -56,11 +59,17 @@ void Arrow(QPainter& p, QPointF tip, QPointF dir) {
 
 }  // namespace
 
-QImage DrawFourierPicture(int selection) {
+QImage DrawFourierPicture(int selection, qreal devicePixelRatio) {
   const int w = 215;
   const int h = selection <= 2 ? 132 : 172;
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(Qc(clSilver));
+  QImage image((QSizeF(w, h) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  // The palette's colours: the curve stands out from the grey as a chart's does.
+  const ViewPalette& palette = ViewPalette::Instance();
+  const TColor ground = palette.Shown(clSilver, ColourUse::Fill, SurfaceKind::Chart, clSilver);
+  const TColor curveColour =
+      Legible(palette.Shown(clRed, ColourUse::Line, SurfaceKind::Chart, clSilver), ground, kLineContrast);
+  image.fill(Qc(ground));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
 
@@ -98,7 +107,7 @@ QImage DrawFourierPicture(int selection) {
     else
       curve.lineTo(point);
   }
-  p.setPen(QPen(Qc(clRed), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setPen(QPen(Qc(curveColour), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.drawPath(curve);
   return image;
 }
@@ -107,6 +116,7 @@ FourierPicture::FourierPicture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);
   setToolTip(tr("Dvojklikem zvolíte tento průběh"));
+  connect(&ViewPalette::Instance(), &ViewPalette::Changed, this, qOverload<>(&QWidget::update));
 }
 
 void FourierPicture::changeEvent(QEvent* e) {
@@ -114,17 +124,15 @@ void FourierPicture::changeEvent(QEvent* e) {
   if (e->type() == QEvent::LanguageChange) setToolTip(tr("Dvojklikem zvolíte tento průběh"));
 }
 
-void FourierPicture::SetPicture(std::function<QImage()> draw) {
+void FourierPicture::SetPicture(std::function<QImage(qreal)> draw) {
   draw_ = std::move(draw);
   picture_ = QImage();
+  shown_ = QImage();
   update();
 }
 
 const QImage& FourierPicture::Picture() const {
-  if (draw_) {
-    picture_ = draw_();
-    draw_ = nullptr;
-  }
+  if (picture_.isNull() && draw_) picture_ = draw_(1.0);
   return picture_;
 }
 
@@ -132,7 +140,17 @@ void FourierPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // Beyond the picture the control shows the window's black.
   p.fillRect(rect(), Qt::black);
-  p.drawImage(0, 0, Picture());
+  // Drawn at the final size, never an enlarged bitmap.
+  const qreal scale = ScaleOf(this);
+  const qreal dpr = devicePixelRatioF() * scale;
+  const int palette = static_cast<int>(ViewPalette::Instance().Chosen());
+  if (draw_ && (shown_.isNull() || !qFuzzyCompare(shown_.devicePixelRatio(), dpr) || palette_ != palette)) {
+    shown_ = draw_(dpr);
+    palette_ = palette;
+    picture_ = QImage();
+  }
+  p.scale(scale, scale);
+  p.drawImage(QPointF(0, 0), shown_.isNull() ? Picture() : shown_);
   PaintFocusMark(p, this);
 }
 

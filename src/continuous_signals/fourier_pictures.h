@@ -8,8 +8,8 @@
 namespace orvel {
 
 // The picture of waveform 1..6: 215 x 132 for the first two, 215 x 172 for
-// the others.
-QImage DrawFourierPicture(int selection);
+// the others, drawn at `devicePixelRatio` in the palette in force.
+QImage DrawFourierPicture(int selection, qreal devicePixelRatio = 1.0);
 
 // A picture control: shows its image unscaled from its top-left corner and
 // reports a double click.
@@ -20,7 +20,7 @@ class FourierPicture : public QWidget {
 
   // The picture is drawn by `draw` when it is first needed (shown or asked
   // for), so a window that is never opened does not draw it.
-  void SetPicture(std::function<QImage()> draw);
+  void SetPicture(std::function<QImage(qreal devicePixelRatio)> draw);
   const QImage& Picture() const;
   std::function<void()> OnDblClick;
 
@@ -30,8 +30,11 @@ class FourierPicture : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  mutable std::function<QImage()> draw_;
+  std::function<QImage(qreal)> draw_;
   mutable QImage picture_;
+  // The picture as the screen shows it: at its device-pixel ratio and zoom.
+  QImage shown_;
+  int palette_ = -1;
 };
 
 }  // namespace orvel

@@ -69,7 +69,7 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
     auto* image = new FourierPicture(this);
     image->setObjectName(QStringLiteral("Image%1").arg(k));
     image->setGeometry(d.left, d.top, d.width, d.height);
-    image->SetPicture([k] { return DrawFourierPicture(k); });
+    image->SetPicture([k](qreal dpr) { return DrawFourierPicture(k, dpr); });
     image->OnDblClick = [this, k] { ChooseWaveform(k); };
     MakeChoice(image, [this, k] { ChooseWaveform(k); });
     images_[k - 1] = image;

@@ -84,18 +84,18 @@ void PaintText(Canvas& c, int x, int y, const QString& text, Face face, int heig
 // centred in it.
 void PaintPromptWithLetter(Canvas& c, int x, int y, const QString& words, const char* letter,
                            int letterDy) {
+  // The words, the Greek letter and the colon right after it ("ω:"), each
+  // placed from the measured width of what stands before it.
+  SetFont(c, Mss, 19, true);
+  const QString head = words + QLatin1Char(' ');
+  c.TextOut(x, y, head);
+  const int letterX = x + c.TextWidth(head);
   SetFont(c, Sym, 19, true);
   const QString greek = QString::fromUtf8(letter);
-  const int width = c.TextWidth(greek);
+  c.TextOut(letterX, y + letterDy, greek);
+  const int colonX = letterX + c.TextWidth(greek);
   SetFont(c, Mss, 19, true);
-  const QString& head = words;
-  QString gap = QStringLiteral("    ");
-  while (c.TextWidth(gap) < width + 6) gap += QLatin1Char(' ');
-  c.TextOut(x, y, head + gap + QStringLiteral(":"));
-  const int gapStart = x + c.TextWidth(head);
-  const int gapWidth = c.TextWidth(gap);
-  SetFont(c, Sym, 19, true);
-  c.TextOut(gapStart + (gapWidth - width) / 2, y + letterDy, greek);
+  c.TextOut(colonX, y, QStringLiteral(":"));
 }
 
 // Erasing is a black rectangle: black outline, black fill.

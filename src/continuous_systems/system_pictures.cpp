@@ -102,10 +102,14 @@ void PaintTank(Canvas& c, const ContinuousParameters& p) {
   c.Brush.Color = clBlack;
   Text(c, 610, 115, QStringLiteral("y(t)"), 19, false);
   Text(c, 775, 180, QStringLiteral("R"), 19, false);
-  Text(c, 780, 130, QStringLiteral("q  (t)"), 19, false);
-  Text(c, 620, 35, QStringLiteral("q  (t)"), 19, false);
-  Text(c, 787, 136, QStringLiteral("2"), 12, false);
-  Text(c, 627, 41, QStringLiteral("1"), 12, false);
+  // q, its index lowered, then (t): placed from the measured widths.
+  const auto flow = [&c](int x, int y, const char* index) {
+    const int sub = Text(c, x, y, QStringLiteral("q"), 19, false);
+    Text(c, Text(c, sub, y + 6, QString::fromLatin1(index), 12, false), y, QStringLiteral("(t)"), 19,
+         false);
+  };
+  flow(780, 130, "2");
+  flow(620, 35, "1");
   // Every parameter with its unit: S dy/dt = q1 - y/R in metres and seconds.
   Text(c, 40, 10, SystemPictures::tr("Počáteční výška hladiny y"), 12, true);
   const int afterY0 = Text(c, 190, 15, QStringLiteral("0"), 12, true);

@@ -445,7 +445,13 @@ std::function<void()> TForm2::ReadSetup(const QString& exercise, SetupReader& in
     if (finished) {
       Button1Click();
       Timer1->stop();
-      while (!model_.Finished()) Timer1Timer();
+      // Every tick at once, drawn once: the paint draws a run from its state
+      // as far as its ticks have gone, as the ticks drew it.
+      while (!model_.RevealStep(Graf1->YMaxChange())) {
+      }
+      Graf1->ShowLine1 = true;
+      Repaint();
+      Graf1->Repaint();
     }
     if (samples) Button3Click();
   };

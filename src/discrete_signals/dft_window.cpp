@@ -111,7 +111,7 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   // The two spectra keep their width and end at the right side of the client
   // area; the sample chart takes the next narrower width beside them.
   Graf1 = NewChart(this, "Graf1", {17, 96, 410, 305}, QStringLiteral("k"), QStringLiteral("f(k)"),
-                   QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní frekvenční spektrum"), kDftDesignYMaxChange,
+                   QT_TRANSLATE_NOOP("orvel::TGraf", "Zadaný diskrétní signál"), kDftDesignYMaxChange,
                    kDftDesignMeritkoY);
   Graf2 = NewChart(this, "Graf2", {445, 8, 455, 233}, QStringLiteral("m"), QStringLiteral("|cₘ|"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní amplitudové spektrum"), kDftDesignYMaxChange,

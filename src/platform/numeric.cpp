@@ -32,9 +32,13 @@ double NiceCeiling(double v) {
   // A hair of tolerance: a value that is round in single precision stays itself.
   const double target = v * (1 - 1e-6);
   double decade = std::pow(10.0, std::floor(std::log10(target)));
-  for (;; decade *= 10)
+  // Near the ends of the double range the power of ten underflows to zero or
+  // the next one overflows: the value itself is then the scale.
+  if (!(decade > 0)) return v;
+  for (; std::isfinite(decade); decade *= 10)
     for (const double m : {1.0, 2.0, 2.5, 5.0})
-      if (m * decade >= target) return m * decade;
+      if (m * decade >= target && std::isfinite(m * decade)) return m * decade;
+  return v;
 }
 
 }  // namespace orvel

@@ -26,8 +26,7 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
 }
 
 QSize Surface::size() const {
-  const double scale = ScaleOf(this);
-  if (scale == 1.0) return QWidget::size();
+  if (isWindow()) return (QSizeF(QWidget::size()) / ScaleOf(this)).toSize();
   return DesignGeometry(this).size();
 }
 

@@ -1,24 +1,18 @@
 // In English every text a state shows is English: what each surface paints
 // (the window's own, every chart's), every widget text, tooltip, window title
-// and menu command. A text fails with a Czech letter or a Czech word written
+// and menu command; and every button's caption fits its button. A text fails with a Czech letter or a Czech word written
 // without diacritics (a text that never reached the catalogue, or a catalogue
 // entry left in Czech). Greek letters drawn in the "Symbol" face are letters,
 // not words, and the language item names both languages on purpose.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBrowser>
 #include <set>
 
-#include "canvas.h"
+#include "shown_texts.h"
 #include "state_checks.h"
-#include "surface.h"
 
 namespace orvel::checks {
 namespace {
@@ -51,13 +45,6 @@ void Check(const QString& text, const std::string& where, StateReport& report) {
                               Str(letter.hasMatch() ? letter.captured() : word.captured()) + "\")");
 }
 
-void CheckMenu(QMenu* menu, StateReport& report) {
-  for (QAction* a : menu->actions()) {
-    if (a->isSeparator()) continue;
-    Check(a->text(), "the menu command", report);
-  }
-}
-
 void CheckState(QWidget* widget, const std::string& state, StateReport& report) {
   // The drawing layer's own demonstrations write Czech on purpose (the
   // glyphs they show); no program window shows them.
@@ -65,49 +52,28 @@ void CheckState(QWidget* widget, const std::string& state, StateReport& report) 
     report.nothingToCheck = "a demonstration of the drawing layer, not a program window";
     return;
   }
-  QWidget* window = widget->window();
-  // Every Czech help page has its English page, and the help reads in English
-  // line by line (a missing page shows the program's own English notice).
-  int texts = 0;
-  for (QTextBrowser* browser : widget->findChildren<QTextBrowser*>()) {
-    if (!browser->isVisible()) continue;
-    const QString file = browser->source().fileName();
-    if (QFile::exists(QStringLiteral(":/help/") + file) &&
-        !browser->source().path().contains(QStringLiteral("/help/en/")))
-      report.failures.push_back("the help page " + Str(file) + " shows in Czech");
-    for (const QString& line : browser->toPlainText().split(QLatin1Char('\n'))) {
-      ++texts;
-      Check(line, "the help page " + Str(file), report);
+  const std::vector<ShownText> texts = ShownTexts(widget);
+  for (const ShownText& t : texts) {
+    // Every Czech help page has its English page (a missing page shows the
+    // program's own English notice).
+    if (t.help && !t.helpFile.startsWith(QStringLiteral("en/")) &&
+        QFile::exists(QStringLiteral(":/help/") + t.helpFile)) {
+      report.failures.push_back("the help page " + Str(t.helpFile) + " shows in Czech");
+      break;
     }
   }
-  Check(window->windowTitle(), "the window title", report);
-  std::vector<Surface*> surfaces;
-  if (auto* self = qobject_cast<Surface*>(widget)) surfaces.push_back(self);
-  for (Surface* s : widget->findChildren<Surface*>())
-    if (s->isVisible()) surfaces.push_back(s);
-  for (Surface* s : surfaces) {
-    CanvasRecord record;
-    s->GetCanvas()->SetRecorder(&record);
-    s->Repaint();
-    s->GetCanvas()->SetRecorder(nullptr);
-    for (const CanvasCall& c : record.Texts()) {
-      ++texts;
-      if (c.font.Name.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0) continue;
-      Check(c.text, "a painted text at (" + std::to_string(c.p1.x()) + ", " +
-                        std::to_string(c.p1.y()) + ")", report);
-    }
+  for (const ShownText& t : texts)
+    if (!t.symbolFace) Check(t.text, t.where, report);
+  // The longer English caption still fits its button, never a cut word.
+  for (QPushButton* b : widget->findChildren<QPushButton*>()) {
+    if (!b->isVisible()) continue;
+    const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8;
+    if (needed > b->width())
+      report.failures.push_back("the button \"" + Str(b->text()) + "\" needs " +
+                                std::to_string(needed) + " pixels, is " +
+                                std::to_string(b->width()) + " wide");
   }
-  for (QWidget* w : widget->findChildren<QWidget*>()) {
-    if (!w->isVisible()) continue;
-    ++texts;
-    Check(w->toolTip(), "a tooltip", report);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) Check(b->text(), "a button", report);
-    if (auto* l = qobject_cast<QLabel*>(w)) Check(l->text(), "a label", report);
-    if (auto* box = qobject_cast<QComboBox*>(w))
-      for (int i = 0; i < box->count(); ++i) Check(box->itemText(i), "a list item", report);
-  }
-  for (QMenu* m : window->findChildren<QMenu*>()) CheckMenu(m, report);
-  if (texts == 0) report.nothingToCheck = "no text in this state";
+  if (texts.empty()) report.nothingToCheck = "no text in this state";
 }
 
 }  // namespace

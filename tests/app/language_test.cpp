@@ -104,5 +104,22 @@ TEST_F(LanguageTest, HelpPagesComeFromTheEnglishFolderWhereOneExists) {
             QUrl(QStringLiteral("qrc:/help/no-such-page.html")));
 }
 
+// An open help window reads the same page in the new language at once.
+TEST_F(LanguageTest, AnOpenHelpPageChangesItsLanguageWithTheProgram) {
+  ASSERT_TRUE(QFile::exists(QStringLiteral(":/help/en/ovladani.html")));
+  form->Help.ShowPage(QStringLiteral("ovladani.html"));
+  HelpWindow* help = form->Help.Window();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/ovladani.html")));
+  SetLanguage(Language::English);
+  EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/en/ovladani.html")));
+  EXPECT_EQ(help->CloseButton->text(), QStringLiteral("Close"));
+  EXPECT_TRUE(help->windowTitle().startsWith(QStringLiteral("ORVEL Help")));
+  SetLanguage(Language::Czech);
+  EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/ovladani.html")));
+  EXPECT_EQ(help->CloseButton->text(), QStringLiteral("Zavřít"));
+  help->close();
+}
+
 }  // namespace
 }  // namespace orvel

@@ -203,7 +203,8 @@ TEST_F(Form5Test, NoTextHidesAnotherOnThePageOrThePrompts) {
             << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
       }
     }
-    // A prompt's Greek letter lies between its words and its colon.
+    // A prompt reads "words ω:": the Greek letter after its words, the colon
+    // right after the letter, with no blank before it.
     for (const auto& [words, letter] :
          {std::pair{"Zadej hodnotu úhlového kmitočtu", "w"}, {"Zadej hodnotu počáteční fáze", "j"}}) {
       if (stage != 1) continue;
@@ -211,19 +212,18 @@ TEST_F(Form5Test, NoTextHidesAnotherOnThePageOrThePrompts) {
       for (const CanvasCall& t : texts)
         if (t.text.startsWith(QString::fromUtf8(words))) prompt = &t;
       ASSERT_TRUE(prompt) << words;
+      EXPECT_EQ(prompt->text, QString::fromUtf8(words) + QLatin1Char(' '));
       const CanvasCall* greek = nullptr;
-      for (const CanvasCall& t : texts)
+      const CanvasCall* colon = nullptr;
+      for (const CanvasCall& t : texts) {
         if (t.text == QString::fromUtf8(letter) && t.font.Name == QStringLiteral("Symbol"))
           greek = &t;
+        if (t.text == QStringLiteral(":") && t.p1.y() == prompt->p1.y()) colon = &t;
+      }
       ASSERT_TRUE(greek) << letter;
-      const TFont saved = c.Font;
-      c.Font = prompt->font;
-      const int wordsEnd = prompt->p1.x() + c.TextWidth(QString::fromUtf8(words));
-      const int colon = prompt->p1.x() + c.TextWidth(prompt->text) - c.TextWidth(QStringLiteral(":"));
-      c.Font = saved;
-      EXPECT_TRUE(prompt->text.endsWith(QStringLiteral("    :")));
-      EXPECT_GE(greek->p1.x(), wordsEnd) << letter;
-      EXPECT_LE(TextBox(c, *greek).right(), colon) << letter;
+      ASSERT_TRUE(colon) << letter;
+      EXPECT_GE(greek->p1.x(), TextBox(c, *prompt).right()) << letter;
+      EXPECT_EQ(colon->p1.x(), TextBox(c, *greek).right() + 1) << letter;
     }
   }
 }
@@ -334,8 +334,8 @@ TEST_F(Form5Test, EntryPromptsShowTheCurrentValues) {
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));
   record.Clear();
   w.Repaint();
-  EXPECT_TRUE(TextAt(250, 65).startsWith(QStringLiteral("Zadej hodnotu úhlového kmitočtu    ")));
-  EXPECT_TRUE(TextAt(250, 105).startsWith(QStringLiteral("Zadej hodnotu počáteční fáze    ")));
+  EXPECT_EQ(TextAt(250, 65), QStringLiteral("Zadej hodnotu úhlového kmitočtu "));
+  EXPECT_EQ(TextAt(250, 105), QStringLiteral("Zadej hodnotu počáteční fáze "));
   EXPECT_EQ(TextAt(620, 23), QStringLiteral("-2.5"));
   EXPECT_EQ(TextAt(620, 65), QStringLiteral("0.3"));
   EXPECT_EQ(TextAt(620, 105), QStringLiteral("45"));

@@ -193,15 +193,34 @@ TEST(SystemPicture, TankTextsAndValues) {
   const int afterQ1 = afterQ + measure.TextWidth(QStringLiteral("1")) + 3;
   // The unit of the inflow ends left of its scroll bar at x = 240.
   EXPECT_LT(afterQ1 + measure.TextWidth(QStringLiteral("[m³/s]")), 240);
+  // The schematic's flows: q, its lowered index and (t), each after the one before.
+  Canvas letter;
+  letter.Font.Name = QStringLiteral("MS Sans Serif");
+  letter.Font.Height = 19;
+  Canvas index;
+  index.Font.Name = QStringLiteral("MS Sans Serif");
+  index.Font.Height = 12;
+  const auto flow = [&](int x, int y, const QString& i, int n) {
+    const int sub = x + letter.TextWidth(QStringLiteral("q"));
+    const QString pieces[] = {
+        QStringLiteral("q @%1,%2 MS Sans Serif 19 regular on K").arg(x).arg(y),
+        QStringLiteral("%1 @%2,%3 MS Sans Serif 12 regular on K").arg(i).arg(sub).arg(y + 6),
+        QStringLiteral("(t) @%1,%2 MS Sans Serif 19 regular on K")
+            .arg(sub + index.TextWidth(i))
+            .arg(y)};
+    return pieces[n];
+  };
   ExpectLines(Texts(r.record),
               {
                   "S @700,155 MS Sans Serif 19 bold on A",
                   "y(t) @610,115 MS Sans Serif 19 regular on K",
                   "R @775,180 MS Sans Serif 19 regular on K",
-                  "q  (t) @780,130 MS Sans Serif 19 regular on K",
-                  "q  (t) @620,35 MS Sans Serif 19 regular on K",
-                  "2 @787,136 MS Sans Serif 12 regular on K",
-                  "1 @627,41 MS Sans Serif 12 regular on K",
+                  flow(780, 130, QStringLiteral("2"), 0),
+                  flow(780, 130, QStringLiteral("2"), 1),
+                  flow(780, 130, QStringLiteral("2"), 2),
+                  flow(620, 35, QStringLiteral("1"), 0),
+                  flow(620, 35, QStringLiteral("1"), 1),
+                  flow(620, 35, QStringLiteral("1"), 2),
                   "Počáteční výška hladiny y @40,10 MS Sans Serif 12 bold on K",
                   "0 @190,15 MS Sans Serif 12 bold on K",
                   QStringLiteral("[m] @%1,10 MS Sans Serif 12 bold on K").arg(afterY0),

@@ -105,8 +105,9 @@ TEST_F(Form9Test, DesignValues) {
     bool decimalY;
   };
   const Chart charts[] = {
-      // Samples and amplitudes in ten-thousandths, phases in degrees.
-      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Diskrétní frekvenční spektrum", "k", 100000, 10, false},
+      // Samples and amplitudes in ten-thousandths, phases in degrees. The
+      // samples' chart is titled by what it shows, not as a spectrum.
+      {form.Graf1, {17, 96, 410, 305}, "f(k)", "Zadaný diskrétní signál", "k", 100000, 10, false},
       {form.Graf2, {445, 8, 455, 233}, "|cₘ|", "Diskrétní amplitudové spektrum", "m", 100000, 10, false},
       {form.Graf3, {445, 256, 455, 233}, "arg cₘ [°]", "Diskrétní fázové spektrum", "m", 180, 180, true},
   };

@@ -48,4 +48,12 @@ TEST(NiceCeiling, IsTheSmallestRoundFullScaleAtLeastTheValue) {
   for (const auto& c : cases) EXPECT_NEAR(orvel::NiceCeiling(c.in), c.out, c.out * 1e-12) << c.in;
   EXPECT_EQ(orvel::NiceCeiling(std::nan("")), 1.0);
   EXPECT_EQ(orvel::NiceCeiling(INFINITY), 1.0);
+  // The ends of the double range end too (a denormal once looped for ever).
+  for (const double v : {std::numeric_limits<double>::denorm_min(), 1e-320,
+                         std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+                         9e307}) {
+    const double top = orvel::NiceCeiling(v);
+    EXPECT_TRUE(std::isfinite(top)) << v;
+    EXPECT_GE(top, v * (1 - 1e-6)) << v;
+  }
 }

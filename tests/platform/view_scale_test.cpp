@@ -37,6 +37,19 @@ class Zoomed : public ExerciseWindow {
   int paintedWidth = 0;
 };
 
+// A picture that sets its own size in design pixels whenever it is resized,
+// as a chart snapping its width class does.
+class Snapping : public Surface {
+ public:
+  using Surface::Surface;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    Surface::resizeEvent(e);
+    resize(width(), height());
+  }
+};
+
 class ViewScaleTest : public ::testing::Test {
  protected:
   void TearDown() override { ViewScale::Instance().Choose(100); }
@@ -79,6 +92,21 @@ TEST_F(ViewScaleTest, ControlsPlacedByTheWindowWhileZoomedAreTakenAsDesign) {
   ViewScale::Instance().Choose(200);
   EXPECT_EQ(w.Button->geometry(), QRect(20, 40, 200, 80));
   EXPECT_EQ(w.Picture->QWidget::geometry(), QRect(200, 200, 400, 200));
+  w.Close();
+}
+
+TEST_F(ViewScaleTest, GoingBackAndForthKeepsEveryDesignSize) {
+  Zoomed w;
+  auto* snapping = new Snapping(&w);
+  snapping->setGeometry(144, 64, 500, 345);
+  w.Open();
+  for (int round = 0; round < 4; ++round) {
+    ViewScale::Instance().Choose(200);
+    EXPECT_EQ(snapping->QWidget::geometry(), QRect(288, 128, 1000, 690));
+    EXPECT_EQ(snapping->size(), QSize(500, 345));
+    ViewScale::Instance().Choose(100);
+    EXPECT_EQ(snapping->QWidget::geometry(), QRect(144, 64, 500, 345));
+  }
   w.Close();
 }
 

@@ -1,0 +1,109 @@
+// Zoom and palette: a chart's full paint at 200 %, every exercise window
+// open taking a new zoom and repainting, and the phasor animation's ticks
+// per second at 200 % on a real event loop (run under Xvfb for the figure).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+
+#include "goals.h"
+#include "numeric.h"
+#include "phasor_window.h"
+#include "startup.h"
+#include "tgraf.h"
+#include "view_scale.h"
+
+namespace {
+
+using namespace orvel;
+
+// The chart benchmark's 500 x 369 chart with three 420-sample curves, shown at 200 %.
+void BM_ChartFullPaintAt200(benchmark::State& state) {
+  QWidget window;
+  TGraf chart(&window);
+  chart.setGeometry(0, 0, 500, 369);
+  window.resize(500, 369);
+  chart.NastavTypOs(1);
+  chart.NastavBarvuPozadi(cl3DLight);
+  chart.NastavPopisX("t [s]");
+  chart.NastavPopisY("y(t)");
+  chart.NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
+  chart.NastavMeritkoX(20);
+  chart.NastavMeritkoY(2);
+  for (int i = 0; i <= 420; ++i) {
+    chart.Data[i] = Trunc(200 * std::sin(i / 30.0));
+    chart.Data[500 + i] = Trunc(150 * std::cos(i / 17.0));
+    chart.Data[1000 + i] = Trunc(200 * (1 - std::exp(-i / 60.0)));
+  }
+  chart.ShowLine1 = chart.ShowLine2 = chart.ShowLine3 = true;
+  ApplyScale(&window, 2.0);
+  window.show();
+  chart.Repaint();
+  for (auto _ : state) {
+    chart.Repaint();
+    benchmark::DoNotOptimize(chart.Image().constBits());
+  }
+  state.counters["device_width"] = chart.Image().width();
+}
+BENCHMARK(BM_ChartFullPaintAt200)->Unit(benchmark::kMicrosecond);
+const bool kChartGoal = (bench::GoalUnder("BM_ChartFullPaintAt200", 1e-3), true);
+
+// Every exercise window open; one change of zoom (100 % <-> 200 %), with
+// every window laid out again and every surface repainted.
+void BM_ZoomChangeEveryWindowOpen(benchmark::State& state) {
+  ViewScale::Instance().Choose(100);
+  std::unique_ptr<Program> program = CreateProgram();
+  for (ExerciseWindow* w : program->Windows.Created) w->Open();
+  QApplication::processEvents();
+  bool large = false;
+  for (auto _ : state) {
+    large = !large;
+    ViewScale::Instance().Choose(large ? 200 : 100);
+    for (ExerciseWindow* w : program->Windows.Created)
+      for (Surface* s : w->findChildren<Surface*>())
+        if (s->isVisible() && s->PaintPending()) s->Repaint();
+  }
+  for (ExerciseWindow* w : program->Windows.Created) w->Close();
+  ViewScale::Instance().Choose(100);
+  state.counters["windows"] = static_cast<double>(program->Windows.Created.size());
+}
+BENCHMARK(BM_ZoomChangeEveryWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+const bool kZoomGoal = (bench::GoalUnder("BM_ZoomChangeEveryWindowOpen/iterations:20", 0.1), true);
+
+// The phasor animation at 200 % on the event loop for two seconds: ticks
+// per second of its 2 ms timer (500 is all of them).
+void BM_PhasorTicksPerSecondAt200(benchmark::State& state) {
+  ViewScale::Instance().Choose(200);
+  TForm14 form;
+  form.Open();
+  QApplication::processEvents();
+  form.Edit4->setText("5");
+  form.Button1Click();
+  const char* ampl[] = {"1", "3", "1.5", "1", "0.6", "0.4"};
+  const char* phase[] = {"90", "0", "45", "0", "0", "180"};
+  for (int k = 0; k <= 5; ++k) {
+    form.Edit1->setText(ampl[k]);
+    form.Edit3->setText(phase[k]);
+    form.Button1Click();
+  }
+  form.Button1Click();
+  int ticks = 0;
+  QObject::connect(form.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+  double perSecond = 0;
+  for (auto _ : state) {
+    ticks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    perSecond = ticks * 1000.0 / clock.elapsed();
+  }
+  form.Timer1->stop();
+  form.Close();
+  ViewScale::Instance().Choose(100);
+  state.counters["ticks_per_s"] = perSecond;
+}
+BENCHMARK(BM_PhasorTicksPerSecondAt200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
