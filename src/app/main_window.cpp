@@ -20,6 +20,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "view_palette.h"
 #include "view_scale.h"
 #include "language.h"
 #include "message_box.h"
@@ -81,13 +82,31 @@ QRect TBackground::PictureTarget() const {
   return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
+// The picture turned light for the projector: every pixel keeps its hue and
+// saturation, its lightness mirrored, so the dark field turns white and the
+// bright lettering dark.
+QImage LightPicture(const QImage& dark) {
+  QImage light = dark.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < light.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(light.scanLine(y));
+    for (int x = 0; x < light.width(); ++x) {
+      float h, s, l;
+      QColor::fromRgb(row[x]).getHslF(&h, &s, &l);
+      row[x] = QColor::fromHslF(h < 0 ? 0 : h, s, 1.0f - l).rgb();
+    }
+  }
+  return light;
+}
+
 void TBackground::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgb(kBackgroundField));
+  const bool projector = ViewPalette::Instance().Chosen() == ViewPalette::Kind::Projector;
+  p.fillRect(rect(), projector ? QColor(Qt::white) : QColor::fromRgb(kBackgroundField));
   const QRect target = PictureTarget();
   if (target.size() != kPictureShown.size())
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(target, Picture(), kPictureShown);
+  if (projector && lightPicture_.isNull()) lightPicture_ = LightPicture(Picture());
+  p.drawImage(target, projector ? lightPicture_ : Picture(), kPictureShown);
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), Help(this) {
@@ -208,8 +227,6 @@ void TForm1::BuildMenu() {
   Juryhoteststability2 = Command(Pdavnfunkcediskrtnsystmy1, QT_TR_NOOP("Juryho test stability"),
                                  "Juryhoteststability2", &TForm1::Juryhoteststability2Click);
 
-  BuildViewMenu();
-
   Npovda1 = Submenu(nullptr, QT_TR_NOOP("&Nápověda"), "Npovda1");
   Npovdaprogramu1 = Command(Npovda1, QT_TR_NOOP("Nápověda programu"), "Npovdaprogramu1",
                             &TForm1::Npovdaprogramu1Click);
@@ -221,6 +238,10 @@ void TForm1::BuildMenu() {
   // program's own, not an exercise's.
   Npovda1->addSeparator();
   Otevtnastaven1 = Command(Npovda1, QT_TR_NOOP("Otevřít nastavení…"), "Otevtnastaven1", &TForm1::Otevtnastaven1Click);
+  // Zoom and palette, here for the same reason: the bar keeps fitting the
+  // restored window.
+  Npovda1->addSeparator();
+  BuildViewMenu();
 
   Konec1 = Command(nullptr, QT_TR_NOOP("Konec"), "Konec1", &TForm1::Konec1Click);
 }

@@ -44,6 +44,8 @@ class TBackground : public QWidget {
  private:
   mutable std::future<QImage> decoding_;
   mutable QImage picture_;
+  // The light variant the projector palette shows, made on first use.
+  QImage lightPicture_;
 };
 
 class TForm1 : public QMainWindow {

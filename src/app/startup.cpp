@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "language.h"
+#include "view_palette.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -54,6 +55,7 @@ int RunProgram(QApplication& app) {
     // in the language at once, and Qt posts no change of its own.
     SetLanguage(StartupLanguage());
     ViewScale::Instance().Load();
+    ViewPalette::Instance().Load();
     std::unique_ptr<Program> program = CreateProgram();
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(program->Form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);

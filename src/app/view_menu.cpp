@@ -13,7 +13,7 @@
 namespace orvel {
 
 void TForm1::BuildViewMenu() {
-  Zobrazeni1 = Submenu(nullptr, QT_TR_NOOP("&Zobrazení"), "Zobrazeni1");
+  Zobrazeni1 = Submenu(Npovda1, QT_TR_NOOP("&Zobrazení"), "Zobrazeni1");
   Zobrazeni1->setToolTipsVisible(true);
   auto* levels = new QActionGroup(this);
   ViewScale& zoom = ViewScale::Instance();

@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "exercise_window.h"
 #include "fonts.h"
+#include "view_palette.h"
 #include "view_scale.h"
 
 using namespace orvel;
@@ -156,6 +159,63 @@ TEST(FitScale, FitTheScreenPicksTheLargestLevelForTheLargestWindow) {
   const auto next = std::upper_bound(levels.begin(), levels.end(), static_cast<int>(s * 100 + 0.5));
   if (next != levels.end()) EXPECT_GT(795 * *next / 100.0 + 34, area.height());
   v.Choose(100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ViewChoices, AreRememberedOnceTheProgramHasReadThem) {
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings().setValue(QStringLiteral("view/zoom"), 250);
+  QSettings().setValue(QStringLiteral("view/palette"), QStringLiteral("projector"));
+  ViewScale::Instance().Load();
+  ViewPalette::Instance().Load();
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 250);
+  EXPECT_EQ(ViewPalette::Instance().Chosen(), ViewPalette::Kind::Projector);
+  ViewScale::Instance().Choose(kZoomFit);
+  ViewPalette::Instance().Choose(ViewPalette::Kind::Described);
+  EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), kZoomFit);
+  EXPECT_EQ(QSettings().value(QStringLiteral("view/palette")).toString(), QStringLiteral("described"));
+  QSettings().setValue(QStringLiteral("view/zoom"), 137);  // no level: 100 %
+  ViewScale::Instance().Load();
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 100);
+}
+
+// The replacement colours keep their hue and reach the contrast asked for.
+TEST(Legible, TheNearestColourOfTheSameHueThatStandsOut) {
+  const struct {
+    TColor colour, ground;
+    double ratio;
+  } cases[] = {{clYellow, cl3DLight, 3.0}, {clFuchsia, cl3DLight, 3.0}, {clRed, clSilver, 3.0},
+               {clGreen, RGB(204, 204, 204), 7.0}, {clBlue, clBlack, 4.5}, {clYellow, clAqua, 4.5}};
+  for (const auto& c : cases) {
+    const TColor shown = Legible(c.colour, c.ground, c.ratio);
+    EXPECT_GE(ContrastRatio(shown, c.ground), c.ratio) << std::hex << c.colour;
+    EXPECT_EQ(QColor::fromRgb(shown).hsvHue(), QColor::fromRgb(c.colour).hsvHue()) << std::hex << c.colour;
+  }
+  EXPECT_EQ(Legible(clBlack, clWhite, 4.5), clBlack);  // already standing out
+  // WCAG's own figures: black on white 21 : 1, the yellow curve on the charts' grey 1.2 : 1.
+  EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clYellow, cl3DLight), 1.20, 0.01);
+}
+
+// Every colour the described charts show stands out from their grey.
+TEST(Palette, TheDescribedChartsColoursStandOutFromTheirGround) {
+  ViewPalette::Instance().Choose(ViewPalette::Kind::Described);
+  for (TColor c : {clRed, clBlue, clYellow, clFuchsia, clBlack}) {
+    const TColor shown = ViewPalette::Instance().Shown(c, ColourUse::Line, SurfaceKind::Chart, cl3DLight);
+    EXPECT_GE(ContrastRatio(shown, cl3DLight), 3.0) << std::hex << c;
+  }
+  ViewPalette::Instance().Choose(ViewPalette::Kind::Projector);
+  for (TColor c : {clRed, clBlue, clYellow, clFuchsia, clBlack}) {
+    const TColor ground = ViewPalette::Instance().Shown(cl3DLight, ColourUse::Fill, SurfaceKind::Chart, cl3DLight);
+    const TColor shown = ViewPalette::Instance().Shown(c, ColourUse::Line, SurfaceKind::Chart, cl3DLight);
+    EXPECT_GE(ContrastRatio(shown, ground), 4.5) << std::hex << c;
+    EXPECT_GE(RelativeLuminance(ground), 0.9);
+  }
+  ViewPalette::Instance().Choose(ViewPalette::Kind::Described);
 }
 
 }  // namespace
