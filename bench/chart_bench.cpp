@@ -1,12 +1,14 @@
 // The chart's full paint and its incremental KresliData, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <cmath>
 
 #include "application.h"
 #include "canvas.h"
+#include "goals.h"
 #include "graf_drawing.h"
 #include "graf_geometry.h"
 #include "numeric.h"
@@ -47,6 +49,25 @@ void BM_ChartFullPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartFullPaint)->Unit(benchmark::kMicrosecond);
+
+// The same paint with a screen reader listening, which reads the chart's new
+// description after each paint, as it does on the change event.
+void BM_ChartFullPaintWithReader(benchmark::State& state) {
+  BenchChart b;
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&b.chart);
+  for (auto _ : state) {
+    b.chart.Repaint();
+    benchmark::DoNotOptimize(b.chart.Image().constBits());
+    benchmark::DoNotOptimize(reader->text(QAccessible::Description));
+  }
+}
+BENCHMARK(BM_ChartFullPaintWithReader)->Unit(benchmark::kMicrosecond);
+
+const bool kGoals = [] {
+  bench::GoalUnder("BM_ChartFullPaint", 0.25e-3);
+  bench::GoalUnder("BM_ChartFullPaintWithReader", 0.25e-3);
+  return true;
+}();
 
 // The same chart with no curve: background, axes, grid and texts alone.
 void BM_ChartFullPaintNoCurves(benchmark::State& state) {

@@ -12,6 +12,7 @@
 // handler; the slowest of those is printed beside it.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,9 +71,10 @@ class Meter {
     const Clock::time_point start = Clock::now();
     action();
     Settle(window);
+    if (reader_) Read(window);
     const double seconds =
         std::chrono::duration<double>(Clock::now() - start).count() - (nested_ - nestedBefore);
-    const std::string name = "handlers/" + window->objectName().toStdString() + mode_ + "/" + what;
+    const std::string name = prefix_ + window->objectName().toStdString() + mode_ + "/" + what;
     times_[name].push_back(seconds);
   }
 
@@ -87,6 +89,14 @@ class Meter {
   }
 
   void SetMode(const std::string& mode) { mode_ = mode; }
+  // With a screen reader listening: after each handler the reader reads what
+  // changed, as a bridge does on the change events (every chart's and
+  // surface's description, every control's name and value); the figures are
+  // named "reader/..." then.
+  void SetReader(bool on) {
+    reader_ = on;
+    prefix_ = on ? "reader/" : "handlers/";
+  }
 
   static std::map<std::string, double> Medians(std::map<std::string, std::vector<double>> runs) {
     std::map<std::string, double> out;
@@ -107,6 +117,19 @@ class Meter {
     for (Surface* s : window->findChildren<Surface*>()) s->GetCanvas()->Flush();
   }
 
+  static void Read(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+      if (!iface) continue;
+      benchmark::DoNotOptimize(iface->text(QAccessible::Name));
+      if (qobject_cast<Surface*>(w)) benchmark::DoNotOptimize(iface->text(QAccessible::Description));
+      if (qobject_cast<ScrollBar*>(w)) benchmark::DoNotOptimize(iface->text(QAccessible::Value));
+    }
+  }
+
+  bool reader_ = false;
+  std::string prefix_ = "handlers/";
   std::map<std::string, std::vector<double>> times_;
   std::map<std::string, std::vector<double>> sessions_;
   std::map<std::string, std::vector<double>> slowest_;
@@ -423,6 +446,15 @@ std::string ModeOf(const ExerciseWindows& x, const ExerciseWindow* w) {
   return mode > 0 ? " mode " + std::to_string(mode) : "";
 }
 
+// The commands of the main window that open no exercise: help, language,
+// the set-up file dialog (which would wait for a file name), the end.
+bool IsNoExercise(const QAction* a) {
+  static const QStringList kNames = {QStringLiteral("Npovdaprogramu1"), QStringLiteral("Jazyk1"),
+                                     QStringLiteral("Otevtnastaven1"), QStringLiteral("Konec1")};
+  return kNames.contains(a->objectName()) || a->text() == QStringLiteral("Nápověda programu") ||
+         a->text() == QStringLiteral("Konec") || a->text().endsWith(QChar(0x2026));
+}
+
 // Every menu command that opens an exercise window, in menu order.
 std::vector<QAction*> Commands(TForm1* main) {
   std::vector<QAction*> out;
@@ -430,8 +462,7 @@ std::vector<QAction*> Commands(TForm1* main) {
     for (QAction* a : menu->actions()) {
       if (a->menu())
         walk(a->menu());
-      else if (!a->isSeparator() && a->text() != QStringLiteral("Nápověda programu") &&
-               a->text() != QStringLiteral("Konec"))
+      else if (!a->isSeparator() && !IsNoExercise(a))
         out.push_back(a);
     }
   };
@@ -440,7 +471,7 @@ std::vector<QAction*> Commands(TForm1* main) {
   return out;
 }
 
-void BM_EveryHandler(benchmark::State& state) {
+void EveryHandler(benchmark::State& state, bool reader) {
   ScopedRecordingMessages messages;
   std::unique_ptr<Program> program = CreateProgram();
   std::map<QString, int> seen;
@@ -455,6 +486,13 @@ void BM_EveryHandler(benchmark::State& state) {
     });
   });
   const std::vector<QAction*> commands = Commands(program->Form1.get());
+  TheMeter().SetReader(reader);
+  const std::string prefix = reader ? "reader/" : "handlers/";
+  if (reader) {
+    // A reader that has the windows' trees: from now on it is listening.
+    QAccessible::queryAccessibleInterface(program->Form1.get());
+    for (ExerciseWindow* w : program->Windows.Created) QAccessible::queryAccessibleInterface(w);
+  }
   for (auto _ : state) {
     TheMeter().BeginSession();
     for (QAction* command : commands) command->trigger();
@@ -470,9 +508,10 @@ void BM_EveryHandler(benchmark::State& state) {
   const std::map<std::string, double> slowest = TheMeter().Slowest();
   for (const auto& [name, seconds] : TheMeter().Figures()) {
     bench::Figure(name, seconds);
-    const std::string prefix = name.substr(0, name.find('/', std::string("handlers/").size()) + 1);
-    if (prefix != window) {
-      window = prefix;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string windowPrefix = name.substr(0, name.find('/', prefix.size()) + 1);
+    if (windowPrefix != window) {
+      window = windowPrefix;
       bench::GoalHeaviestUnder(window, kFrame);
     }
     const double most = slowest.at(name);
@@ -481,9 +520,15 @@ void BM_EveryHandler(benchmark::State& state) {
     else
       std::printf("  %-72s %9.3f ms\n", name.c_str(), seconds * 1e3);
   }
-  bench::GoalHeaviestUnder("handlers/", kHeaviest);
+  bench::GoalHeaviestUnder(prefix, kHeaviest);
+  TheMeter().SetReader(false);
 }
+
+void BM_EveryHandler(benchmark::State& state) { EveryHandler(state, false); }
 BENCHMARK(BM_EveryHandler)->Iterations(3)->Unit(benchmark::kMillisecond);
+// The same with a screen reader reading along.
+void BM_EveryHandlerWithReader(benchmark::State& state) { EveryHandler(state, true); }
+BENCHMARK(BM_EveryHandlerWithReader)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvel

@@ -898,6 +898,22 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Hladina v nádrži: %1 m</source>
+        <translation>Level in the tank: %1 m</translation>
+    </message>
+    <message>
+        <source>Teplota v hrnci: %1 °C</source>
+        <translation>Temperature in the pot: %1 °C</translation>
+    </message>
+    <message>
+        <source>Výchylka pružiny: %1 m</source>
+        <translation>Spring displacement: %1 m</translation>
+    </message>
+    <message>
+        <source>Poloha závaží: %1 m</source>
+        <translation>Position of the mass: %1 m</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm3</name>
@@ -1773,6 +1789,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Svislá osa %1.</source>
         <translation>Vertical axis %1.</translation>
+    </message>
+    <message>
+        <source>%1 spektrální čáry</source>
+        <translation>%1 spectral lines</translation>
     </message>
 </context>
 </TS>

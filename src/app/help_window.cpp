@@ -1,5 +1,8 @@
 #include "help_window.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -118,7 +121,10 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-  connect(Browser, &QTextBrowser::sourceChanged, this, [this] { UpdateTitle(); });
+  connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+    Browser->document()->documentLayout()->documentSize();
+    UpdateTitle();
+  });
   RetranslateUi();
   // Opened at the zoom the other windows show.
   if (ViewScale::Instance().Scale() != 1.0) ApplyZoom();
@@ -130,6 +136,11 @@ void HelpWindow::RetranslateUi() {
   ForwardButton->setText(tr("Vpřed"));
   CloseButton->setText(tr("Zavřít"));
   UpdateTitle();
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* e) {
+  QTextBrowser::resizeEvent(e);
+  document()->documentLayout()->documentSize();
 }
 
 void HelpWindow::changeEvent(QEvent* e) {

@@ -31,6 +31,11 @@ class HelpBrowser : public QTextBrowser {
  public:
   explicit HelpBrowser(QWidget* parent = nullptr);
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  // A long page is laid out whole at once, not bit by bit afterwards, so
+  // its scroll bar stands where it ends up at once.
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 // A top-level window of its own, never modal and never blocked by an open

@@ -23,7 +23,8 @@ QString TrText(const char* text) { return QCoreApplication::translate("orvel::TG
 QString Num(double v) {
   if (!std::isfinite(v)) return QStringLiteral("?");
   if (v == 0.0) return QStringLiteral("0");
-  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(v))));
+  // The magnitude after rounding to three digits: 0.9999 reads 1.00.
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(v) * (1 + 5e-4))));
   return QString::fromStdString(FloatToStrF(v, 7, std::clamp(2 - magnitude, 0, 6)));
 }
 
@@ -88,8 +89,19 @@ Curve CurveOf(const TGraf& g, int curve) {
   return out;
 }
 
+// An index's abscissa with the fewest decimals that keep it within a sample
+// step (a pixel): a line drawn at 1.99 for 2 rad/s reads 2, as on the axis.
 QString Place(const TGraf& g, int i, const AxisName& x) {
-  return QStringLiteral("%1 = %2").arg(x.symbol, WithUnit(g.Units.Abscissa(i), x.unit));
+  const double v = g.Units.Abscissa(i), half = std::abs(g.Units.dx);
+  QString text = Num(v);
+  for (int decimals = 0; decimals <= 6 && half > 0 && std::isfinite(v); ++decimals) {
+    const double scale = std::pow(10.0, decimals), rounded = std::round(v * scale) / scale;
+    if (std::abs(rounded - v) <= half) {
+      text = rounded == 0.0 ? QStringLiteral("0") : QString::fromStdString(FloatToStrF(rounded, 7, decimals));
+      break;
+    }
+  }
+  return QStringLiteral("%1 = %2").arg(x.symbol, x.unit.isEmpty() ? text : QStringLiteral("%1 %2").arg(text, x.unit));
 }
 
 QString SignalWords(const TGraf& g, const Curve& c, const AxisName& x, const AxisName& y) {
@@ -255,8 +267,13 @@ QString ChartDescription(const TGraf& g) {
     if (!shown[curve]) continue;
     const Curve c = CurveOf(g, curve);
     const ColourWords colour = ColourOf(colours[curve]);
-    QString head = g.CarovyGraf() ? QCoreApplication::translate("orvel::TGraf", "%1 svislé čáry vzorků").arg(TrText(colour.plural))
-                                  : QCoreApplication::translate("orvel::TGraf", "%1 křivka").arg(TrText(colour.singular));
+    graf::ReadingKind kind = g.Reading.kind;
+    if (!g.Reading.kindDeclared && g.CarovyGraf()) kind = graf::ReadingKind::Samples;
+    QString head =
+        !g.CarovyGraf() ? QCoreApplication::translate("orvel::TGraf", "%1 křivka").arg(TrText(colour.singular))
+        : kind == graf::ReadingKind::Spectrum
+            ? QCoreApplication::translate("orvel::TGraf", "%1 spektrální čáry").arg(TrText(colour.plural))
+            : QCoreApplication::translate("orvel::TGraf", "%1 svislé čáry vzorků").arg(TrText(colour.plural));
     head[0] = head[0].toUpper();
     if (const char* meaning = g.Reading.meaning[curve]) head += QStringLiteral(" – ") + TrText(meaning);
     if (c.value.empty()) {
@@ -264,8 +281,6 @@ QString ChartDescription(const TGraf& g) {
       continue;
     }
     any = true;
-    graf::ReadingKind kind = g.Reading.kind;
-    if (!g.Reading.kindDeclared && g.CarovyGraf()) kind = graf::ReadingKind::Samples;
     QString words;
     switch (kind) {
       case graf::ReadingKind::Signal: words = SignalWords(g, c, x, y); break;

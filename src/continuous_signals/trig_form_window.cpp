@@ -251,6 +251,8 @@ TForm5::TForm5(QWidget* parent)
   for (TGraf* g : {Graf3, Graf4}) {
     g->NastavSpecOsaX(true);
     g->NastavCarovyGraf(true);
+    // A reader hears each line's ω with its amplitude or phase.
+    g->Reading.Declare(graf::ReadingKind::Spectrum);
     g->NastavTypOs(2);
   }
 }

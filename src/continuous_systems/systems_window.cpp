@@ -69,8 +69,21 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
   Graf1->NastavPopisX(QStringLiteral("t [s]"));
   Graf1->NastavNazevGrafu(QT_TRANSLATE_NOOP("orvel::TGraf", "Přechodová charakteristika"));
   Graf1->NastavTypOs(1);
-  // A reader hears the response's final value and settling time.
+  // A reader hears the response's final value and settling time, and what
+  // the moving picture shows now as a number.
   Graf1->Reading.Declare(graf::ReadingKind::Response);
+  FormSurface()->Describe = [this]() -> QString {
+    if (!model_.FRunning || model_.FTick <= 0) return {};
+    const int i = std::min(model_.FTick, kPictureSamples) - 1;
+    const auto number = [](double v, int decimals) { return QString::fromStdString(FloatToStrF(v, 7, decimals)); };
+    switch (Mode) {
+      case 1: return tr("Hladina v nádrži: %1 m").arg(number(model_.PictureSamples()[i] / 100.0, 2));
+      case 2: return tr("Teplota v hrnci: %1 °C").arg(number(model_.PictureSamples()[i], 0));
+      case 3: return tr("Výchylka pružiny: %1 m").arg(number(model_.FResponse[static_cast<std::size_t>(i)], 3));
+      case 4: return tr("Poloha závaží: %1 m").arg(number(model_.FResponse[static_cast<std::size_t>(i)], 3));
+      default: return {};
+    }
+  };
   Graf1->Units.trueValue = [this](int curve, int index) {
     return model_.ChartValue(curve, index);
   };

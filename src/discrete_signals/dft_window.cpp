@@ -119,6 +119,9 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   Graf3 = NewChart(this, "Graf3", {445, 256, 455, 233}, QStringLiteral("m"), QStringLiteral("arg cₘ [°]"),
                    QT_TRANSLATE_NOOP("orvel::TGraf", "Diskrétní fázové spektrum"), 180, 180);
   Graf3->NastavDecimalY(true);
+  // A reader hears each spectral line's m with its magnitude or phase.
+  Graf2->Reading.Declare(graf::ReadingKind::Spectrum);
+  Graf3->Reading.Declare(graf::ReadingKind::Spectrum);
   charts_ = {Graf1, Graf2, Graf3};
 }
 

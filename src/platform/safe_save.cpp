@@ -5,8 +5,13 @@
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QSettings>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -29,10 +34,36 @@ constexpr int kKnownErrors[] = {
 #endif
     ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EFBIG, EIO, EMFILE};
 
+// Qt's file engine reports through errno here and through GetLastError on
+// Windows; both are read as errno's numbers.
+void ClearSystemError() {
+  errno = 0;
+#ifdef Q_OS_WIN
+  SetLastError(0);
+#endif
+}
+
 bool Known(int e) {
   for (int k : kKnownErrors)
     if (k == e) return true;
   return false;
+}
+
+int SystemError() {
+  if (Known(errno)) return errno;
+#ifdef Q_OS_WIN
+  switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND: return ENOENT;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    default: break;
+  }
+#endif
+  return errno;
 }
 
 // Qt reports some errors in its own English words, the rest in the system's.
@@ -154,18 +185,23 @@ std::unique_ptr<QSettings> ProgramSettings() {
 
 QString WriteFileAtomically(const QString& fileName, const ContentWriter& write) {
   std::unique_ptr<QSaveFile> file = Maker() ? Maker()(fileName) : std::make_unique<QSaveFile>(fileName);
-  errno = 0;
-  if (!file->open(QIODevice::WriteOnly)) return SaveErrorReason(errno, file->errorString());
+  ClearSystemError();
+  if (!file->open(QIODevice::WriteOnly)) {
+    const int error = SystemError();
+    // A folder that is not there is told as such on every system.
+    if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir()) return SaveErrorReason(ENOENT, {});
+    return SaveErrorReason(error, file->errorString());
+  }
   // The device buffers: a full disk may show only when the rest is flushed,
   // and QSaveFile would then still put the short file in place. So every
   // byte is flushed and the device asked before the old file is replaced.
-  errno = 0;
+  ClearSystemError();
   bool written = write(*file);
-  int error = errno;
+  int error = SystemError();
   if (written) {
-    errno = 0;
+    ClearSystemError();
     written = file->flush();
-    error = errno;
+    error = SystemError();
   }
   if (written && file->error() != QFileDevice::NoError) written = false;
   if (!written) {
@@ -174,8 +210,8 @@ QString WriteFileAtomically(const QString& fileName, const ContentWriter& write)
     if (systemText.isEmpty() && !Known(error)) return QCoreApplication::translate("SafeSave", "Obsah souboru se nepodařilo připravit.");
     return SaveErrorReason(error, systemText);
   }
-  errno = 0;
-  if (!file->commit()) return SaveErrorReason(errno, file->errorString());
+  ClearSystemError();
+  if (!file->commit()) return SaveErrorReason(SystemError(), file->errorString());
   return {};
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -71,6 +72,9 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
     if (auto* chart = qobject_cast<TGraf*>(w)) {
       if (iface->role() != QAccessible::Chart) report.failures.push_back(what + " is not of role Chart");
       const QString description = iface->text(QAccessible::Description);
+      // ORVEL_PRINT_DESCRIPTIONS=1 shows what a reader hears of every chart.
+      if (qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
+        std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(), Str(description).c_str());
       if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
       if (!chart->NazevGrafu().trimmed().isEmpty() && iface->text(QAccessible::Name) != chart->NazevGrafu().trimmed())
         report.failures.push_back(what + " is not named by its title");

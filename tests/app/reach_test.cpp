@@ -172,9 +172,35 @@ TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
   }
 }
 
+TEST_F(ReachTest, TheTankReadsItsLevelAsTheChartShowsIt) {
+  TForm2* w = program->Windows.Form2;
+  w->SetUpForMode(1);
+  OpenActive(w);
+  w->Button1Click();
+  for (int t = 0; t < 60; ++t) w->Timer1Timer();
+  w->Timer1->stop();
+  const QString said = Reader(w->FormSurface())->text(QAccessible::Description);
+  const qsizetype at = said.indexOf(QStringLiteral("Hladina v nádrži: "));
+  ASSERT_GE(at, 0) << said.toStdString();
+  const double level = said.mid(at + 18).section(QLatin1Char(' '), 0, 0).toDouble();
+  // The last sample the chart shows, in metres, is the level the tank shows.
+  int last = 0;
+  for (int i = 0; i <= 420; ++i)
+    if (w->Graf1->Data[i] != 0) last = i;
+  EXPECT_NEAR(level, w->Graf1->Data[last] * w->Graf1->Units.yPerSample[0], 0.011) << said.toStdString();
+  // The painted texts are there too, line by line.
+  EXPECT_TRUE(said.contains(QStringLiteral("Plocha dna S"))) << said.toStdString();
+}
+
 // A chart on its own host, filled as a window fills one.
 class ChartReading : public ::testing::Test {
  protected:
+  // The number that follows `phrase` in what the reader hears.
+  double After(const QString& said, const QString& phrase) {
+    const qsizetype at = said.indexOf(phrase);
+    if (at < 0) return std::nan("");
+    return said.mid(at + phrase.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toDouble();
+  }
   void SetUp() override {
     host.resize(560, 420);
     chart = new TGraf(&host);
@@ -216,10 +242,9 @@ TEST_F(ChartReading, ASignalIsReadWithItsAxesColourMaximumMinimumAndPeriod) {
   EXPECT_TRUE(said.contains(QStringLiteral("Vodorovná osa t [s] od 0 do 21"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("Svislá osa u [V] od -2"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("Červená křivka – napětí na kondenzátoru"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("největší hodnota 2.00 V při t = %1 s").arg(hi * dt, 0, 'f', 2)))
-      << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("nejmenší -2.00 V při t = %1 s").arg(lo * dt, 0, 'f', 2)))
-      << said.toStdString();
+  // Places within a sample step, as the axis shows them.
+  EXPECT_NEAR(After(said, QStringLiteral("největší hodnota 2.00 V při t = ")), hi * dt, dt) << said.toStdString();
+  EXPECT_NEAR(After(said, QStringLiteral("nejmenší -2.00 V při t = ")), lo * dt, dt) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("perioda 8.00 s"))) << said.toStdString();
 
   // New data, as a handler writes them: the description follows.
@@ -244,10 +269,9 @@ TEST_F(ChartReading, AResponseIsReadWithItsFinalValueAndSettlingTime) {
   while (settled > 0 && std::abs(chart->Data[settled - 1] * 0.001 - last) <= 0.05 * last) --settled;
   EXPECT_NEAR(settled * dt, 2 * std::log(20.0), 0.1);
   const QString said = Said();
-  EXPECT_TRUE(said.contains(QStringLiteral("konečná hodnota %1 V při t = 21.0 s").arg(last, 0, 'f', 2)))
-      << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("ustálení do 5 % při t = %1 s").arg(settled * dt, 0, 'f', 2)))
-      << said.toStdString();
+  EXPECT_NEAR(After(said, QStringLiteral("konečná hodnota ")), last, 0.005) << said.toStdString();
+  EXPECT_NEAR(After(said, QStringLiteral(" V při t = ")), 21.0, dt) << said.toStdString();
+  EXPECT_NEAR(After(said, QStringLiteral("ustálení do 5 % při t = ")), settled * dt, dt) << said.toStdString();
 }
 
 TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
@@ -262,11 +286,11 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
   chart->Repaint();
   QString said = Said();
   EXPECT_TRUE(said.contains(QStringLiteral("Červené svislé čáry vzorků"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("počet vzorků 2, největší 1.50 V při ω = 2.00 rad/s"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("počet vzorků 2, největší 1.50 V při ω = 2 rad/s"))) << said.toStdString();
   chart->Reading.Declare(graf::ReadingKind::Spectrum);
   chart->Repaint();
   said = Said();
-  EXPECT_TRUE(said.contains(QStringLiteral("počet čar 2 (ω = 2.00 rad/s: 1.50 V; ω = 6.00 rad/s: -0.500 V)")))
+  EXPECT_TRUE(said.contains(QStringLiteral("Červené spektrální čáry: počet čar 2 (ω = 2 rad/s: 1.50 V; ω = 6 rad/s: -0.500 V)")))
       << said.toStdString();
 }
 
