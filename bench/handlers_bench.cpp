@@ -466,8 +466,9 @@ std::vector<QAction*> Commands(TForm1* main) {
         out.push_back(a);
     }
   };
+  // The help menu opens no exercise (help, language, set-up files, zoom).
   for (QAction* top : main->menuBar()->actions())
-    if (top->menu()) walk(top->menu());
+    if (top->menu() && top->menu() != main->Npovda1) walk(top->menu());
   return out;
 }
 

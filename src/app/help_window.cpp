@@ -96,6 +96,7 @@ HelpWindow::HelpWindow(QWidget* centreOn) : QWidget(nullptr, Qt::Window), centre
   setObjectName(QStringLiteral("HelpWindow"));
   resize(780, 640);
   connect(&ViewScale::Instance(), &ViewScale::Changed, this, &HelpWindow::ApplyZoom);
+  AddZoomKeys(this);
   Browser = new HelpBrowser(this);
   ContentsButton = new QPushButton(this);
   BackButton = new QPushButton(this);

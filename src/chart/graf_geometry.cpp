@@ -304,20 +304,9 @@ std::string LabelText(double value, int decimals) {
 }
 
 std::string CompactExponentText(double value, int digits) {
-  digits = std::clamp(digits, 1, 6);
   if (!std::isfinite(value) || value == 0.0) return FloatToStrF(value, 6, 0);
-  int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-  double mantissa = value / std::pow(10.0, exponent);
-  // Rounding may carry into the next power of ten (9.99 -> 10.0).
-  const double step = std::pow(10.0, digits - 1);
-  double rounded = std::round(std::abs(mantissa) * step) / step;
-  if (rounded >= 10.0) {
-    ++exponent;
-    mantissa /= 10.0;
-    rounded = std::round(std::abs(mantissa) * step) / step;
-  }
-  std::string text = FloatToStrF(std::copysign(rounded, value), 6, digits - 1);
-  return text + "E" + std::to_string(exponent);
+  const PowerOfTen p = SplitPowerOfTen(value, std::clamp(digits, 1, 6));
+  return p.mantissa + "E" + std::to_string(p.exponent);
 }
 
 namespace {
@@ -363,8 +352,6 @@ int MostDecimals(const double* values, int count, int decimals) {
   if (largest == 0.0) return decimals;
   return std::clamp(5 - static_cast<int>(std::floor(std::log10(largest))), decimals, 15);
 }
-
-const char* const kSuperscript[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 
 }  // namespace
 
@@ -413,15 +400,7 @@ std::string PlainLabelText(double value, int decimals) {
 
 std::string ExponentLabelText(double value, int digits) {
   if (!std::isfinite(value) || value == 0.0) return FloatToStrF(value, 6, 0);
-  std::string text = CompactExponentText(value, digits);
-  const auto e = text.find('E');
-  const std::string mantissa = text.substr(0, e);
-  int exponent = std::stoi(text.substr(e + 1));
-  if (exponent == 0) return mantissa;
-  std::string power = exponent < 0 ? "⁻" : "";
-  const std::string digitsOf = std::to_string(std::abs(exponent));
-  for (char c : digitsOf) power += kSuperscript[c - '0'];
-  return mantissa + "·10" + power;
+  return PowerOfTenText(value, std::clamp(digits, 1, 6));
 }
 
 TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, bool decimalX,

@@ -540,7 +540,7 @@ QString TGraf::AxisToolTip(QPoint pos) const {
   auto text = [](double v, double perPixel) {
     const double step = std::abs(perPixel);
     const int decimals = step > 0 && std::isfinite(step) ? std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 6) : 1;
-    return QString::fromStdString(FloatToStrF(v, 6, decimals));
+    return QString::fromStdString(ShownNumber(v, 6, decimals));
   };
   return QStringLiteral("%1 = %2\n%3 = %4").arg(XAxisName(), text(x, xPerPixel), YAxisName(), text(y, yPerPixel));
 }

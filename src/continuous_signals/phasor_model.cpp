@@ -25,9 +25,9 @@ bool ToPoint(double x, double y, PixelPoint& p) {
 // S sums single-precision amplitudes: 0.6 + 0.4 would print as 1.00000002980232.
 // Seven significant digits are all the amplitudes hold.
 std::string LabelNumber(double v) {
-  if (v == 0.0 || !std::isfinite(v)) return FloatToStr(v);
+  if (v == 0.0 || !std::isfinite(v)) return ShownFloat(v);
   const double scale = std::pow(10.0, 6 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
-  return FloatToStr(std::round(v * scale) / scale);
+  return ShownFloat(std::round(v * scale) / scale);
 }
 
 }  // namespace

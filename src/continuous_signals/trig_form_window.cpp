@@ -106,7 +106,7 @@ void Fill(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 QString Real(double v) {
-  return QString::fromStdString(FloatToStr(v));
+  return QString::fromStdString(ShownFloat(v));
 }
 
 QString CountText(int v) {

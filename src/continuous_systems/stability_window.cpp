@@ -39,9 +39,13 @@ int ColumnRoom(int k) {
 // not fit its column (long exponent forms).
 QString FittedNumber(Canvas& c, float v, int room) {
   const int decimals = graf::LabelDecimals(v, 2);
-  QString text = Str(FloatToStrF(v, 6, decimals));
+  QString text = Str(PlainNumberText(v, 6, decimals));
+  // Fewer digits while they still stand before the point (no zeros made up).
   for (int precision = 5; precision >= 2 && c.TextWidth(text) > room; --precision)
-    text = Str(FloatToStrF(v, precision, decimals));
+    if (std::fabs(v) < std::pow(10.0, precision)) text = Str(FloatToStrF(v, precision, decimals));
+  // A number too long to print plainly: its power of ten, the mantissa ever shorter.
+  for (int precision = 6; precision >= 1 && c.TextWidth(text) > room; --precision)
+    text = Str(ShownNumber(v, precision, decimals, 0));
   return text;
 }
 

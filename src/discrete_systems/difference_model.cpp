@@ -43,9 +43,10 @@ Param ParamOf(int mode, int bar) {
   return kParamOf[mode - 1][bar - 1];
 }
 
-// Fixed notation with precision 7, as every value of this window is shown.
+// Seven significant digits, as every value of this window is shown; plainly
+// while the number fits a line of the window.
 std::string Fixed(double value, int decimals) {
-  return FloatToStrF(value, 7, decimals);
+  return ShownNumber(value, 7, decimals);
 }
 
 }  // namespace

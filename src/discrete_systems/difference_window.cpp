@@ -359,7 +359,7 @@ QString TForm4::ValueText(int bar) const {
 
 QString TForm4::ResultSentence() const {
   const QString k = Str(IntToStr(ResultSteps));
-  const QString r = Str(FloatToStrF(ResultValue, 7, 0));
+  const QString r = Str(ShownNumber(ResultValue, 7, 0));
   switch (Mode) {
     case 1:
       return tr("V %1. roce je výsledný stav našeho účtu: %2 [Kč]").arg(k, r);

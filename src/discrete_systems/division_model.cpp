@@ -146,23 +146,14 @@ float ImpulseMeritkoX(int snappedWidth) {
 namespace {
 
 // v with `digits` significant digits: fixed notation with at least two
-// decimals, or the exponent form once fixed notation would need more than six
-// decimals or more than seven digits before the point.
+// decimals, or the power-of-ten form (-1·10⁻²¹) once fixed notation would need
+// more than six decimals or more than seven digits before the point.
 std::string TermNumber(double v, int digits) {
   if (v == 0) return FloatToStrF(0.0, 7, 2);
   const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
   const int decimals = std::max(2, digits - 1 - exponent);
   if (decimals <= 6 && exponent < 7) return FloatToStrF(v, 15, decimals);
-  // The mantissa rounded first, so that 9.996E-5 becomes 1.00E-4.
-  double mantissa = v / std::pow(10.0, exponent);
-  int shown = exponent;
-  const double scale = std::pow(10.0, digits - 1);
-  if (std::fabs(std::round(mantissa * scale) / scale) >= 10) {
-    mantissa /= 10;
-    ++shown;
-  }
-  return FloatToStrF(mantissa, 15, digits - 1) + "E" + (shown < 0 ? "-" : "") +
-         std::to_string(std::abs(shown));
+  return PowerOfTenText(v, digits);
 }
 
 }  // namespace

@@ -73,20 +73,7 @@ ExerciseWindow::ExerciseWindow(const QString& designCaption, QSize outerSize, QW
   });
 }
 
-void ExerciseWindow::BuildZoomKeys() {
-  // Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, as in every window.
-  const struct {
-    QKeySequence keys;
-    int step;
-  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
-              {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}, {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
-  for (const auto& k : keys) {
-    auto* shortcut = new QShortcut(k.keys, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    const int step = k.step;
-    connect(shortcut, &QShortcut::activated, this, [step] { ViewScale::Instance().Step(step); });
-  }
-}
+void ExerciseWindow::BuildZoomKeys() { AddZoomKeys(this); }
 
 QScreen* ExerciseWindow::ScreenOrPrimary() const {
   if (QScreen* s = screen()) return s;

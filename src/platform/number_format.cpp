@@ -130,6 +130,14 @@ long long DecimalMagnitude(const std::string& plain) {
   return magnitude;
 }
 
+// "·10³", "·10⁻²¹".
+std::string TimesPowerOfTen(int exponent) {
+  static const char* const kSuperscript[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string power = exponent < 0 ? "·10⁻" : "·10";
+  for (char c : std::to_string(std::abs(exponent))) power += kSuperscript[c - '0'];
+  return power;
+}
+
 }  // namespace
 
 const std::string& DecimalSeparator() { return SeparatorStorage(); }
@@ -182,6 +190,71 @@ std::string FloatToStr(double value) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+PowerOfTen SplitPowerOfTen(double value, int digits) {
+  digits = std::clamp(digits, 1, 15);
+  PowerOfTen out;
+  if (!std::isfinite(value)) {
+    out.mantissa = NonFinite(value);
+    return out;
+  }
+  DecimalRec rec = ToDecimal(value);
+  RoundTo(rec, digits);
+  if (rec.digits.empty()) {
+    out.mantissa = FloatToStrF(0.0, digits, digits - 1);
+    return out;
+  }
+  out.mantissa = rec.negative ? "-" : "";
+  out.mantissa += DigitAt(rec, 0);
+  if (digits > 1) {
+    out.mantissa += DecimalSeparator();
+    for (int i = 1; i < digits; ++i) out.mantissa += DigitAt(rec, i);
+  }
+  out.exponent = rec.exponent - 1;
+  return out;
+}
+
+std::string PowerOfTenText(double value, int digits) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  const PowerOfTen p = SplitPowerOfTen(value, digits);
+  if (p.exponent == 0) return p.mantissa;
+  return p.mantissa + TimesPowerOfTen(p.exponent);
+}
+
+std::string ShownFloat(double value) {
+  const std::string text = FloatToStr(value);
+  const auto e = text.find('E');
+  if (e == std::string::npos) return text;
+  return text.substr(0, e) + TimesPowerOfTen(std::atoi(text.c_str() + e + 1));
+}
+
+std::string PlainNumberText(double value, int precision, int digits) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::clamp(precision, 1, 18);
+  DecimalRec rec = ToDecimal(value);
+  RoundTo(rec, precision);
+  if (rec.exponent <= precision) return FloatToStrF(value, precision, digits);
+  std::string out = rec.negative ? "-" : "";
+  for (int i = 0; i < rec.exponent; ++i) out += DigitAt(rec, i);
+  return out;
+}
+
+std::string ShownNumber(double value, int precision, int digits, int width) {
+  std::string plain = PlainNumberText(value, precision, digits);
+  if (static_cast<int>(plain.size()) <= width || !std::isfinite(value) || value == 0.0) return plain;
+  std::string text = PowerOfTenText(value, precision);
+  // Trailing zeros of the mantissa say nothing here.
+  const std::string& sep = DecimalSeparator();
+  const auto dot = text.find(sep);
+  const auto times = text.find("·");
+  if (dot != std::string::npos && times != std::string::npos && dot < times) {
+    auto end = times;
+    while (end > dot + sep.size() && text[end - 1] == '0') --end;
+    if (end == dot + sep.size()) end = dot;
+    text.erase(end, times - end);
+  }
+  return text;
+}
 
 double StrToFloat(std::string_view text) {
   const std::string& sep = DecimalSeparator();

@@ -26,6 +26,32 @@ std::string FloatToStr(double value);
 
 std::string IntToStr(long long value);
 
+// v rounded to `digits` significant digits (1..15) as a mantissa with
+// digits - 1 decimals and its power of ten; the mantissa is rounded first, so
+// that 9.996e-5 at three digits is 1.00 and -4. Zero has power 0.
+struct PowerOfTen {
+  std::string mantissa;
+  int exponent = 0;
+};
+PowerOfTen SplitPowerOfTen(double value, int digits);
+
+// The power-of-ten form a reader knows: "1.9·10³", "-2.57·10⁷", "1·10⁻²¹";
+// without the power where it is 10⁰. NaN and infinities as FloatToStrF.
+std::string PowerOfTenText(double value, int digits);
+
+// Fixed notation as FloatToStrF, except that a number whose integer part
+// needs more than `precision` digits prints plainly too, rounded to
+// `precision` significant digits and without decimals (23378170).
+std::string PlainNumberText(double value, int precision, int digits);
+
+// A number as the windows paint it: plain while the text has at most `width`
+// characters, else the power-of-ten form with `precision` significant digits,
+// trailing zeros of the mantissa dropped ("2.337817·10⁷", "1·10²⁰").
+std::string ShownNumber(double value, int precision, int digits, int width = 12);
+
+// FloatToStr's shortest text, its exponent forms as powers of ten ("1.5·10⁻⁶").
+std::string ShownFloat(double value);
+
 // Raised by StrToFloat on text that is not a number.
 class EConvertError : public std::runtime_error {
  public:

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -214,6 +215,21 @@ void ApplyScale(QWidget* window, double scale) {
   // A maximised window keeps the screen; its restored size follows.
   if (window->size() != next && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
     window->resize(next);
+}
+
+void AddZoomKeys(QWidget* window) {
+  // Ctrl++ (also Ctrl+= and the keypad's +), Ctrl+- and Ctrl+0, as in every window.
+  const struct {
+    QKeySequence keys;
+    int step;
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}, {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.keys, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int step = k.step;
+    QObject::connect(shortcut, &QShortcut::activated, window, [step] { ViewScale::Instance().Step(step); });
+  }
 }
 
 void KeepOnScreen(QWidget* window) {

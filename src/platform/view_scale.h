@@ -69,6 +69,9 @@ void SetShownGeometry(QWidget* w, const QRect& shown);
 // A design length at `scale`, rounded as edges are.
 int Scaled(int design, double scale);
 
+// Ctrl++, Ctrl+- and Ctrl+0 in `window`: one zoom level up, down, 100 %.
+void AddZoomKeys(QWidget* window);
+
 // Moves a top-level window so that its frame lies fully on the screen it is
 // on (or the primary one), its title bar first when it cannot fit.
 void KeepOnScreen(QWidget* window);

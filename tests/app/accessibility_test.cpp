@@ -86,6 +86,9 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
       continue;
     }
     const auto* surface = qobject_cast<Surface*>(w);
+    if (surface && qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
+      std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(),
+                  Str(iface->text(QAccessible::Description)).c_str());
     if ((surface && surface->Picture) || w->property("orvelChoice").toBool()) {
       if (iface->text(QAccessible::Description).trimmed().isEmpty())
         report.failures.push_back(what + " is a picture without a description");

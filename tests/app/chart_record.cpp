@@ -1,6 +1,5 @@
 #include "chart_record.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "tgraf.h"
@@ -16,37 +15,6 @@ CanvasRecord RecordRepaint(TGraf* chart) {
   return record;
 }
 
-std::optional<PrintedNumber> ParseNumber(const QString& raw) {
-  QString text = raw.trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  // "1.9·10³" reads as 1.9e3.
-  if (const int times = text.indexOf(QStringLiteral("·10")); times > 0) {
-    static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString exponent;
-    for (const QChar ch : text.mid(times + 3)) {
-      if (ch == QChar(0x207B)) exponent += QLatin1Char('-');
-      else if (const int d = kSuperscripts.indexOf(ch); d >= 0) exponent += QChar(u'0' + d);
-      else return std::nullopt;
-    }
-    if (exponent.isEmpty() || exponent == QLatin1String("-")) return std::nullopt;
-    text = text.left(times) + QLatin1Char('e') + exponent;
-  }
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(text, &ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  QString mantissa = text;
-  int exponent = 0;
-  if (const int e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive); e >= 0) {
-    exponent = text.mid(e + 1).toInt(&ok);
-    if (!ok) return std::nullopt;
-    mantissa = text.left(e);
-  }
-  const int dot = mantissa.indexOf(QLatin1Char('.'));
-  const int decimals = dot < 0 ? 0 : static_cast<int>(mantissa.size()) - dot - 1;
-  return PrintedNumber{value, std::pow(10.0, exponent - decimals)};
-}
 
 std::string LabelProblem(const PrintedNumber& printed, double value, double zeroBelow) {
   const double slack = 1e-6 * std::abs(value);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "printed_number.h"
 
 namespace orvel {
 class TGraf;
@@ -18,14 +19,6 @@ namespace orvel::checks {
 // Paints the chart (or any surface's owner paint) once with a recorder.
 CanvasRecord RecordRepaint(TGraf* chart);
 
-// A printed number and the unit of its last digit.
-struct PrintedNumber {
-  double value = 0.0;
-  double lastDigit = 1.0;
-};
-// Plain fixed or exponent notation ("1.9E3", "1.9·10³") with "." as
-// separator; anything else (a "," separator, words) is no number.
-std::optional<PrintedNumber> ParseNumber(const QString& text);
 // Empty when `printed` is `value` within the rounding of its last digit
 // and within 1 % (single-precision scales allowed 1e-6 relative), is not a
 // rounding tie away from it, and is not 0 for a nonzero value; otherwise

@@ -366,6 +366,9 @@ TEST_F(ExportFixture, TheTooltipReadsTheAxesUnderTheCursor) {
       {1, {500, 345}, 20.0f, 10.0f, {166, 248}, QStringLiteral("t [s] = 6.00\ny(t) = -5.00")},
       // On the origin.
       {1, {455, 281}, 4.2f, 2.0f, {40, 140}, QStringLiteral("t [s] = 0.00\ny(t) = 0.00")},
+      // Ten million prints plainly; a number too long for that as a power of ten.
+      {1, {500, 345}, 20.0f, 2e7f, {124, 96}, QStringLiteral("t [s] = 4.00\ny(t) = 10000000")},
+      {1, {500, 345}, 20.0f, 4e13f, {124, 96}, QStringLiteral("t [s] = 4.00\ny(t) = 2·10¹³")},
       // Layout 2, 350 x 225: ticks 1 left and right at the columns of indices
       // 105 and 315 (x 108 and 243), tick 2 up at row 20.
       {2, {350, 225}, 10.0f, 2.0f, {243, 20}, QStringLiteral("t [s] = 5.00\ny(t) = 2.00")},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "printed_number.h"
 #include "canvas.h"
 #include "stability_model.h"
 #include "stability_window.h"
@@ -483,7 +484,7 @@ TEST_F(Form11Test, ResultTextsNeverOverlap) {
       {2, {"999", "-998", "997", "-996", "995", "-994", "993", "-992", "991", "-990", "0.001"}},
       {1, {"1", "10", "45", "120", "210", "252", "210", "120", "45", "10", "1"}},
       {1, {"999", "0.001", "999", "999", "1"}},
-      {2, {"0.001", "1", "999"}},  // c = 999 000: a row of -998999 and -9.98E+08
+      {2, {"0.001", "1", "999"}},  // c = 999 000: a row of -998999 and -9.98·10⁸
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.highestFirst.join(' ').toStdString());
@@ -505,10 +506,13 @@ TEST_F(Form11Test, ExponentNumbersAreFittedToTheirColumn) {
   Evaluate({"999", "0.001", "999", "999", "1"});
   const CanvasCall* big = TextAt(800 - 70 * 2, 450);
   ASSERT_NE(big, nullptr);
-  EXPECT_TRUE(big->text.contains('E')) << big->text.toStdString();
+  // Nine digits fit the column plainly; never the "E" of a calculator.
+  EXPECT_EQ(big->text, QStringLiteral("-998000000"));
   EXPECT_LE(Box(*big).width(), 70 - 8);  // a clear gap before the next column
   // The same value, to the digits shown.
-  const double shown = big->text.toDouble();
+  const auto printed = checks::ParseNumber(big->text);
+  ASSERT_TRUE(printed) << big->text.toStdString();
+  const double shown = printed->value;
   EXPECT_NEAR(shown, form.FRows[3][2], 0.01 * std::fabs(form.FRows[3][2]));
   EXPECT_TRUE(big->text.startsWith('-'));
 }

@@ -141,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                             {{1, 100}, {2, 100}, {3, 70}, {4, 49}},
                             6206718.0,
                             "V 50. roce je výsledný stav našeho účtu: 6206718 [Kč]"},
-                    // Eight integer digits come out in exponent notation.
+                    // Eight integer digits still print plainly, to seven significant digits.
                     RunCase{"PopulationBeyondSevenDigits",
                             2,
                             {{1, 100}, {2, 10}, {4, 100}, {5, 49}},
                             23378172.0,
-                            "V 50. roce je výsledný stav populace: 2.337817E+7"},
+                            "V 50. roce je výsledný stav populace: 23378170"},
                     // b = d: the factor is 1 and the population grows by u every year.
                     RunCase{"BirthsEqualDeaths",
                             2,

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "printed_number.h"
 #include "canvas.h"
 #include "chart_export.h"
 #include "division_window.h"
@@ -293,10 +294,11 @@ TEST_F(Form3Test, SmallTermsOfTheSeriesNeverReadZero) {
     const CanvasCall* c = TextAt(30 + 10 * k, 200 + 25 * k);
     ASSERT_NE(c, nullptr) << k;
     const QString number = c->text.left(c->text.indexOf(QStringLiteral("z^-")));
-    const int dot = number.indexOf(QLatin1Char('.'));
-    ASSERT_GE(dot, 0) << number.toStdString();
-    const double lastDigit = std::pow(10.0, -(number.size() - dot - 1));
-    const double shown = number.toDouble();
+    const auto printed = checks::ParseNumber(number);
+    ASSERT_TRUE(printed) << number.toStdString();
+    ASSERT_GE(number.indexOf(QLatin1Char('.')), 0) << number.toStdString();
+    const double lastDigit = printed->lastDigit;
+    const double shown = printed->value;
     EXPECT_NE(shown, 0.0) << k << " " << number.toStdString();
     EXPECT_LE(std::fabs(shown - exact), 0.5 * lastDigit * (1 + 1e-6)) << k << " " << number.toStdString();
   }
@@ -342,13 +344,13 @@ TEST_F(Form3Test, ListingShowsEveryTermWithTheDigitsThatTellItApart) {
       ASSERT_NE(t, nullptr) << k;
       texts[k] = t->text.left(t->text.indexOf(QStringLiteral("z^-")));
       const QString& number = texts[k];
-      const int e = number.indexOf(QLatin1Char('E'));
+      const int e = number.indexOf(QStringLiteral("·10"));
       const QString mantissa = e < 0 ? number : number.left(e);
-      const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
-      const int dot = mantissa.indexOf(QLatin1Char('.'));
-      ASSERT_GE(dot, 0) << number.toStdString();
-      const double lastDigit = std::pow(10.0, exponent - (mantissa.size() - dot - 1));
-      const double shown = number.toDouble();
+      ASSERT_GE(mantissa.indexOf(QLatin1Char('.')), 0) << number.toStdString();
+      const auto printed = checks::ParseNumber(number);
+      ASSERT_TRUE(printed) << number.toStdString();
+      const double lastDigit = printed->lastDigit;
+      const double shown = printed->value;
       if (g[k] == 0) {
         EXPECT_EQ(number, QStringLiteral("0.00")) << k;
         continue;
@@ -361,7 +363,7 @@ TEST_F(Form3Test, ListingShowsEveryTermWithTheDigitsThatTellItApart) {
       digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
       while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
       EXPECT_GE(digits.size(), 3) << k << " " << number.toStdString();
-      // Plain decimals down to 0.0001, the exponent form below.
+      // Plain decimals down to 0.0001, a power of ten below.
       EXPECT_EQ(e >= 0, std::fabs(g[k]) < 1e-4 * (1 - 1e-6)) << k << " " << number.toStdString();
     }
     for (int k = 1; k <= 10; ++k)

@@ -56,6 +56,40 @@ TEST_F(NumberFormat, NonFiniteValuesHaveTexts) {
   EXPECT_EQ(FloatToStrF(-INFINITY, 7, 2), "-INF");
 }
 
+// What the windows paint: plain below the width, a power of ten beyond it,
+// never "E+"; the power-of-ten form rounds its mantissa first.
+TEST_F(NumberFormat, ShownNumbersArePlainOrPowersOfTen) {
+  struct Case {
+    double value;
+    int precision, digits, width;
+    const char* text;
+  } cases[] = {
+      {23378172.0, 7, 0, 12, "23378170"},  // seven significant digits, plainly
+      {1900.0, 6, 0, 12, "1900"},
+      {950.5, 7, 1, 12, "950.5"},
+      {-6713260.0, 6, 0, 12, "-6713260"},
+      {1e20, 7, 0, 12, "1·10²⁰"},                       // 21 digits do not fit
+      {2.3378172e14, 7, 0, 12, "2.337817·10¹⁴"},
+      {-1.5e13, 7, 2, 12, "-1.5·10¹³"},                // trailing zeros dropped
+      {23378172.0, 7, 0, 6, "2.337817·10⁷"},           // a narrow place
+      {0.0, 7, 2, 0, "0.00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownNumber(c.value, c.precision, c.digits, c.width), c.text) << c.value;
+  struct Power {
+    double value;
+    int digits;
+    const char* text;
+  } powers[] = {{1900.0, 2, "1.9·10³"},   {-2.5726e7, 3, "-2.57·10⁷"}, {1.5e-7, 2, "1.5·10⁻⁷"},
+                {-1e-21, 3, "-1.00·10⁻²¹"}, {9.996e-5, 3, "1.00·10⁻⁴"}, {7.5, 2, "7.5"},
+                {9.99e6, 2, "1.0·10⁷"}};
+  for (const auto& c : powers) EXPECT_EQ(PowerOfTenText(c.value, c.digits), c.text) << c.value;
+  EXPECT_EQ(ShownFloat(1.5e-6), "1.5·10⁻⁶");
+  EXPECT_EQ(ShownFloat(1e20), "1·10²⁰");
+  EXPECT_EQ(ShownFloat(0.25), "0.25");
+  EXPECT_EQ(ShownNumber(std::nan(""), 7, 2), "NAN");
+}
+
 TEST_F(NumberFormat, GeneralFormat) {
   struct Case {
     double value;

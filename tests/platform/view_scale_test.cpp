@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <map>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -111,6 +113,22 @@ TEST_F(ViewScaleTest, GoingBackAndForthKeepsEveryDesignSize) {
     EXPECT_EQ(snapping->QWidget::geometry(), QRect(144, 64, 500, 345));
   }
   w.Close();
+}
+
+TEST_F(ViewScaleTest, EveryWindowHasTheZoomKeys) {
+  Zoomed w;
+  std::map<QString, QShortcut*> keys;
+  for (QShortcut* s : w.findChildren<QShortcut*>()) keys[s->key().toString()] = s;
+  ViewScale::Instance().Choose(100);
+  ASSERT_TRUE(keys.count(QStringLiteral("Ctrl++")) && keys.count(QStringLiteral("Ctrl+-")) &&
+              keys.count(QStringLiteral("Ctrl+0")));
+  emit keys[QStringLiteral("Ctrl++")]->activated();
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 125);
+  emit keys[QStringLiteral("Ctrl++")]->activated();
+  emit keys[QStringLiteral("Ctrl+-")]->activated();
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 125);
+  emit keys[QStringLiteral("Ctrl+0")]->activated();
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 100);
 }
 
 TEST_F(ViewScaleTest, StepsGoThroughTheLevelsAndZeroGoesBack) {
