@@ -111,8 +111,9 @@ void PaintTank(Canvas& c, const ContinuousParameters& p) {
   flow(780, 130, "2");
   flow(620, 35, "1");
   // Every parameter with its unit: S dy/dt = q1 - y/R in metres and seconds.
-  Text(c, 40, 10, SystemPictures::tr("Počáteční výška hladiny y"), 12, true);
-  const int afterY0 = Text(c, 190, 15, QStringLiteral("0"), 12, true);
+  // y, its index lowered, then the unit: placed from the measured widths.
+  const int afterY = Text(c, 40, 10, SystemPictures::tr("Počáteční výška hladiny y"), 12, true);
+  const int afterY0 = Text(c, afterY + 1, 15, QStringLiteral("0"), 12, true);
   Text(c, afterY0 + 3, 10, QStringLiteral("[m]"), 12, true);
   Text(c, 40, 40, SystemPictures::tr("Plocha dna S [m²]"), 12, true);
   Text(c, 40, 75, SystemPictures::tr("Hydraulický odpor R [s/m²]"), 12, true);

@@ -120,11 +120,18 @@ void TForm7::FormPaint() {
   c.TextOut(200 + c.TextWidth(period) + 1, 451, sampling);
   c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
   c.TextOut(200, 472, frequency);
-  c.TextOut(200 + c.TextWidth(frequency) + 1, 475, sampling);
-  c.TextOut(352, 472, QStringLiteral("= "));
+  const int index = 200 + c.TextWidth(frequency) + 1;
+  c.TextOut(index, 475, sampling);
+  c.TextOut(index + c.TextWidth(sampling) + 2, 472, QStringLiteral("= "));
   // Where the bar's handler writes the frequency.
-  c.TextOut(360, 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
+  c.TextOut(FrequencyX(), 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
   SampleSignal();
+}
+
+int TForm7::FrequencyX() {
+  // After "f" and its index as measured in the language shown, and "= ".
+  Canvas& c = *GetCanvas();
+  return 200 + c.TextWidth(tr("Vzorkovací frekvence f")) + 1 + c.TextWidth(tr("vz")) + 2 + 8;
 }
 
 void TForm7::SampleSignal() {
@@ -169,11 +176,11 @@ void TForm7::ScrollBar3Scroll(TScrollCode, int) {
   Canvas& c = *GetCanvas();
   PrepareValueDrawing();
   c.Rectangle(510, 448, 570, 468);
-  c.Rectangle(360, 472, 430, 492);
+  c.Rectangle(FrequencyX(), 472, FrequencyX() + 70, 492);
   SamplingPeriod = PeriodFromPosition(ScrollBar3->Position());
   c.TextOut(510, 448, WithUnit(SamplingPeriod, "[s]"));
   // The "= " that the paint wrote stays to the left.
-  c.TextOut(360, 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
+  c.TextOut(FrequencyX(), 472, WithUnit(1.0 / SamplingPeriod, "[Hz]"));
   ShowDrawing();
   SampleSignal();
 }

@@ -39,6 +39,8 @@ class TForm7 : public SamplingWindow {
   void ShowOverview() { ShowChartSet(false); }
   // Samples the chosen signal into Graf7 and repaints it.
   void SampleSignal();
+  // Where the sampling frequency's value stands.
+  int FrequencyX();
 
  // Set-ups: the signal ("none" for the overview), T and the sampling period.
   QString SetupExercise() const override { return QStringLiteral("periodic-sampling"); }

@@ -19,7 +19,12 @@
 //     that takes no input is none), and a chart that overlaps another
 //     visible control;
 //  5. in a chart, data ink (a line in one of its curve colours) on any
-//     pixel of a caption's, label's or title's box drawn before it.
+//     pixel of a caption's, label's or title's box drawn before it;
+//  6. on a window's surface, a lowered index (one to three letters or
+//     digits drawn 2 to 8 pixels below the text just before it) that stands
+//     apart from its letter, or
+//     a text of the same line after it that stands apart from the index:
+//     the pieces of one composed text ("y₀ [m]", "f_vz = 2.0") gape.
 // Texts are measured and drawn in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
@@ -28,6 +33,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -46,6 +52,10 @@ namespace {
 constexpr int kMaxPerSurface = 12;
 // Two numbers on one line closer than this read as one.
 constexpr int kNumberGap = 3;
+// An index stands at most this far from its letter, and what follows it on
+// the line at most a space and a little further.
+constexpr int kIndexGap = 3;
+constexpr int kAfterIndexGap = 7;
 
 std::string Quote(const QString& s) { return "\"" + Str(s) + "\""; }
 std::string At(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
@@ -268,6 +278,13 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
   InkMap ink(W, H);
   // The letters of the numbers drawn so far, to tell numbers that touch.
   std::vector<std::pair<int, QRect>> numbers;
+  // The last two texts drawn with ink, for the pieces of a composed text.
+  struct Piece {
+    int id = -1;
+    QRect ink;
+    bool index = false;
+  };
+  Piece last, beforeLast;
   auto* chart = qobject_cast<TGraf*>(surface);
   Replay replay(W, H, chart ? chart->BarvaPozadi() : surface->Color);
   const auto& calls = record.calls;
@@ -317,6 +334,22 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
     for (const auto& [w, r] : neighbours)
       if (r.intersects(inWindow))
         found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
+    if (own) {
+      static const QRegularExpression indexText(QStringLiteral("^[\\w]{1,3}$"));
+      Piece piece{id, inkBox, false};
+      const auto gap = [](const Piece& a, const Piece& b) { return b.ink.left() - a.ink.right() - 1; };
+      const int lowered = last.id >= 0 ? c.p1.y() - calls[last.id].p1.y() : 0;
+      piece.index = last.id >= 0 && indexText.match(c.text).hasMatch() && lowered >= 2 && lowered <= 8;
+      if (piece.index && gap(last, piece) > kIndexGap && gap(last, piece) < 60)
+        found.Add("the index " + Describe(c) + " stands " + std::to_string(gap(last, piece)) +
+                  " pixels apart from " + Describe(calls[last.id]));
+      if (last.index && !piece.index && beforeLast.id >= 0 && c.p1.y() == calls[beforeLast.id].p1.y() &&
+          gap(last, piece) > kAfterIndexGap && gap(last, piece) < 60)
+        found.Add(Describe(c) + " stands " + std::to_string(gap(last, piece)) + " pixels apart from the index " +
+                  Describe(calls[last.id]));
+      beforeLast = last;
+      last = piece;
+    }
     if (ParseNumber(c.text)) {
       for (const auto& [other, box] : numbers) {
         const QRect& a = box.left() <= inkBox.left() ? box : inkBox;
@@ -497,6 +530,28 @@ INSTANTIATE_TEST_SUITE_P(
              "run past the client area"},
         Case{"PastTheBottom", [](Canvas& k) { k.TextOut(10, 195, QStringLiteral("ORVEL")); },
              "run past the client area"},
+        Case{"IndexBesideItsLetter",
+             [](Canvas& k) {
+               k.TextOut(10, 60, QStringLiteral("Výška hladiny y"));
+               const int x = 10 + k.TextWidth(QStringLiteral("Výška hladiny y")) + 1;
+               k.TextOut(x, 65, QStringLiteral("0"));
+               k.TextOut(x + k.TextWidth(QStringLiteral("0")) + 3, 60, QStringLiteral("[m]"));
+             },
+             ""},
+        Case{"IndexApartFromItsLetter",
+             [](Canvas& k) {
+               k.TextOut(10, 60, QStringLiteral("Výška y"));
+               k.TextOut(80, 65, QStringLiteral("0"));
+             },
+             "stands"},
+        Case{"TextApartFromTheIndex",
+             [](Canvas& k) {
+               const int x = 10 + k.TextWidth(QStringLiteral("Frekvence f")) + 1;
+               k.TextOut(10, 60, QStringLiteral("Frekvence f"));
+               k.TextOut(x, 63, QStringLiteral("s"));
+               k.TextOut(x + 30, 60, QStringLiteral("= 2.0"));
+             },
+             "pixels apart from the index"},
         Case{"IntoTheButton", [](Canvas& k) { k.TextOut(260, 20, QStringLiteral("Hodnota 5")); },
              "run into QPushButton \"Potvrdit\""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

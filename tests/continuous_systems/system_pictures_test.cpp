@@ -188,7 +188,8 @@ TEST(SystemPicture, TankTextsAndValues) {
   measure.Font.Name = QStringLiteral("MS Sans Serif");
   measure.Font.Height = 12;
   measure.Font.Bold = true;
-  const int afterY0 = 190 + measure.TextWidth(QStringLiteral("0")) + 3;
+  const int afterY = 40 + measure.TextWidth(QStringLiteral("Počáteční výška hladiny y")) + 1;
+  const int afterY0 = afterY + measure.TextWidth(QStringLiteral("0")) + 3;
   const int afterQ = 40 + measure.TextWidth(QStringLiteral("Přítok kapaliny q")) + 1;
   const int afterQ1 = afterQ + measure.TextWidth(QStringLiteral("1")) + 3;
   // The unit of the inflow ends left of its scroll bar at x = 240.
@@ -222,7 +223,7 @@ TEST(SystemPicture, TankTextsAndValues) {
                   flow(620, 35, QStringLiteral("1"), 1),
                   flow(620, 35, QStringLiteral("1"), 2),
                   "Počáteční výška hladiny y @40,10 MS Sans Serif 12 bold on K",
-                  "0 @190,15 MS Sans Serif 12 bold on K",
+                  QStringLiteral("0 @%1,15 MS Sans Serif 12 bold on K").arg(afterY),
                   QStringLiteral("[m] @%1,10 MS Sans Serif 12 bold on K").arg(afterY0),
                   "Plocha dna S [m²] @40,40 MS Sans Serif 12 bold on K",
                   "Hydraulický odpor R [s/m²] @40,75 MS Sans Serif 12 bold on K",
