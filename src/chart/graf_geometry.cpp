@@ -72,6 +72,16 @@ double NiceFullScale(double largest) {
   return largest;
 }
 
+double AxisEndBeyond(double largest) {
+  if (!(largest > 0.0) || !std::isfinite(largest)) return largest;
+  const double wanted = largest * 1.05;
+  const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+  static constexpr double kSteps[] = {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0};
+  for (double m : kSteps)
+    if (m * decade >= wanted * (1 - 1e-12)) return m * decade;
+  return wanted;
+}
+
 std::int64_t RoundFullScale(const std::int32_t* data, bool curve1, bool curve2, bool curve3,
                             double yPerSample) {
   const std::int64_t f = FullScale(data, curve1, curve2, curve3, 0);

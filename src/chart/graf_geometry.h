@@ -47,6 +47,12 @@ std::int64_t FullScale(const std::int32_t* data, bool curve1, bool curve2, bool 
 // `largest` itself where it is not a positive finite number.
 double NiceFullScale(double largest);
 
+// The end of an abscissa a line or stem may reach: the smallest round number
+// (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten) at least 5 %
+// beyond `largest`, so that a line at `largest` stands inside the frame, not
+// on it (3 -> 4, 5 -> 6, 10 -> 12). `largest` where it is not positive and finite.
+double AxisEndBeyond(double largest);
+
 // For a window that leaves the full scale to its data: the full scale of the
 // flagged curves (FullScale without a fixed value) raised to the samples of
 // the round number over it, NiceFullScale(F x yPerSample), at most 2^31 - 1.

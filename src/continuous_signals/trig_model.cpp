@@ -48,6 +48,12 @@ double HighestOmega(const std::array<TTrigComponent, kTrigSlots>& slots) {
   return wmax;
 }
 
+// The omega axis ends a round step beyond the highest line, which then
+// stands inside the frame.
+double SpectrumAxisEnd(const std::array<TTrigComponent, kTrigSlots>& slots) {
+  return graf::AxisEndBeyond(HighestOmega(slots));
+}
+
 }  // namespace
 
 double TTrigSignal::AmplitudeFromPosition(int p) {
@@ -121,7 +127,7 @@ TTrigSignalResult TTrigSignal::SignalCurve(TTrigCurve samples) const {
 }
 
 int TTrigSignal::Lines(std::array<TTrigLine, kTrigSlots>& out) const {
-  const double wmax = HighestOmega(Slots);
+  const double wmax = SpectrumAxisEnd(Slots);
   // Sum the phasors of each omega: C cos(wt + phi) is C at phi, C sin(wt + phi)
   // is C at phi - 90 degrees; a negative C turns its phasor over.
   struct Sum {
@@ -161,7 +167,7 @@ int TTrigSignal::Lines(std::array<TTrigLine, kTrigSlots>& out) const {
 TTrigSpectraResult TTrigSignal::Spectra(TTrigLines amplitude, TTrigLines phase) const {
   std::array<TTrigLine, kTrigSlots> lines;
   const int count = Lines(lines);
-  const double wmax = HighestOmega(Slots);
+  const double wmax = SpectrumAxisEnd(Slots);
 
   TTrigSpectraResult r;
   double top = DcLevel;

@@ -16,29 +16,13 @@
 namespace orvel::checks {
 namespace {
 
-struct Exception {
-  const char* window;  // class of the exercise window
-  int chart;           // 1-based among the window's charts, in creation order
-  const char* reason;
-};
-
-const Exception kExceptions[] = {
+const ChartException kExceptions[] = {
     {"orvel::TForm9", 3,
      "the DFT's phase spectrum: its scale is the whole range of an angle, +-180 degrees, so that "
      "small phases read as small against it"},
     {"orvel::TForm5", 4,
      "the trigonometric form's phase spectrum: +-180 degrees, the range of a phase"},
 };
-
-const char* ExceptionFor(QWidget* window, TGraf* chart) {
-  const QList<TGraf*> all = window->findChildren<TGraf*>();
-  const int index = static_cast<int>(all.indexOf(chart)) + 1;
-  for (const Exception& e : kExceptions)
-    if (QLatin1String(window->metaObject()->className()) == QLatin1String(e.window) &&
-        index == e.chart)
-      return e.reason;
-  return nullptr;
-}
 
 void CheckChartSpan(QWidget* widget, const std::string& state, StateReport& report) {
   int checked = 0;
@@ -48,7 +32,7 @@ void CheckChartSpan(QWidget* widget, const std::string& state, StateReport& repo
     for (int c = 0; c < 3; ++c)
       if (shown[c]) magnitude = std::max(magnitude, graf::CurveMagnitude(g->Data, 500 * c));
     if (magnitude == 0) continue;  // an empty chart has nothing to fill its height with
-    if (ExceptionFor(widget, g)) continue;
+    if (ChartExceptionFor(widget, g, kExceptions)) continue;
     ++checked;
     const std::int64_t full = graf::FullScale(g->Data, shown[0], shown[1], shown[2], g->YMaxChange());
     if (3 * magnitude < full)

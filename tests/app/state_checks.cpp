@@ -232,6 +232,15 @@ std::vector<Surface*> VisibleSurfaces(QWidget* widget) {
   return out;
 }
 
+const char* ChartExceptionFor(QWidget* window, TGraf* chart, std::span<const ChartException> exceptions) {
+  const QList<TGraf*> all = window->findChildren<TGraf*>();
+  const int index = static_cast<int>(all.indexOf(chart)) + 1;
+  for (const ChartException& e : exceptions)
+    if (QLatin1String(window->metaObject()->className()) == QLatin1String(e.window) && index == e.chart)
+      return e.reason;
+  return nullptr;
+}
+
 std::string ChartName(QWidget* window, TGraf* chart) {
   int index = 0;
   const QList<TGraf*> all = window->findChildren<TGraf*>();

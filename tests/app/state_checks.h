@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::vector<Surface*> VisibleSurfaces(QWidget* widget);
 // A chart's name for messages: its position among the window's charts, its
 // title and its geometry.
 std::string ChartName(QWidget* window, TGraf* chart);
+
+// A chart a check leaves out because the exercise itself makes it so.
+struct ChartException {
+  const char* window;  // class of the exercise window
+  int chart;           // 1-based among the window's charts, in creation order
+  const char* reason;
+};
+// The reason listed for this chart of this window, or nullptr.
+const char* ChartExceptionFor(QWidget* window, TGraf* chart, std::span<const ChartException> exceptions);
 
 std::string Str(const QString& s);
 

@@ -405,25 +405,27 @@ TEST_F(Form5Test, ResultWritesSpectraAndSum) {
   w.Button1Click();
   ASSERT_EQ(w.Stage, 2);
   // 3 + 2 sin 5t: the DC line 3 on the axis and on top, the two-sided lines
-  // 1.0 at +-5 (on the +-Wmax ticks, x = 175 -+ 134), phase -90 at +5 (sine
-  // against the cosine reference) mirrored at -5.
+  // 1.0 at +-5, phase -90 at +5 (sine against the cosine reference) mirrored
+  // at -5. The omega axis ends at the round 6, so that the ticks +-6 stand at
+  // x = 175 -+ 134 and the lines inside the frame at 175 -+ 5/6 * 134, indices
+  // 135 -+ 112.
   const auto value = [](const TGraf* g, int i) { return g->Data[i] * g->Units.yPerSample[0]; };
   EXPECT_NEAR(value(w.Graf3, 135), 3.0, 1e-3);
-  EXPECT_NEAR(value(w.Graf3, 1), 1.0, 1e-3);
-  EXPECT_NEAR(value(w.Graf3, 269), 1.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 23), 1.0, 1e-3);
+  EXPECT_NEAR(value(w.Graf3, 247), 1.0, 1e-3);
   EXPECT_EQ(std::count_if(w.Graf3->Data, w.Graf3->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             3);
-  EXPECT_NEAR(value(w.Graf4, 269), -90.0, 1e-2);
-  EXPECT_NEAR(value(w.Graf4, 1), 90.0, 1e-2);
+  EXPECT_NEAR(value(w.Graf4, 247), -90.0, 1e-2);
+  EXPECT_NEAR(value(w.Graf4, 23), 90.0, 1e-2);
   EXPECT_EQ(std::count_if(w.Graf4->Data, w.Graf4->Data + TGraf::kDataSize,
                           [](std::int32_t v) { return v != 0; }),
             2);
   EXPECT_FLOAT_EQ(w.Graf3->MeritkoY(), 5.0f);  // the round number over the line of 3
-  EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 5.0f);
+  EXPECT_FLOAT_EQ(w.Graf3->MeritkoX(), 6.0f);
   EXPECT_FLOAT_EQ(w.Graf4->MeritkoY(), 90.0f);
-  EXPECT_NEAR(w.Graf3->Units.Abscissa(269), 5.0, 1e-9);
-  EXPECT_NEAR(w.Graf3->Units.Abscissa(1), -5.0, 1e-9);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(247), 112.0 * 6 / 134, 1e-9);
+  EXPECT_NEAR(w.Graf3->Units.Abscissa(23), -112.0 * 6 / 134, 1e-9);
   EXPECT_TRUE(w.Graf3->ShowLine1 && w.Graf4->ShowLine1 && w.Graf2->ShowLine1);
   EXPECT_NEAR(value(w.Graf2, 0), 3.0, 1e-3);
   // stage 2 paints nothing of its own

@@ -252,6 +252,11 @@ TEST(TrigSpectra, LinesAreTheTwoSidedTransformOfTheWholeSignal) {
         if (std::fabs(LabelledOmega(r.Amplitude.MeritkoX, i) - w) <
             std::fabs(LabelledOmega(r.Amplitude.MeritkoX, best) - w))
           best = i;
+      // Half way between two columns either is within half a pixel: take the one drawn.
+      const double off = std::fabs(LabelledOmega(r.Amplitude.MeritkoX, best) - w);
+      if (best + 1 < kTrigLines && a[best] == 0 &&
+          std::fabs(std::fabs(LabelledOmega(r.Amplitude.MeritkoX, best + 1) - w) - off) < 1e-6)
+        ++best;
       const int mirror = 270 - best;
       wantA[best] = wantA[mirror] = std::abs(x);
       wantP[best] = phase;
@@ -274,8 +279,11 @@ TEST(TrigSpectra, LinesAreTheTwoSidedTransformOfTheWholeSignal) {
     double wmax = 0.1;
     for (const TTrigComponent& c : s.Slots)
       if (c.Amplitude != 0) wmax = std::max(wmax, c.Omega);
-    EXPECT_FLOAT_EQ(r.Amplitude.MeritkoX, static_cast<float>(wmax));
-    EXPECT_FLOAT_EQ(r.Phase.MeritkoX, static_cast<float>(wmax));
+    // The omega axis ends a round step beyond the highest line (at least 5 %),
+    // so the lines at +-wmax stand inside the frame, not on it.
+    EXPECT_GE(r.Amplitude.MeritkoX, wmax * 1.05 * (1 - 1e-6));
+    EXPECT_LE(r.Amplitude.MeritkoX, wmax * 1.05 * 4 / 3 * (1 + 1e-6));
+    EXPECT_EQ(r.Phase.MeritkoX, r.Amplitude.MeritkoX);
     // A full scale of at least the plot's half height: 92 pixels.
     EXPECT_GE(r.Amplitude.FullScale, 92);
     EXPECT_GE(r.Phase.FullScale, 92);
