@@ -44,6 +44,10 @@ endif()
 
 install(TARGETS orvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The licences of the faces the program carries (src/platform).
+get_property(font_licences GLOBAL PROPERTY ORVEL_FONT_LICENCES)
+install(FILES ${font_licences} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvel/licences)
+
 install(FILES ${orvel_packaging_dir}/${ORVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -22,13 +22,62 @@ set_target_properties(orvel PROPERTIES WIN32_EXECUTABLE ON)
 
 # Everything in one folder: Qt finds its plugins in the program's own folder.
 install(TARGETS orvel RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-              ${ORVEL_WINDOWS_RUNTIME_DLLS}
-        DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-# The main window's picture is a JPEG.
-install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
+set(windows_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
+set(windows_plugins
+    platforms Qt6::QWindowsIntegrationPlugin
+    styles Qt6::QWindowsVistaStylePlugin
+    # the main window's picture is a JPEG
+    imageformats Qt6::QJpegPlugin)
+set(installed_dlls "")
+foreach(library IN LISTS windows_libraries)
+  install(FILES $<TARGET_FILE:${library}> DESTINATION .)
+  list(APPEND installed_dlls $<TARGET_FILE_NAME:${library}>)
+endforeach()
+foreach(dll IN LISTS ORVEL_WINDOWS_RUNTIME_DLLS)
+  install(FILES ${dll} DESTINATION .)
+  get_filename_component(name ${dll} NAME)
+  list(APPEND installed_dlls ${name})
+endforeach()
+while(windows_plugins)
+  list(POP_FRONT windows_plugins folder plugin)
+  install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+  list(APPEND installed_dlls ${folder}/$<TARGET_FILE_NAME:${plugin}>)
+endwhile()
+# The DLLs come with their debugging symbols; a stripped install (as CPack
+# makes) leaves them out, as it does for the program.
+install(CODE "set(orvel_strip \"${CMAKE_STRIP}\")\nset(orvel_dlls \"${installed_dlls}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll IN LISTS orvel_dlls)
+      execute_process(COMMAND "${orvel_strip}" --strip-unneeded "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${dll}"
+                      RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR "Could not strip ${dll}")
+      endif()
+    endforeach()
+  endif()
+]])
+
+# The licences of what the folder holds: the faces the program carries, Qt
+# (LGPL 3) and the MinGW-w64 runtime, from the build machine's packages.
+get_property(font_licences GLOBAL PROPERTY ORVEL_FONT_LICENCES)
+set(ORVEL_WINDOWS_LICENCES
+    /usr/share/doc/libqt6core6/copyright qt6-base-copyright.txt
+    /usr/share/common-licenses/LGPL-3 LGPL-3.txt
+    /usr/share/common-licenses/GPL-3 GPL-3.txt
+    /usr/share/doc/gcc-mingw-w64-base/copyright gcc-mingw-w64-runtime-copyright.txt
+    /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64-runtime-copyright.txt
+    CACHE STRING "Licence files shipped in licences/: pairs of source file and name")
+install(FILES ${font_licences} DESTINATION licences)
+set(licences ${ORVEL_WINDOWS_LICENCES})
+while(licences)
+  list(POP_FRONT licences source name)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "${source} is missing (the licence shipped as ${name}); "
+                        "set ORVEL_WINDOWS_LICENCES")
+  endif()
+  install(FILES ${source} DESTINATION licences RENAME ${name})
+endwhile()
 
 # The installer: 64-bit, under Program Files, a Start-menu entry with our icon,
 # an uninstaller listed in Apps & features; /S installs silently.
@@ -79,3 +128,11 @@ System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+if(ORVEL_TESTS AND CMAKE_CROSSCOMPILING)
+  # Installs the installer into a fresh Wine prefix and runs the installed
+  # program on Xvfb; needs Wine, so it runs in cross builds.
+  add_test(NAME windows_installer
+           COMMAND ${orvel_packaging_dir}/windows/check-installer ${CMAKE_BINARY_DIR} ${ORVEL_WINE})
+  set_tests_properties(windows_installer PROPERTIES TIMEOUT 600)
+endif()

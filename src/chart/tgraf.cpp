@@ -350,8 +350,11 @@ void TGraf::PaintXCaption() {
   std::vector<Piece> pieces;
   int originX = W - 50;
   if (FSpecOsaX) {
-    pieces = {{&kSymbol, QStringLiteral("w"), 0}, {&kSans, QStringLiteral("[rad/s]"), 10}};
-    originX = W - 60;
+    // The unit a space after the ω, as every caption writes it.
+    c.Font.Name = kSymbol;
+    const int unitAt = Measure(QStringLiteral("w")).width() + Measure(QStringLiteral(" ")).width();
+    pieces = {{&kSymbol, QStringLiteral("w"), 0}, {&kSans, QStringLiteral("[rad/s]"), unitAt}};
+    originX = W - 50 - unitAt;
   } else {
     pieces = {{&kSans, Shown(FPopisX), 0}};
   }

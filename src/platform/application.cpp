@@ -82,6 +82,12 @@ void GiveOffscreenALargeScreen() {
 
 void PrepareProcess() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+#if defined(Q_OS_WIN) && defined(Q_CC_MINGW)
+  // With MinGW's thread-local storage, the per-thread stack of Qt's compiled
+  // regular expressions is freed after its storage is gone, now and then a
+  // crash as the program ends; our few expressions are as fast interpreted.
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
 }
 
 void InitialiseApplication() {

@@ -24,7 +24,9 @@
 //     digits drawn 2 to 8 pixels below the text just before it) that stands
 //     apart from its letter, or
 //     a text of the same line after it that stands apart from the index:
-//     the pieces of one composed text ("y₀ [m]", "f_vz = 2.0") gape.
+//     the pieces of one composed text ("y₀ [m]", "f_vz = 2.0") gape;
+//  7. a unit in brackets drawn as a piece of its own on the line of the
+//     text before it, not a space after it ("ω[rad/s]").
 // Texts are measured and drawn in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
@@ -56,6 +58,8 @@ constexpr int kNumberGap = 3;
 // the line at most a space and a little further.
 constexpr int kIndexGap = 3;
 constexpr int kAfterIndexGap = 7;
+// A unit in brackets stands a space after its quantity ("ω [rad/s]").
+constexpr int kUnitGap[2] = {2, 7};
 
 std::string Quote(const QString& s) { return "\"" + Str(s) + "\""; }
 std::string At(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
@@ -334,12 +338,18 @@ void CheckSurface(QWidget* window, Surface* surface, const std::string& state, S
     for (const auto& [w, r] : neighbours)
       if (r.intersects(inWindow))
         found.Add(Describe(c) + ": its letters " + RectText(inWindow) + " run into " + Str(ControlName(window, w)));
-    if (own) {
+    {
       static const QRegularExpression indexText(QStringLiteral("^[\\w]{1,3}$"));
       Piece piece{id, inkBox, false};
       const auto gap = [](const Piece& a, const Piece& b) { return b.ink.left() - a.ink.right() - 1; };
       const int lowered = last.id >= 0 ? c.p1.y() - calls[last.id].p1.y() : 0;
-      piece.index = last.id >= 0 && indexText.match(c.text).hasMatch() && lowered >= 2 && lowered <= 8;
+      piece.index = own && last.id >= 0 && indexText.match(c.text).hasMatch() && lowered >= 2 && lowered <= 8;
+      // A unit drawn as a piece of its own ("ω" then "[rad/s]").
+      if (last.id >= 0 && !last.index && lowered == 0 && c.text.startsWith(QLatin1Char('[')) &&
+          gap(last, piece) > -2 && gap(last, piece) < 60 &&
+          (gap(last, piece) < kUnitGap[0] || gap(last, piece) > kUnitGap[1]))
+        found.Add("the unit " + Describe(c) + " stands " + std::to_string(gap(last, piece)) +
+                  " pixels from " + Describe(calls[last.id]) + ", not a space");
       if (piece.index && gap(last, piece) > kIndexGap && gap(last, piece) < 60)
         found.Add("the index " + Describe(c) + " stands " + std::to_string(gap(last, piece)) +
                   " pixels apart from " + Describe(calls[last.id]));
@@ -552,6 +562,18 @@ INSTANTIATE_TEST_SUITE_P(
                k.TextOut(x + 30, 60, QStringLiteral("= 2.0"));
              },
              "pixels apart from the index"},
+        Case{"UnitASpaceAfter",
+             [](Canvas& k) {
+               k.TextOut(10, 60, QStringLiteral("ω"));
+               k.TextOut(10 + k.TextWidth(QStringLiteral("ω ")), 60, QStringLiteral("[rad/s]"));
+             },
+             ""},
+        Case{"UnitRunIntoItsQuantity",
+             [](Canvas& k) {
+               k.TextOut(10, 60, QStringLiteral("ω"));
+               k.TextOut(10 + k.TextWidth(QStringLiteral("ω")) - 2, 60, QStringLiteral("[rad/s]"));
+             },
+             "not a space"},
         Case{"IntoTheButton", [](Canvas& k) { k.TextOut(260, 20, QStringLiteral("Hodnota 5")); },
              "run into QPushButton \"Potvrdit\""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

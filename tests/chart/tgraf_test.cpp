@@ -240,7 +240,10 @@ TEST_F(ChartFixture, SecondLayoutWithGreekCaptions) {
   EXPECT_EQ(w->font.Name, "Symbol");
   EXPECT_EQ(w->p1.y(), 92);
   EXPECT_EQ(rad->font.Name, "MS Sans Serif");
-  EXPECT_EQ(rad->p1, w->p1 + QPoint(10, 0));
+  // A space after the ω.
+  EXPECT_EQ(rad->p1.y(), w->p1.y());
+  EXPECT_GE(rad->p1.x() - (w->p1.x() + TextBoxWidth(*w)), 2);
+  EXPECT_LE(rad->p1.x() - (w->p1.x() + TextBoxWidth(*w)), 5);
   // Inside the frame's right side (x 310), where the widest stem would stand.
   EXPECT_EQ(rad->p1.x() + TextBoxWidth(*rad) - 1, 308);
   EXPECT_EQ(j->font.Name, "Symbol");
