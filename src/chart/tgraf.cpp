@@ -214,8 +214,14 @@ void TGraf::PaintTexts(int layout) {
 void TGraf::PaintTickLabels(int layout, bool dataShown) {
   // A chart without data has no values to label.
   if (!dataShown) return;
-  const graf::TickLabels labels =
+  const graf::TickLabels all =
       graf::AxisLabels(layout, width(), height(), FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
+  // An axis without a scale (0, or no number) would read 0 at every tick:
+  // it carries no numbers, the other axis still does.
+  auto scaled = [](float m) { return std::isfinite(m) && m != 0.0f; };
+  graf::TickLabels labels;
+  for (int k = 0; k < all.count; ++k)
+    if (scaled(all.labels[k].yAxis ? FMeritkoY : FMeritkoX)) labels.labels[labels.count++] = all.labels[k];
   PaintLabels(layout, labels);
   labelsDrawn_ = true;
 }

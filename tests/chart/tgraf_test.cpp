@@ -268,11 +268,13 @@ TEST_F(ChartFixture, CaptionsAreEightPointOnlyAtTheFirstPaint) {
   chart->NastavPopisX("k");
   chart->NastavPopisY("g(k)");
   chart->NastavNazevGrafu("T");
-  chart->ShowLine1 = true;  // labelled: it has a curve
+  chart->ShowLine1 = true;  // labelled: it has a curve and scales
+  chart->NastavMeritkoX(20);
+  chart->NastavMeritkoY(10);
   Paint();
   EXPECT_EQ(rec.FindText("k")->font.Size(), 8);
   EXPECT_EQ(rec.FindText("g(k)")->font.Size(), 8);
-  EXPECT_EQ(rec.FindText("0.0")->font.Size(), 10);
+  EXPECT_EQ(rec.FindText("5.0")->font.Size(), 10);
   EXPECT_EQ(rec.FindText("T")->font.Size(), 10);
   Paint();
   EXPECT_EQ(rec.FindText("k")->font.Size(), 10);
@@ -393,6 +395,8 @@ TEST_F(ChartFixture, KresliDataDrawsCurveOneAloneOverThePicture) {
   chart->NastavZeroPoints(true);
   chart->NastavYMaxChange(200);
   chart->NastavCarovyGraf(true);  // ignored by KresliData
+  chart->NastavMeritkoX(20);
+  chart->NastavMeritkoY(10);
   Paint();
   chart->NastavCarovyGraf(false);
   chart->Data[0] = 10;
@@ -490,6 +494,43 @@ TEST_F(ChartFixture, EmptyChartCarriesNoNumbers) {
     else chart->ShowLine1 = true;
     Paint();
     EXPECT_EQ(numbers(), 9) << stems;
+  }
+}
+
+// A curve shown on an axis without a scale (0, or not a number) would read
+// "0.0" at every tick of it: that axis carries no numbers, the other keeps its
+// own, distinct and true (4, 8, ... 20 on a 20 s time axis).
+TEST_F(ChartFixture, AnAxisWithoutScaleCarriesNoNumbers) {
+  const struct {
+    int layout;
+    float mx, my;
+    int xNumbers, yNumbers;
+  } cases[] = {{1, 20.0f, 0.0f, 5, 0},     {1, 0.0f, 10.0f, 0, 4}, {2, 10.0f, 0.0f, 4, 0},
+               {1, 20.0f, std::nanf(""), 5, 0}, {1, 20.0f, 10.0f, 5, 4}};
+  for (const auto& c : cases) {
+    chart->NastavTypOs(c.layout);
+    chart->NastavCarovyGraf(false);
+    chart->NastavMeritkoX(c.mx);
+    chart->NastavMeritkoY(c.my);
+    for (int i = 0; i < TGraf::kDataSize; ++i) chart->Data[i] = 0;  // a flat line at zero
+    chart->ShowLine1 = true;
+    Paint();
+    std::vector<double> xs, ys;
+    const int axisRow = chart->height() / 2;
+    for (const auto& t : rec.Texts()) {
+      bool ok = false;
+      const double v = t.text.toDouble(&ok);
+      if (!ok) continue;
+      // The X labels stand just under the horizontal axis, the Y labels by their ticks.
+      const int y = t.p1.y();
+      (y >= axisRow + 6 && y <= axisRow + 16 ? xs : ys).push_back(v);
+    }
+    EXPECT_EQ(static_cast<int>(xs.size()), c.xNumbers) << c.layout << " " << c.mx << " " << c.my;
+    EXPECT_EQ(static_cast<int>(ys.size()), c.yNumbers) << c.layout << " " << c.mx << " " << c.my;
+    std::sort(xs.begin(), xs.end());
+    EXPECT_TRUE(std::adjacent_find(xs.begin(), xs.end()) == xs.end());
+    if (c.layout == 1 && c.xNumbers == 5)
+      for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(xs[k], 4.0 * (k + 1));
   }
 }
 
