@@ -91,6 +91,10 @@ void LayoutOne(Gallery& gallery) {
         {1, Wave(150, 2, kPi / 2)},
         {2, [](int i) { return 200 * (1 - std::exp(-i / 60.0)); }}},
        0, PolylineStep(g));
+  // Named as a window names its curves, for their exported columns and a reader.
+  g->Units.curveNames[0] = "sinus, jedna perioda";
+  g->Units.curveNames[1] = "kosinus, dvě periody";
+  g->Units.curveNames[2] = "odezva prvního řádu";
   host.Show();
   gallery.Save(&host.window, QStringLiteral("chart-layout1-first-paint"));
   // From the second paint on, the captions are 10-point too.
@@ -166,6 +170,8 @@ void WidthClasses(Gallery& gallery) {
     g->NastavMeritkoY(1);
     g->ShowLine1 = g->ShowLine2 = true;
     Fill(g, {{0, Wave(100, 2, 0)}, {1, Wave(60, 5, 0, 2.5)}}, 0, PolylineStep(g));
+    g->Units.curveNames[0] = "sinus";
+    g->Units.curveNames[1] = "tlumený sinus";
   }
   host.Show();
   for (TGraf* g : host.charts) g->Repaint();

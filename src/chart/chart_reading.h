@@ -1,7 +1,7 @@
 #pragma once
 // What a window says about a chart beyond its units, so that a reader hears
-// what a student reads off it: what kind of data it shows, what each curve
-// means, and the period of a periodic signal. No Qt here.
+// what a student reads off it: what kind of data it shows and the period
+// of a periodic signal. No Qt here.
 
 namespace orvel::graf {
 
@@ -16,9 +16,7 @@ struct ChartReading {
   // Signal for polylines, Samples for stems, unless the window says otherwise.
   ReadingKind kind = ReadingKind::Signal;
   bool kindDeclared = false;
-  // What curve 1..3 shows: source texts of the context "orvel::TGraf"
-  // (QT_TRANSLATE_NOOP), translated when read; nullptr: not said.
-  const char* meaning[3] = {nullptr, nullptr, nullptr};
+  // What each curve means is said once, in ChartUnits::curveNames.
   // The period in X axis units; 0 where the window does not know it.
   double period = 0.0;
 

@@ -275,7 +275,10 @@ QString ChartDescription(const TGraf& g) {
             ? QCoreApplication::translate("orvel::TGraf", "%1 spektrální čáry").arg(TrText(colour.plural))
             : QCoreApplication::translate("orvel::TGraf", "%1 svislé čáry vzorků").arg(TrText(colour.plural));
     head[0] = head[0].toUpper();
-    if (const char* meaning = g.Reading.meaning[curve]) head += QStringLiteral(" – ") + TrText(meaning);
+    // The meaning the window declares for the curve's exported column, so that
+    // a reader and a spreadsheet name it alike; translated by the window.
+    if (const std::string& meaning = g.Units.curveNames[curve]; !meaning.empty())
+      head += QStringLiteral(" – ") + QString::fromStdString(meaning);
     if (c.value.empty()) {
       parts << QCoreApplication::translate("orvel::TGraf", "%1: zatím bez hodnot.").arg(head);
       continue;

@@ -2,7 +2,8 @@
 // accessibility layer as a reader's bridge asks: every control that takes
 // input has a name, every chart is a Chart named by its title with a
 // description, every picture has one, and a chart whose data differ from
-// the last state it was seen in is described differently.
+// the last state it was seen in is described differently; each drawn curve
+// is read by the meaning its exported column is named by.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -78,6 +80,23 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
       if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
       if (!chart->NazevGrafu().trimmed().isEmpty() && iface->text(QAccessible::Name) != chart->NazevGrafu().trimmed())
         report.failures.push_back(what + " is not named by its title");
+      // Each drawn curve by its meaning, as its exported column names it; where
+      // two or more curves are drawn, colour alone must not tell them apart.
+      const bool drawn[3] = {chart->ShowLine1, chart->ShowLine2 && !chart->CarovyGraf(),
+                             chart->ShowLine3 && !chart->CarovyGraf()};
+      int curves = 0;
+      for (int c = 0; c < 3; ++c)
+        curves += drawn[c] && std::any_of(chart->Data + 500 * c, chart->Data + 500 * c + 421, [](std::int32_t d) { return d != 0; });
+      for (int c = 0; c < 3; ++c) {
+        if (!drawn[c] || std::none_of(chart->Data + 500 * c, chart->Data + 500 * c + 421, [](std::int32_t d) { return d != 0; }))
+          continue;
+        const QString meaning = QString::fromStdString(chart->Units.curveNames[c]);
+        if (meaning.isEmpty() && curves > 1)
+          report.failures.push_back(what + QStringLiteral(": curve %1 of %2 drawn has no declared meaning").arg(c + 1).arg(curves).toStdString());
+        else if (!meaning.isEmpty() && !description.contains(meaning))
+          report.failures.push_back(what + ": curve " + std::to_string(c + 1) + " is not read by its meaning \"" + Str(meaning) +
+                                    "\": " + Str(description));
+      }
       const std::vector<std::int32_t> data = Shown(*chart);
       auto it = seen.find(chart);
       if (it != seen.end() && it->second.data != data && it->second.description == description)

@@ -223,7 +223,7 @@ TEST_F(ChartReading, ASignalIsReadWithItsAxesColourMaximumMinimumAndPeriod) {
   chart->ShowLine1 = true;
   chart->Units.yPerSample[0] = 0.001;
   chart->Units.dx = dt;
-  chart->Reading.meaning[0] = "napětí na kondenzátoru";
+  chart->Units.curveNames[0] = "napětí na kondenzátoru";
   chart->Reading.period = 8.0;
   chart->NastavMeritkoX(21.0f);
   chart->NastavMeritkoY(2.0f);

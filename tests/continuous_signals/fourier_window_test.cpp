@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
@@ -347,6 +348,24 @@ TEST_F(Form10Test, ChartDrawsBothCurvesWithTheirColoursAndTitle) {
   ASSERT_NE(chart.FindText(QStringLiteral("Výsledný trojúhelníkový průběh")), nullptr);
   // The top grid line carries the triangle's peak, 2.0.
   EXPECT_NE(chart.FindText(QStringLiteral("2.0")), nullptr);
+}
+
+// A reader hears each curve by its colour and what it is: the blue waveform
+// and the red sum of as many terms as the bar shows.
+TEST_F(Form10Test, TheChartIsReadByEachCurvesColourAndMeaning) {
+  DoubleClick(4);
+  StepRight();
+  StepRight();
+  ASSERT_EQ(form.ScrollBar1->Position(), 3);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form.Graf1);
+  ASSERT_NE(reader, nullptr);
+  const QString said = reader->text(QAccessible::Description);
+  EXPECT_TRUE(said.contains(QStringLiteral("Červená křivka – aproximace (n = 3):"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("Modrá křivka – průběh signálu:"))) << said.toStdString();
+  StepRight();
+  const QString next = reader->text(QAccessible::Description);
+  EXPECT_TRUE(next.contains(QStringLiteral("aproximace (n = 4)"))) << next.toStdString();
+  EXPECT_FALSE(next.contains(QStringLiteral("n = 3"))) << next.toStdString();
 }
 
 // The event during a click reads the count the chart already shows: only the
