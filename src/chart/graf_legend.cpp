@@ -50,11 +50,14 @@ void TGraf::PaintLegend() {
   c.Rectangle(at.x(), at.y(), at.x() + box.width(), at.y() + box.height());
   int y = at.y() + kMargin;
   for (const LegendEntry& e : FLegenda) {
-    // A bar of the curve's colour, not a line: no one reads it as a curve.
+    // A bar of the curve's colour, not a line: no one reads it as a curve. Drawn
+    // as lines, so that every palette shows it in the colour it shows the curve.
     c.Pen.Color = e.color;
     c.Pen.Width = 1;
-    c.Brush.Color = e.color;
-    c.Rectangle(at.x() + kMargin, y + row / 2 - 1, at.x() + kMargin + kSwatch, y + row / 2 + 2);
+    for (int dy = -1; dy <= 1; ++dy) {
+      c.MoveTo(at.x() + kMargin, y + row / 2 + dy);
+      c.LineTo(at.x() + kMargin + kSwatch, y + row / 2 + dy);
+    }
     c.Brush.Color = FBarvaPozadi;
     c.TextOut(at.x() + kMargin + kSwatch + 4, y, e.text);
     y += row;
