@@ -84,8 +84,8 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   Graf1 = new TGraf(this);
   Graf1->setObjectName(QStringLiteral("Graf1"));
   Graf1->setGeometry(184, 72, 500, 409);
-  Graf1->NastavPopisX(QStringLiteral("x"));
-  Graf1->NastavPopisY(QStringLiteral("y"));
+  Graf1->NastavPopisX(QStringLiteral("x [rad]"));
+  Graf1->NastavPopisY(QStringLiteral("f(x) [-]"));
   Graf1->NastavTypOs(1);
   Graf1->NastavBarvuPozadi(cl3DLight);
   Graf1->NastavBarvuCary1(clRed);

@@ -85,8 +85,9 @@ TEST_F(Form10Test, ControlsStandAtTheirDesignPlaces) {
     EXPECT_EQ(form.Image(k)->Picture().size(), QSize(215, k <= 2 ? 132 : 172)) << k;
   }
   EXPECT_EQ(form.Graf1->geometry(), QRect(184, 72, 500, 409));
-  EXPECT_EQ(form.Graf1->PopisX(), "x");
-  EXPECT_EQ(form.Graf1->PopisY(), "y");
+  // Captions with their units, as on every other chart.
+  EXPECT_EQ(form.Graf1->PopisX(), "x [rad]");
+  EXPECT_EQ(form.Graf1->PopisY(), "f(x) [-]");
   EXPECT_EQ(form.Graf1->TypOs(), 1);
   EXPECT_EQ(form.Graf1->BarvaPozadi(), cl3DLight);
   EXPECT_EQ(form.Graf1->BarvaCary1(), clRed);
