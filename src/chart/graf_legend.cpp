@@ -35,9 +35,13 @@ void TGraf::PaintLegend() {
   // (the title and the top labels stand there).
   const int W = width(), H = height();
   const int right = W - 25 - box.width(), left = 45, bottom = H - 30 - box.height(), top = 25;
+  const int lowest = H - 24 - box.height();
   c.Flush();
   const QPoint at = LeastInkPlace({{right, bottom}, {left, bottom}, {right, top}, {left, top},
-                                   {(left + right) / 2, bottom}, {(left + right) / 2, top}},
+                                   {(left + right) / 2, bottom}, {(left + right) / 2, top},
+                                   // Last, down against the frame's bottom side, under curves
+                                   // that keep a little off it.
+                                   {right, lowest}, {left, lowest}, {(left + right) / 2, lowest}},
                                   box);
   c.Pen.Color = clBlack;
   c.Pen.Width = 1;

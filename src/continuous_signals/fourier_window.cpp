@@ -156,6 +156,7 @@ void TForm10::FormPaint() {
     // The curves show once they hold the series for the bar's position.
     Graf1->ShowLine1 = chartTerms_ > 0;
     Graf1->ShowLine2 = chartTerms_ > 0;
+    ShowLegend();
     FHarmonics = QString::fromStdString(FloatToStrF(ScrollBar1->Position(), 7, 0));
     c.TextOut(810, 495, FHarmonics);
   }
@@ -187,6 +188,16 @@ void TForm10::SumTimerTimer() {
   if (model_.SumSome(kTermsPerTurn)) ShowPosition();
 }
 
+void TForm10::ShowLegend() {
+  // Which curve is the waveform and which its approximation, in the language shown.
+  if (chartTerms_ <= 0) {
+    Graf1->NastavLegendu({});
+    return;
+  }
+  Graf1->NastavLegendu({{Graf1->BarvaCary1(), tr("aproximace (n = %1)").arg(chartTerms_)},
+                        {Graf1->BarvaCary2(), tr("průběh signálu")}});
+}
+
 void TForm10::ShowPosition() {
   const int n = ScrollBar1->Position();
   model_.Approximate(Selection, n, fourier::ChartData(Graf1->Data));
@@ -196,6 +207,7 @@ void TForm10::ShowPosition() {
   Graf1->ShowLine2 = true;
   Graf1->Units.curveNames[0] = tr("aproximace (n = %1)").arg(n).toStdString();
   Graf1->Units.curveNames[1] = tr("průběh signálu").toStdString();
+  ShowLegend();
   // The full scale the round number over the curves; the top grid line is
   // labelled with the value it stands for.
   const std::int64_t fullScale = graf::RoundFullScale(Graf1->Data, Graf1->ShowLine1, Graf1->ShowLine2,

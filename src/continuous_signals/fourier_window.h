@@ -70,6 +70,8 @@ class TForm10 : public ExerciseWindow {
   // The curves for the bar's position, from the kept sums (summing what is
   // left first), with the chart's scale and repaint.
   void ShowPosition();
+  // The legend of the two curves once they are drawn.
+  void ShowLegend();
   // Back to the six pictures with empty curves and the bar at 1.
   void ResetChooser();
 

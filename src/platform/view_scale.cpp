@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
@@ -20,9 +21,6 @@ namespace orvel {
 namespace {
 
 constexpr const char* kSettingsKey = "view/zoom";
-constexpr const char* kScaleProp = "orvelScale";
-constexpr const char* kDesignProp = "orvelDesign";
-constexpr const char* kShownProp = "orvelShown";
 constexpr const char* kDesignFontProp = "orvelDesignFont";
 constexpr const char* kShownFontProp = "orvelShownFont";
 constexpr const char* kDesignSizeProp = "orvelDesignSize";
@@ -30,6 +28,35 @@ constexpr const char* kShownSizeProp = "orvelShownSize";
 // What a window manager's frame adds around a client area before the window
 // was ever mapped (then Qt knows its real frame).
 constexpr QMargins kAssumedFrame{4, 30, 4, 4};
+
+// A widget's view scale (windows) and its design and shown geometry, kept
+// beside the widget: painting asks for them on every call, and a dynamic
+// property look-up first searches every property the meta-object has.
+struct Placement {
+  double scale = 0;  // 0: not set
+  bool placed = false;
+  QRect design, shown;
+};
+
+QHash<const QWidget*, Placement>& Placements() {
+  // Left alive past static destruction: widgets may go later.
+  static auto* placements = new QHash<const QWidget*, Placement>;
+  return *placements;
+}
+
+Placement& PlacementOf(QWidget* w) {
+  auto& all = Placements();
+  auto it = all.find(w);
+  if (it != all.end()) return *it;
+  QObject::connect(w, &QObject::destroyed, [w] { Placements().remove(w); });
+  return all[w];
+}
+
+const Placement* FindPlacement(const QWidget* w) {
+  const auto& all = Placements();
+  const auto it = all.constFind(w);
+  return it == all.constEnd() ? nullptr : &*it;
+}
 
 QRect ScaledRect(const QRect& r, double s) {
   const int x = Scaled(r.x(), s), y = Scaled(r.y(), s);
@@ -171,21 +198,23 @@ int Scaled(int design, double scale) { return static_cast<int>(std::lround(desig
 
 double ScaleOf(const QWidget* w) {
   const QWidget* top = w ? w->window() : nullptr;
-  const QVariant v = top ? top->property(kScaleProp) : QVariant();
-  return v.isValid() ? v.toDouble() : 1.0;
+  const Placement* p = top ? FindPlacement(top) : nullptr;
+  return p && p->scale > 0 ? p->scale : 1.0;
 }
 
 QRect DesignGeometry(const QWidget* w) {
-  const QVariant shown = w->property(kShownProp);
-  if (shown.isValid() && shown.toRect() == w->geometry()) return w->property(kDesignProp).toRect();
+  const Placement* p = FindPlacement(w);
+  if (p && p->placed && p->shown == w->geometry()) return p->design;
   // Placed by the window's own code since: in design coordinates.
   return w->geometry();
 }
 
 void SetDesignGeometry(QWidget* w, const QRect& design) {
   const QRect shown = ScaledRect(design, ScaleOf(w));
-  w->setProperty(kDesignProp, design);
-  w->setProperty(kShownProp, shown);
+  Placement& p = PlacementOf(w);
+  p.placed = true;
+  p.design = design;
+  p.shown = shown;
   if (w->geometry() != shown) w->setGeometry(shown);
 }
 
@@ -194,8 +223,10 @@ void SetShownGeometry(QWidget* w, const QRect& shown) {
   const QRect design(QPoint(static_cast<int>(std::lround(shown.x() / s)), static_cast<int>(std::lround(shown.y() / s))),
                      QSize(static_cast<int>(std::lround(shown.width() / s)),
                            static_cast<int>(std::lround(shown.height() / s))));
-  w->setProperty(kDesignProp, design);
-  w->setProperty(kShownProp, shown);
+  Placement& p = PlacementOf(w);
+  p.placed = true;
+  p.design = design;
+  p.shown = shown;
   if (w->geometry() != shown) w->setGeometry(shown);
 }
 
@@ -206,7 +237,7 @@ void ApplyScale(QWidget* window, double scale) {
   // A student's resize since counts, in design pixels.
   if (!shownSize.isValid() || shownSize.toSize() != window->size())
     design = (QSizeF(window->size()) / old).toSize();
-  window->setProperty(kScaleProp, scale);
+  PlacementOf(window).scale = scale;
   ScaleFont(window, scale, true);
   ScaleChildren(window, scale);
   const QSize next(Scaled(design.width(), scale), Scaled(design.height(), scale));

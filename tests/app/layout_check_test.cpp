@@ -26,7 +26,9 @@
 //     a text of the same line after it that stands apart from the index:
 //     the pieces of one composed text ("y₀ [m]", "f_vz = 2.0") gape;
 //  7. a unit in brackets drawn as a piece of its own on the line of the
-//     text before it, not a space after it ("ω[rad/s]").
+//     text before it, not a space after it ("ω[rad/s]");
+//  8. a chart of a program window that draws several curves with no legend
+//     entry for each (which colour is which curve).
 // Texts are measured and drawn in our own faces. What a handler draws outside the
 // paint is not in the record; the repaint check reports its loss.
 #include <gtest/gtest.h>
@@ -386,6 +388,16 @@ void CheckLayout(QWidget* widget, const std::string& state, StateReport& report)
     const QRect r = s == widget ? s->rect() : DesignRectIn(widget, s);
     if (auto* chart = qobject_cast<TGraf*>(s)) {
       const std::string name = ChartName(widget, chart);
+      // The drawing layer's own demonstrations draw curves for their own sake.
+      const bool demonstration = state.rfind("chart-", 0) == 0 || state.rfind("platform-", 0) == 0;
+      int curves = 0;
+      const bool shown[3] = {chart->ShowLine1, chart->ShowLine2, chart->ShowLine3};
+      for (int k = 0; k < 3; ++k)
+        if (shown[k] && std::any_of(chart->Data + 500 * k, chart->Data + 500 * k + 421, [](int v) { return v != 0; }))
+          ++curves;
+      if (!demonstration && curves >= 2 && static_cast<int>(chart->Legenda().size()) < curves)
+        report.failures.push_back(state + ": " + name + " draws " + std::to_string(curves) + " curves and its legend names " +
+                                  std::to_string(chart->Legenda().size()));
       if (!client.contains(r))
         report.failures.push_back(state + ": " + name + " runs past the client area " +
                                   std::to_string(client.width()) + "x" + std::to_string(client.height()));
