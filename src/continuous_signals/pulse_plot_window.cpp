@@ -14,7 +14,7 @@ namespace {
 // Value cell of each bar: the row of its black box and its text.
 constexpr int kValueTop[3] = {600, 635, 665};
 
-QString Value(double v) { return QString::fromStdString(FloatToStrF(v, 7, 1)); }
+QString Value(double v) { return QString::fromStdString(ShownNumber(v, 7, 1)); }
 
 TGraf* MakeChart(QWidget* parent, int x, std::int32_t yMaxChange) {
   auto* graf = new TGraf(parent);

@@ -57,7 +57,7 @@ int Text(Canvas& c, int x, int y, const QString& text, int height, bool bold,
 }
 
 QString Value(float v) {
-  return QString::fromStdString(FloatToStrF(static_cast<double>(v), 7, 2));
+  return QString::fromStdString(ShownNumber(static_cast<double>(v), 7, 2));
 }
 
 // The four parameter values in their column, one per scroll bar row.

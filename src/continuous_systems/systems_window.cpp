@@ -220,7 +220,7 @@ void TForm2::ShowBarValue(int bar) {
   const std::optional<float> value = model_.ParameterFromPosition(Mode, bar, Bar(bar)->Position());
   // The font is the one the last paint left.
   c.TextOut(350, kTextTop[bar - 1],
-            value ? QString::fromStdString(FloatToStrF(*value, 7, 2)) : QString());
+            value ? QString::fromStdString(ShownNumber(*value, 7, 2)) : QString());
   FormSurface()->update();
 }
 

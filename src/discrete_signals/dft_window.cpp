@@ -16,7 +16,7 @@ QString Str(const std::string& s) {
 }
 
 QString SampleText(float f) {
-  return Str(FloatToStrF(f, 7, 1));
+  return Str(ShownNumber(f, 7, 1));
 }
 
 int RowTop(int k) {

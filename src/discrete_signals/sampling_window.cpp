@@ -147,7 +147,7 @@ void SamplingWindow::PaintHeading(int x, int y) {
 }
 
 QString SamplingWindow::WithUnit(double value, const char* unit) {
-  return QString::fromStdString(FloatToStrF(value, 7, 1)) + QString::fromUtf8(unit);
+  return QString::fromStdString(ShownNumber(value, 7, 1)) + QString::fromUtf8(unit);
 }
 
 }  // namespace orvel
