@@ -50,10 +50,12 @@ void TGraf::PaintLegend() {
   c.Rectangle(at.x(), at.y(), at.x() + box.width(), at.y() + box.height());
   int y = at.y() + kMargin;
   for (const LegendEntry& e : FLegenda) {
-    // A bar of the curve's colour, not a line: no one reads it as a curve.
-    c.Pen.Color = e.color;
+    // A bar of the curve's colour, not a line: no one reads it as a curve. Filled
+    // with the colour the palette shows the curve's lines in.
+    const TColor shown = c.Shown(e.color, ColourUse::Line);
+    c.Pen.Color = shown;
     c.Pen.Width = 1;
-    c.Brush.Color = e.color;
+    c.Brush.Color = shown;
     c.Rectangle(at.x() + kMargin, y + row / 2 - 1, at.x() + kMargin + kSwatch, y + row / 2 + 2);
     c.Brush.Color = FBarvaPozadi;
     c.TextOut(at.x() + kMargin + kSwatch + 4, y, e.text);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "canvas.h"
@@ -869,4 +870,26 @@ TEST(ChartTexts, YLabelsFitLeftOfTheAxisAndReadTheirValue) {
       }
     }
   }
+}
+
+// The legend's bar of a curve shows on screen in the very colour the curve
+// shows (the charts' palette turns fuchsia into a darker magenta for lines).
+TEST_F(ChartFixture, LegendBarsShowTheirCurvesColours) {
+  chart->NastavTypOs(1);
+  chart->NastavBarvuPozadi(cl3DLight);
+  chart->NastavBarvuCary1(clFuchsia);
+  for (int i = 0; i <= 420; ++i) chart->Data[i] = 100;  // a flat curve along the top
+  chart->NastavYMaxChange(100);
+  chart->ShowLine1 = true;
+  chart->NastavLegendu({{clFuchsia, QStringLiteral("křivka")}});
+  chart->GetCanvas()->SetRecorder(nullptr);
+  const QImage image = chart->RenderImage(1.0).convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++colours[image.pixel(x, y) & 0xFFFFFF];
+  // The curve's colour as shown, and no pixel of the described one.
+  const QRgb curve = image.pixel(250, graf::SampleRow(345, 100, 100)) & 0xFFFFFF;
+  EXPECT_NE(curve, static_cast<QRgb>(clFuchsia & 0xFFFFFF));
+  EXPECT_EQ(colours.count(clFuchsia & 0xFFFFFF), 0u) << "a legend bar in the described colour";
+  EXPECT_GT(colours[curve], 420 + 20);  // the curve and the bar
 }

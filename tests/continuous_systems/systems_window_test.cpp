@@ -431,11 +431,12 @@ TEST_F(Form2Test, SampleLegendNamesEachCurvesCaseAndParameters) {
   for (const auto& entry : legend) {
     const CanvasCall* text = rec.FindText(entry.text);
     ASSERT_NE(text, nullptr) << entry.text.toStdString();
-    // Inside the chart, and a bar of the curve's colour just left of it.
+    // Inside the chart, and a bar of the colour the curve is shown in just left of it.
     EXPECT_TRUE(w.Graf1->rect().contains(text->p1));
     bool swatch = false;
     for (const CanvasCall& c : rec.calls)
-      swatch = swatch || (c.op == CanvasCall::Op::Rectangle && c.brush.Color == entry.color &&
+      swatch = swatch || (c.op == CanvasCall::Op::Rectangle &&
+                          c.brush.Color == w.Graf1->GetCanvas()->Shown(entry.color, ColourUse::Line) &&
                           std::abs(c.p2.y() - text->p1.y()) < 12 && c.p2.x() <= text->p1.x());
     EXPECT_TRUE(swatch) << entry.text.toStdString();
   }
