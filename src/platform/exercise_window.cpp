@@ -1,6 +1,7 @@
 #include "exercise_window.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -143,25 +144,48 @@ void ExerciseWindow::SetModalHook(std::function<void(ExerciseWindow*)> hook) {
   ModalHook() = std::move(hook);
 }
 
-QWidget* ExerciseWindow::FirstControl() const {
+std::vector<QWidget*> ExerciseWindow::ReadingOrder() const {
   std::vector<QWidget*> controls;
   for (QWidget* c : findChildren<QWidget*>())
     if (c->isVisibleTo(this) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
         c->focusProxy() == nullptr)
       controls.push_back(c);
-  if (controls.empty()) return nullptr;
   auto rect = [this](QWidget* c) { return QRect(c->mapTo(this, QPoint(0, 0)), c->size()); };
-  std::stable_sort(controls.begin(), controls.end(),
-                   [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
-  // The first row: every control beside the topmost one, overlapping its height.
-  const QRect top = rect(controls.front());
-  QWidget* first = controls.front();
-  for (QWidget* c : controls) {
-    const QRect r = rect(c);
-    if (r.top() > top.bottom()) break;
-    if (r.left() < rect(first).left()) first = c;
+  // Of controls at one height the shortest first: it sets its row's height.
+  std::stable_sort(controls.begin(), controls.end(), [&](QWidget* a, QWidget* b) {
+    return std::pair(rect(a).top(), rect(a).bottom()) < std::pair(rect(b).top(), rect(b).bottom());
+  });
+  // A row: the topmost control left and every control starting within its
+  // height; a row's controls left to right.
+  for (auto row = controls.begin(); row != controls.end();) {
+    const int bottom = rect(*row).bottom();
+    auto end = row;
+    while (end != controls.end() && rect(*end).top() <= bottom) ++end;
+    std::stable_sort(row, end, [&](QWidget* a, QWidget* b) { return rect(a).left() < rect(b).left(); });
+    row = end;
   }
-  return first;
+  return controls;
+}
+
+QWidget* ExerciseWindow::FirstControl() const {
+  const std::vector<QWidget*> order = ReadingOrder();
+  return order.empty() ? nullptr : order.front();
+}
+
+bool ExerciseWindow::focusNextPrevChild(bool next) {
+  const std::vector<QWidget*> order = ReadingOrder();
+  if (order.empty()) return QDialog::focusNextPrevChild(next);
+  QWidget* now = focusWidget();
+  while (now && now->focusProxy()) now = now->focusProxy();
+  // A part of a control (a combo box's line) stands for the control.
+  auto at = std::find(order.begin(), order.end(), now);
+  for (QWidget* w = now; at == order.end() && w && w != this; w = w->parentWidget())
+    at = std::find(order.begin(), order.end(), w);
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
+  std::ptrdiff_t k = at == order.end() ? (next ? -1 : n) : at - order.begin();
+  k = ((next ? k + 1 : k - 1) % n + n) % n;
+  order[static_cast<std::size_t>(k)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void ExerciseWindow::FocusFirstControl() {

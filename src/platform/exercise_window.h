@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QScreen;
 
@@ -65,6 +66,9 @@ class ExerciseWindow : public QDialog {
   // The first control in reading order (rows top to bottom, a row's controls
   // left to right) that takes the focus by Tab: where every opening starts.
   QWidget* FirstControl() const;
+  // Every control that takes the focus by Tab, in that reading order: the
+  // order Tab and Shift+Tab walk in every state of the window.
+  std::vector<QWidget*> ReadingOrder() const;
   // Closes as the close box does: FormClose runs, the window hides.
   void Close() { close(); }
 
@@ -119,6 +123,7 @@ class ExerciseWindow : public QDialog {
   virtual void RetranslateUi() {}
 
   void changeEvent(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
