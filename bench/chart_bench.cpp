@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "application.h"
+#include "bench_setups.h"
 #include "canvas.h"
 #include "goals.h"
 #include "graf_drawing.h"
@@ -22,20 +23,7 @@ using namespace orvel;
 struct BenchChart {
   TGraf chart;
   BenchChart() {
-    chart.setGeometry(0, 0, 500, 369);
-    chart.NastavTypOs(1);
-    chart.NastavBarvuPozadi(cl3DLight);
-    chart.NastavPopisX("t [s]");
-    chart.NastavPopisY("y(t)");
-    chart.NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
-    chart.NastavMeritkoX(20);
-    chart.NastavMeritkoY(2);
-    for (int i = 0; i <= 420; ++i) {
-      chart.Data[i] = Trunc(200 * std::sin(i / 30.0));
-      chart.Data[500 + i] = Trunc(150 * std::cos(i / 17.0));
-      chart.Data[1000 + i] = Trunc(200 * (1 - std::exp(-i / 60.0)));
-    }
-    chart.ShowLine1 = chart.ShowLine2 = chart.ShowLine3 = true;
+    bench::FillBenchChart(chart);
     chart.show();
     chart.Repaint();
   }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "bench_setups.h"
 #include "phasor_window.h"
 #include "phasor_model.h"
 
@@ -36,15 +37,7 @@ void BM_WindowTick(benchmark::State& state) {
   orvel::TForm14 form;
   form.Open();
   QApplication::processEvents();
-  form.Edit4->setText("5");
-  form.Button1Click();
-  const char* ampl[] = {"1", "3", "1.5", "1", "0.6", "0.4"};
-  const char* phase[] = {"90", "0", "45", "0", "0", "180"};
-  for (int k = 0; k <= 5; ++k) {
-    form.Edit1->setText(ampl[k]);
-    form.Edit3->setText(phase[k]);
-    form.Button1Click();
-  }
+  orvel::bench::EnterFivePhasors(form);
   form.Button1Click();
   form.Timer1->stop();
   for (auto _ : state) {

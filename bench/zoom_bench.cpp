@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "bench_setups.h"
 #include "goals.h"
 #include "numeric.h"
 #include "phasor_window.h"
@@ -23,21 +24,8 @@ using namespace orvel;
 void BM_ChartFullPaintAt200(benchmark::State& state) {
   QWidget window;
   TGraf chart(&window);
-  chart.setGeometry(0, 0, 500, 369);
+  bench::FillBenchChart(chart);
   window.resize(500, 369);
-  chart.NastavTypOs(1);
-  chart.NastavBarvuPozadi(cl3DLight);
-  chart.NastavPopisX("t [s]");
-  chart.NastavPopisY("y(t)");
-  chart.NastavNazevGrafu(QStringLiteral("Přechodová charakteristika"));
-  chart.NastavMeritkoX(20);
-  chart.NastavMeritkoY(2);
-  for (int i = 0; i <= 420; ++i) {
-    chart.Data[i] = Trunc(200 * std::sin(i / 30.0));
-    chart.Data[500 + i] = Trunc(150 * std::cos(i / 17.0));
-    chart.Data[1000 + i] = Trunc(200 * (1 - std::exp(-i / 60.0)));
-  }
-  chart.ShowLine1 = chart.ShowLine2 = chart.ShowLine3 = true;
   ApplyScale(&window, 2.0);
   window.show();
   chart.Repaint();
@@ -79,15 +67,7 @@ void BM_PhasorTicksPerSecondAt200(benchmark::State& state) {
   TForm14 form;
   form.Open();
   QApplication::processEvents();
-  form.Edit4->setText("5");
-  form.Button1Click();
-  const char* ampl[] = {"1", "3", "1.5", "1", "0.6", "0.4"};
-  const char* phase[] = {"90", "0", "45", "0", "0", "180"};
-  for (int k = 0; k <= 5; ++k) {
-    form.Edit1->setText(ampl[k]);
-    form.Edit3->setText(phase[k]);
-    form.Button1Click();
-  }
+  bench::EnterFivePhasors(form);
   form.Button1Click();
   int ticks = 0;
   QObject::connect(form.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
