@@ -63,7 +63,8 @@ bool LineStamps::Fits(const Target& t, QPoint from, QPoint to) {
   // At a ratio that is no whole number, the corners of a wide or slanting
   // line lie on inexact device coordinates whose rounding differs from place
   // to place; thin lines along the axes (frame and grid) have exact ones.
-  if (t.valid && t.q > 1 && (t.width != 1 || (from.x() != to.x() && from.y() != to.y()))) return false;
+  if (t.valid && t.q > 1 && (t.width != 1 || (from.x() != to.x() && from.y() != to.y())))
+    return false;
   return t.valid && t.inside.contains(from) && t.inside.contains(to) &&
          std::abs(to.x() - from.x()) <= kMaxExtent && std::abs(to.y() - from.y()) <= kMaxExtent;
 }
@@ -76,16 +77,18 @@ void LineStamps::RecordOnly(Canvas& canvas, F&& calls) {
   canvas.SetTarget(image);
 }
 
-const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, const Target& t, QPoint phase, int dx,
-                                           int dy) {
+const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, const Target& t, QPoint phase,
+                                          int dx, int dy) {
   const TPen& pen = canvas.Pen;
   const std::uint64_t penKey = (static_cast<std::uint64_t>(pen.Width) << 20) |
                                (static_cast<std::uint64_t>(pen.Style) << 16) |
-                               (static_cast<std::uint64_t>(t.p) << 8) | (static_cast<std::uint64_t>(t.q) << 4) |
+                               (static_cast<std::uint64_t>(t.p) << 8) |
+                               (static_cast<std::uint64_t>(t.q) << 4) |
                                static_cast<std::uint64_t>(phase.y() * t.q + phase.x());
   const bool inTable = std::abs(dx) <= 1 && std::abs(dy) < kTableRows;
   const std::size_t slot =
-      inTable ? static_cast<std::size_t>(((phase.y() * kMaxSteps + phase.x()) * 3 + dx + 1) * 2 * kTableRows +
+      inTable ? static_cast<std::size_t>(((phase.y() * kMaxSteps + phase.x()) * 3 + dx + 1) * 2 *
+                                             kTableRows +
                                          dy + kTableRows)
               : 0;
   if (inTable) {
@@ -106,7 +109,8 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, const Target& t,
   // Draw the line once through a canvas with the same pen, in key colours.
   // Whole steps of q around the line, its start at the same phase.
   const int pad = (pen.Width + 4 + t.q - 1) / t.q * t.q;
-  const QPoint base(pad + (std::max(0, -dx) + t.q - 1) / t.q * t.q, pad + (std::max(0, -dy) + t.q - 1) / t.q * t.q);
+  const QPoint base(pad + (std::max(0, -dx) + t.q - 1) / t.q * t.q,
+                    pad + (std::max(0, -dy) + t.q - 1) / t.q * t.q);
   const QPoint start = base + phase;
   const QSize logical(base.x() + (std::max(0, dx) + 2 * t.q) / t.q * t.q + pad,
                       base.y() + (std::max(0, dy) + 2 * t.q) / t.q * t.q + pad);
@@ -196,8 +200,8 @@ void LineStamps::Polyline(Canvas& canvas, const QPoint* points, int count) {
              background = 0xFF000000u | canvas.Shown(canvas.Brush.Color, ColourUse::Fill);
   for (int i = 1; i < count; ++i) {
     if (points[i] == points[i - 1]) continue;
-    const Stamp& stamp =
-        Find(canvas, t, Phase(t, points[i - 1]), points[i].x() - points[i - 1].x(), points[i].y() - points[i - 1].y());
+    const Stamp& stamp = Find(canvas, t, Phase(t, points[i - 1]), points[i].x() - points[i - 1].x(),
+                              points[i].y() - points[i - 1].y());
     Blit(bits, stride, t, points[i - 1], stamp, pen, background);
   }
 }

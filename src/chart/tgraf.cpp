@@ -94,7 +94,8 @@ void TGraf::TraceCurve(int curve, std::int64_t fullScale) {
   int first = 0;
   for (int r = 0; r < trace_.runCount; ++r) {
     for (int k = 0; k < trace_.runLength[r]; ++k) {
-      const graf::GrafPoint a = trace_.points[first + std::max(0, k - 1)], b = trace_.points[first + k];
+      const graf::GrafPoint a = trace_.points[first + std::max(0, k - 1)],
+                            b = trace_.points[first + k];
       NoteInk(a.x, a.y, b.x, b.y);
     }
     first += trace_.runLength[r];
@@ -307,7 +308,8 @@ void TGraf::PutText(int x, int y, const QString& text, bool keep) {
   }
   c.TextOut(x, y, text);
   // With room for letters that reach out of their box.
-  if (inkMapped_ && !text.isEmpty()) textBoxes_.push_back(QRect(QPoint(x, y), Measure(text)).adjusted(-3, -3, 3, 3));
+  if (inkMapped_ && !text.isEmpty())
+    textBoxes_.push_back(QRect(QPoint(x, y), Measure(text)).adjusted(-3, -3, 3, 3));
   if (keep) texts_.push_back({QPoint(x, y), text, c.Font});
 }
 

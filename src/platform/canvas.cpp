@@ -158,8 +158,10 @@ void Canvas::FillNow(const QRect* covered) const {
   const qreal dpr = img.devicePixelRatio();
   const int left = std::max(0, static_cast<int>(std::ceil(covered->left() * dpr)));
   const int top = std::max(0, static_cast<int>(std::ceil(covered->top() * dpr)));
-  const int right = std::min(img.width(), static_cast<int>(std::floor((covered->right() + 1) * dpr)));
-  const int bottom = std::min(img.height(), static_cast<int>(std::floor((covered->bottom() + 1) * dpr)));
+  const int right =
+      std::min(img.width(), static_cast<int>(std::floor((covered->right() + 1) * dpr)));
+  const int bottom =
+      std::min(img.height(), static_cast<int>(std::floor((covered->bottom() + 1) * dpr)));
   if (left >= right || top >= bottom) {
     img.fill(fillPixel_);
     return;
@@ -373,7 +375,8 @@ void Canvas::FloodFill(int x, int y, TColor border) {
       }
     }
   }
-  for (const QRect& r : spans) std::fill_n(done.begin() + static_cast<size_t>(r.y()) * w + r.x(), r.width(), 0);
+  for (const QRect& r : spans)
+    std::fill_n(done.begin() + static_cast<size_t>(r.y()) * w + r.x(), r.width(), 0);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {

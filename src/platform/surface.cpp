@@ -93,7 +93,8 @@ void Surface::PaintNow() {
   if (Erase) {
     // Left to the canvas: most paints begin with a box over nearly all of it.
     const TColor shown = canvas_.Shown(Color, ColourUse::Fill);
-    canvas_.FillBeforeDrawing(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF).rgba());
+    canvas_.FillBeforeDrawing(
+        QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF).rgba());
     texts_.Clear();
   }
   ++paints_;

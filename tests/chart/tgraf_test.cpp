@@ -728,8 +728,9 @@ TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
       for (TPenStyle style : styles) {
         for (int width = 1; width <= 3; ++width) {
           c.Pen = TPen{clNavy, width, style};
-          for (QPoint d : {QPoint(250, 0), QPoint(0, -200), QPoint(1, 37), QPoint(-60, 140), QPoint(0, 0),
-                           QPoint(1, -1), QPoint(-1, 2), QPoint(0, 3), QPoint(3, 1)}) {
+          for (QPoint d :
+               {QPoint(250, 0), QPoint(0, -200), QPoint(1, 37), QPoint(-60, 140), QPoint(0, 0),
+                QPoint(1, -1), QPoint(-1, 2), QPoint(0, 3), QPoint(3, 1)}) {
             const QPoint from(20 + 9 * n % 260, 150 + (n % 5) * 7);
             if (pass == 0) LineStamps::Shared().Line(c, from, from + d);
             else {

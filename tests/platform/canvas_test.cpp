@@ -223,7 +223,8 @@ TEST(Canvas, FloodFillsOneAfterAnotherEachFillTheirWholeArea) {
         ASSERT_EQ(large.At(x, y), want) << dpr << " at " << x << "," << y;
       }
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 30; ++x) ASSERT_EQ(small.At(x, y), clLime) << dpr << " at " << x << "," << y;
+      for (int x = 0; x < 30; ++x)
+        ASSERT_EQ(small.At(x, y), clLime) << dpr << " at " << x << "," << y;
   }
 }
 

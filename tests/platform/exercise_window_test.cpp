@@ -97,7 +97,8 @@ TEST(ExerciseWindow, TheScreenShowsThePictureAroundTheControls) {
       for (int x = 0; x < shown.width(); ++x) {
         const QPoint at = QPoint(x, y);
         if (a->geometry().contains(at) || b->geometry().contains(at)) {
-          ASSERT_EQ(shown.pixel(x, y), QColor(Qt::magenta).rgb()) << scale << " at " << x << "," << y;
+          ASSERT_EQ(shown.pixel(x, y), QColor(Qt::magenta).rgb())
+              << scale << " at " << x << "," << y;
           continue;
         }
         ASSERT_EQ(shown.pixel(x, y), picture.pixel(x, y)) << scale << " at " << x << "," << y;
