@@ -57,11 +57,12 @@ struct Seen {
 
 // Windows whose bars do not yet say how a position maps to the value shown.
 const char* const kBarsNotDeclared[] = {
-    "orvel::TForm11", "orvel::TForm8", "orvel::TForm10", "orvel::TForm5",  // continuous
-    "orvel::TForm3",  "orvel::TForm4",  "orvel::TForm13", "orvel::TForm9", "orvel::TForm7"};  // discrete
+    "orvel::TForm11", "orvel::TForm8", "orvel::TForm10", "orvel::TForm5"};  // continuous
 
 // A number as painted beside a bar, plain or as a power of ten ("2.5·10⁻³"),
-// with the half of its last shown digit: how far the true value may lie.
+// maybe after its symbol ("n= 2") and with its unit after a space or in
+// brackets ("5.0[s]"), with the half
+// of its last shown digit: how far the true value may lie.
 struct PaintedNumber {
   bool ok = false;
   double value = 0.0;
@@ -69,7 +70,7 @@ struct PaintedNumber {
 };
 PaintedNumber ReadPainted(const QString& text) {
   static const QRegularExpression kForm(QStringLiteral(
-      "^\\s*([-−]?)(\\d+)(?:\\.(\\d+))?(?:·10([⁻]?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+))?(?:\\s.*)?$"));
+      "^\\s*(?:[^\\s=\\d]+=\\s*)?([-−]?)(\\d+)(?:\\.(\\d+))?(?:·10([⁻]?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+))?(?:\\s.*|\\[.*)?$"));
   const auto m = kForm.match(text);
   PaintedNumber n;
   if (!m.hasMatch()) return n;
