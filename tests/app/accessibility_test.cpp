@@ -57,7 +57,6 @@ struct Seen {
 
 // Windows whose bars do not yet say how a position maps to the value shown.
 const char* const kBarsNotDeclared[] = {
-    "orvel::TForm11", "orvel::TForm8", "orvel::TForm10", "orvel::TForm5",  // continuous
     "orvel::TForm3",  "orvel::TForm4",  "orvel::TForm13", "orvel::TForm9", "orvel::TForm7"};  // discrete
 
 // A number as painted beside a bar, plain or as a power of ten ("2.5·10⁻³"),
