@@ -404,6 +404,10 @@
         <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
     </message>
     <message>
+        <source>Rozsah %1 až %2.</source>
+        <translation>Range %1 to %2.</translation>
+    </message>
+    <message>
         <source>Vybrat</source>
         <translation>Choose</translation>
     </message>

@@ -217,6 +217,44 @@ TEST_F(ReachTest, AReaderSetsTheDftBarsByTheValuesTheWindowShows) {
   EXPECT_NEAR(w->Samples[2], 0.7, 1e-6);
 }
 
+// The range and the steps a reader gets are those of the values shown, for
+// every system's bars (the captions give the units).
+TEST_F(ReachTest, ABarsRangeAndUnitAreThoseOfTheValueShown) {
+  struct Case {
+    int mode;
+    int bar;
+    double low, high, step;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {1, 2, 0.3, 1.0, 0.1, "m²"},   {1, 4, 0.0, 0.2, 0.01, "m³/s"}, {2, 2, 20.0, 40.0, 1.0, "°C"},
+      {2, 3, 100.0, 600.0, 10.0, "W"}, {3, 2, 0.2, 2.0, 0.1, "N·s/m"}, {4, 4, 0.1, 2.0, 0.1, "kg"},
+  };
+  TForm2* w = program->Windows.Form2;
+  for (const Case& c : cases) {
+    w->SetUpForMode(c.mode);
+    OpenActive(w);
+    ScrollBar* const bars[4] = {w->ScrollBar1, w->ScrollBar2, w->ScrollBar3, w->ScrollBar4};
+    ScrollBar* bar = bars[c.bar - 1];
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr);
+    const std::string where = "mode " + std::to_string(c.mode) + " bar " + std::to_string(c.bar);
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-6) << where;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-5) << where;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-6) << where;
+    EXPECT_TRUE(reader->text(QAccessible::Description).contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+        << where << ": " << reader->text(QAccessible::Description).toStdString();
+    // A reader sets a value in those units; the window shows it as after a drag.
+    const double wanted = c.low + 2 * c.step;
+    value->setCurrentValue(wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_NEAR(reader->text(QAccessible::Value).toDouble(), wanted, 1e-6) << where;
+    EXPECT_EQ(bar->Position(), 2) << where;
+    w->close();
+  }
+}
+
 TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
