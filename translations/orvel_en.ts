@@ -407,6 +407,14 @@
         <source>Rozsah %1 až %2.</source>
         <translation>Range %1 to %2.</translation>
     </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Vybere tento obrázek jako Enter nebo mezerník.</source>
+        <translation>Chooses this picture as Enter or Space does.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::SamplingWindow</name>

@@ -94,6 +94,53 @@ TEST_F(ReachTest, ASamplingSignalIsChosenWithEnter) {
   EXPECT_TRUE(w->Graf7->isVisible());
 }
 
+// A reader chooses a picture by its press action, the focus elsewhere, as
+// Enter on it would; a picture that is not shown offers none.
+TEST_F(ReachTest, AReaderChoosesEveryKindOfChoicePictureByItsPressAction) {
+  struct Case {
+    ExerciseWindow* window;
+    QWidget* picture;
+    std::function<int()> selection;
+    int chosen;
+  };
+  TForm10* fourier = program->Windows.Form10;
+  TForm6* pulses = program->Windows.Form6;
+  TForm7* sampling = program->Windows.Form7;
+  const Case cases[] = {
+      {fourier, fourier->Image(4), [fourier] { return fourier->Selection; }, 4},
+      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, pulses->Selection() == 2 ? 3 : 2},
+      {sampling, sampling->Graf2, [sampling] { return sampling->Selection; }, kCosine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window->metaObject()->className());
+    OpenActive(c.window);
+    const int before = c.selection();
+    ASSERT_NE(before, c.chosen);
+    QAccessibleActionInterface* actions = Reader(c.picture)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Vybrat"));
+    EXPECT_NE(QApplication::focusWidget(), c.picture);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.selection(), c.chosen);
+  }
+  // The Fourier pictures hide once a waveform is chosen: none can be chosen then.
+  ASSERT_FALSE(fourier->Image(2)->isVisible());
+  QAccessibleActionInterface* hidden = Reader(fourier->Image(2))->actionInterface();
+  if (hidden) {
+    EXPECT_FALSE(hidden->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    hidden->doAction(QAccessibleActionInterface::pressAction());
+  }
+  EXPECT_EQ(fourier->Selection, 4);
+  // A chart that is no choice offers no press action.
+  TForm2* systems = program->Windows.Form2;
+  systems->SetUpForMode(1);
+  OpenActive(systems);
+  QAccessibleActionInterface* chart = Reader(systems->Graf1)->actionInterface();
+  EXPECT_TRUE(!chart || !chart->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 TEST_F(ReachTest, AFocusedBarAndChartShowAMarkAndAnUnfocusedOneNone) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
@@ -146,6 +193,28 @@ TEST_F(ReachTest, ABarIsNamedByItsCaptionAndReadsTheValueTheWindowShows) {
   EXPECT_DOUBLE_EQ(reader->valueInterface()->currentValue().toDouble(), value);
   EXPECT_EQ(shown, QString::fromUtf8("%1").arg(value, 0, 'f', 2));
   EXPECT_GT(value, 0.30);
+}
+
+// A reader sets N and the samples of the DFŘ window by the values shown,
+// not by bar positions.
+TEST_F(ReachTest, AReaderSetsTheDftBarsByTheValuesTheWindowShows) {
+  TForm9* w = program->Windows.Form9;
+  w->Mode = 1;
+  OpenActive(w);
+  Reader(w->ScrollBar1)->valueInterface()->setCurrentValue(3.0);
+  EXPECT_EQ(w->SampleCount, 3.0f);
+  EXPECT_EQ(Reader(w->ScrollBar1)->text(QAccessible::Value), QStringLiteral("3"));
+  w->Button1->click();
+  ASSERT_EQ(w->Stage, 1);
+  QAccessibleValueInterface* f1 = Reader(w->ValueBar(1))->valueInterface();
+  EXPECT_DOUBLE_EQ(f1->minimumValue().toDouble(), -10.0);
+  EXPECT_DOUBLE_EQ(f1->maximumValue().toDouble(), 10.0);
+  f1->setCurrentValue(-2.5);
+  EXPECT_FLOAT_EQ(w->Samples[1], -2.5f);
+  EXPECT_DOUBLE_EQ(f1->currentValue().toDouble(), -2.5);
+  // Between two steps the nearer one.
+  Reader(w->ValueBar(2))->valueInterface()->setCurrentValue(0.72);
+  EXPECT_NEAR(w->Samples[2], 0.7, 1e-6);
 }
 
 // The range and the steps a reader gets are those of the values shown, for
