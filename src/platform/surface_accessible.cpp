@@ -164,9 +164,9 @@ QStringList PictureWords(const QWidget* w) {
 }
 
 // A choice picture that is no surface: named and described like one.
-class ChoiceAccessible : public QAccessibleWidget {
+class ChoiceAccessible : public ChoosableAccessible {
  public:
-  explicit ChoiceAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+  explicit ChoiceAccessible(QWidget* w) : ChoosableAccessible(w, QAccessible::Graphic) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return PictureName(widget());
     if (t == QAccessible::Description) return PictureWords(widget()).join(QLatin1Char(' '));
@@ -174,10 +174,10 @@ class ChoiceAccessible : public QAccessibleWidget {
   }
 };
 
-class SurfaceAccessible : public QAccessibleWidget {
+class SurfaceAccessible : public ChoosableAccessible {
  public:
   explicit SurfaceAccessible(Surface* s)
-      : QAccessibleWidget(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
+      : ChoosableAccessible(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
 
   QString text(QAccessible::Text t) const override {
     auto* s = static_cast<Surface*>(widget());
@@ -195,7 +195,7 @@ class SurfaceAccessible : public QAccessibleWidget {
       parts << s->Texts().Lines();
       return parts.join(QLatin1Char('\n'));
     }
-    return QAccessibleWidget::text(t);
+    return ChoosableAccessible::text(t);
   }
 };
 
@@ -399,6 +399,15 @@ class ChoiceKeys : public QObject {
   ChoiceKeys(QWidget* picture, std::function<void()> choose)
       : QObject(picture), picture_(picture), choose_(std::move(choose)) {}
 
+  static ChoiceKeys* Of(const QWidget* picture) {
+    for (QObject* o : picture->children())
+      if (auto* keys = dynamic_cast<ChoiceKeys*>(o)) return keys;
+    return nullptr;
+  }
+  void Choose() const {
+    if (choose_) choose_();
+  }
+
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != picture_ || e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -408,7 +417,7 @@ class ChoiceKeys : public QObject {
       case Qt::Key_Enter:
       case Qt::Key_Space:
         if (k->isAutoRepeat()) return true;
-        if (choose_) choose_();
+        Choose();
         return true;
       case Qt::Key_Left:
       case Qt::Key_Up:
@@ -470,7 +479,37 @@ class KeyFocusWatch : public QObject {
   bool keys_ = false;
 };
 
+// A hidden or disabled picture is not there to be chosen.
+ChoiceKeys* ShownChoice(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() ? ChoiceKeys::Of(w) : nullptr;
+}
+
 }  // namespace
+
+QStringList ChoosableAccessible::actionNames() const {
+  QStringList names = QAccessibleWidget::actionNames();
+  if (ShownChoice(widget()) && !names.contains(pressAction())) names.prepend(pressAction());
+  return names;
+}
+
+void ChoosableAccessible::doAction(const QString& name) {
+  if (name == pressAction()) {
+    if (ChoiceKeys* keys = ShownChoice(widget())) keys->Choose();
+    return;
+  }
+  QAccessibleWidget::doAction(name);
+}
+
+QString ChoosableAccessible::localizedActionName(const QString& name) const {
+  if (name == pressAction() && ShownChoice(widget())) return QCoreApplication::translate("orvel::Reach", "Vybrat");
+  return QAccessibleWidget::localizedActionName(name);
+}
+
+QString ChoosableAccessible::localizedActionDescription(const QString& name) const {
+  if (name == pressAction() && ShownChoice(widget()))
+    return QCoreApplication::translate("orvel::Reach", "Vybere tento obrázek jako Enter nebo mezerník.");
+  return QAccessibleWidget::localizedActionDescription(name);
+}
 
 void InstallPlatformAccessibility() {
   static const bool installed = [] {
