@@ -243,7 +243,7 @@ void MakeChartReachable(TGraf* chart) {
 QString ColourName(unsigned rgb) { return TrText(ColourOf(rgb).singular); }
 
 QString ChartName(const TGraf& chart) {
-  const QString title = chart.NazevGrafu().trimmed();
+  const QString title = TGraf::Shown(chart.NazevGrafu()).trimmed();
   if (!chart.accessibleName().isEmpty()) return chart.accessibleName();
   return title.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Graf %1").arg(chart.YAxisName()) : title;
 }

@@ -604,6 +604,12 @@ void TGraf::resizeEvent(QResizeEvent* e) {
 void TGraf::changeEvent(QEvent* e) {
   Surface::changeEvent(e);
   if (e->type() == QEvent::WindowTitleChange) Invalidate();
+  // Title, captions and legend are looked up when drawn: they are drawn
+  // again in the new language, and a reader is told of the new description.
+  if (e->type() == QEvent::LanguageChange) {
+    Invalidate();
+    NoteChanged();
+  }
 }
 
 }  // namespace orvel
