@@ -403,6 +403,18 @@
         <source>Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.</source>
         <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
     </message>
+    <message>
+        <source>Rozsah %1 až %2.</source>
+        <translation>Range %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Vybere tento obrázek jako Enter nebo mezerník.</source>
+        <translation>Chooses this picture as Enter or Space does.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::SamplingWindow</name>
@@ -1342,6 +1354,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Klíče „sin“ a „cos“: složek musí být 1 až %1.</source>
         <translation>Keys “sin” and “cos”: there must be 1 to %1 components.</translation>
+    </message>
+    <message>
+        <source>Zadej počet signálů, které budou mít tvar: %1</source>
+        <translation>Set the number of signals of the form: %1</translation>
     </message>
 </context>
 <context>
