@@ -403,6 +403,18 @@
         <source>Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.</source>
         <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
     </message>
+    <message>
+        <source>Rozsah %1 až %2.</source>
+        <translation>Range %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Vybere tento obrázek jako Enter nebo mezerník.</source>
+        <translation>Chooses this picture as Enter or Space does.</translation>
+    </message>
 </context>
 <context>
     <name>orvel::SamplingWindow</name>

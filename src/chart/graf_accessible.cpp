@@ -12,6 +12,7 @@
 
 #include "graf_geometry.h"
 #include "number_format.h"
+#include "surface_accessible.h"
 #include "tgraf.h"
 
 namespace orvel {
@@ -181,9 +182,10 @@ QString AxisRange(const graf::TickLabels& labels, bool yAxis, bool fromZero) {
   return QCoreApplication::translate("orvel::TGraf", "od %1 do %2").arg(from, QString::fromStdString(hi->text));
 }
 
-class ChartAccessible : public QAccessibleWidget {
+// A chart can be a choice picture (the sampling windows' overview).
+class ChartAccessible : public ChoosableAccessible {
  public:
-  explicit ChartAccessible(TGraf* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+  explicit ChartAccessible(TGraf* chart) : ChoosableAccessible(chart, QAccessible::Chart) {}
   const TGraf& Chart() const { return *static_cast<const TGraf*>(widget()); }
 
   QString text(QAccessible::Text t) const override {

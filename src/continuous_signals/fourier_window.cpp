@@ -110,6 +110,9 @@ TForm10::TForm10(QWidget* parent) : ExerciseWindow(kChooserCaption, {908, 634}, 
   ScrollBar1->SetPosition(1);
   ScrollBar1->SetLargeChange(10);
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  // The position is the number of terms summed, a pure number.
+  ScrollBar1->ValueAt = [](int position) { return double(position); };
+  ScrollBar1->Unit = [] { return QString(); };
   ScrollBar1->hide();
 
   Button2 = MakeButton(this, QT_TR_NOOP("Zavřít"), 536);

@@ -14,18 +14,18 @@ namespace {
 using P = ContinuousParameters;
 
 // Bars 1 to 4 of each mode; an empty field means the bar sets nothing.
-constexpr ParameterMap kNone{nullptr, 0, 0, 0, 0};
+constexpr ParameterMap kNone{nullptr, 0, 0, 0, 0, ""};
 constexpr ParameterMap kMaps[4][4] = {
-    {{&P::y0, 0.01, 0.0, 100, 0},
-     {&P::S, 0.1, 0.3, 7, 0},
-     {&P::R, 0.1, 0.5, 45, 45},
-     {&P::q1, 0.01, 0.0, 20, 20}},
-    {{&P::m, 0.1, 0.2, 6, 0},
-     {&P::Theta0, 1.0, 20.0, 20, 0},
-     {&P::P, 10.0, 100.0, 50, 50},
-     {&P::k, 1.0, 10.0, 90, 0}},
-    {{&P::D1, 0.1, 0.2, 38, 18}, {&P::B1, 0.1, 0.2, 18, 18}, kNone, kNone},
-    {{&P::D2, 0.1, 0.3, 37, 0}, {&P::B2, 0.1, 0.2, 18, 0}, kNone, {&P::m2, 0.1, 0.1, 19, 0}},
+    {{&P::y0, 0.01, 0.0, 100, 0, "m"},
+     {&P::S, 0.1, 0.3, 7, 0, "m²"},
+     {&P::R, 0.1, 0.5, 45, 45, "s/m²"},
+     {&P::q1, 0.01, 0.0, 20, 20, "m³/s"}},
+    {{&P::m, 0.1, 0.2, 6, 0, "kg"},
+     {&P::Theta0, 1.0, 20.0, 20, 0, "°C"},
+     {&P::P, 10.0, 100.0, 50, 50, "W"},
+     {&P::k, 1.0, 10.0, 90, 0, "W/°C"}},
+    {{&P::D1, 0.1, 0.2, 38, 18, "N/m"}, {&P::B1, 0.1, 0.2, 18, 18, "N·s/m"}, kNone, kNone},
+    {{&P::D2, 0.1, 0.3, 37, 0, "N/m"}, {&P::B2, 0.1, 0.2, 18, 0, "N·s/m"}, kNone, {&P::m2, 0.1, 0.1, 19, 0, "kg"}},
 };
 
 // Seconds per sample of each mode, and what the pictures of modes 1 and 2
@@ -159,11 +159,15 @@ ContinuousModel::ContinuousModel(ContinuousParameters& params, ChartData data)
   ResetParameters();
 }
 
-std::optional<float> ContinuousModel::ParameterFromPosition(int mode, int bar, int position) {
+std::optional<float> ParameterValue(int mode, int bar, int position) {
   const std::optional<ParameterMap> map = ParameterFor(mode, bar);
   if (!map) return std::nullopt;
-  const float value = static_cast<float>(map->a * position + map->b);
-  params_.*(map->field) = value;
+  return static_cast<float>(map->a * position + map->b);
+}
+
+std::optional<float> ContinuousModel::ParameterFromPosition(int mode, int bar, int position) {
+  const std::optional<float> value = ParameterValue(mode, bar, position);
+  if (value) params_.*(ParameterFor(mode, bar)->field) = *value;
   return value;
 }
 

@@ -61,6 +61,7 @@ struct ParameterMap {
   double b;
   int maxPosition;
   int defaultPosition;
+  const char* unit;  // as the caption beside the bar gives it
 };
 
 // The chart title and Y caption of a mode's run (UTF-8 literals); empty for
@@ -71,6 +72,9 @@ inline constexpr const char* kTimeCaption = "t [s]";
 
 // The parameter a bar sets in a mode (bars 1 to 4), if it sets one.
 std::optional<ParameterMap> ParameterFor(int mode, int bar);
+// The value a bar's position stands for, as the window shows it; nothing for
+// a bar without a parameter in that mode.
+std::optional<float> ParameterValue(int mode, int bar, int position);
 
 // Damping cases of the second-order system.
 enum DampingCase : std::int32_t { kNoCase = 0, kOverdamped = 1, kCritical = 2, kUnderdamped = 3 };

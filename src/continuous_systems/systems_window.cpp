@@ -1,5 +1,6 @@
 #include "systems_window.h"
 
+#include <limits>
 #include <QLineEdit>
 #include <cmath>
 
@@ -96,6 +97,15 @@ TForm2::TForm2(ContinuousParameters& params, QWidget* parent)
     bars[i]->SetMin(0);
     bars[i]->SetMax(100);
     bars[i]->SetPosition(0);
+    const int bar = i + 1;
+    bars[i]->ValueAt = [this, bar](int position) {
+      const std::optional<float> value = ParameterValue(Mode, bar, position);
+      return value ? double(*value) : std::numeric_limits<double>::quiet_NaN();
+    };
+    bars[i]->Unit = [this, bar] {
+      const auto map = ParameterFor(Mode, bar);
+      return map ? QString::fromUtf8(map->unit) : QString();
+    };
   }
   ScrollBar1 = bars[0];
   ScrollBar2 = bars[1];

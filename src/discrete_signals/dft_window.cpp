@@ -71,6 +71,7 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   ScrollBar1->SetMax(kDftMaxSamples);
   ScrollBar1->SetPosition(0);
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  ScrollBar1->ValueAt = [](int position) { return static_cast<double>(position); };  // N itself
 
   for (int k = 0; k < kDftMaxSamples; ++k) {
     auto* bar = new ScrollBar(this);
@@ -80,6 +81,7 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
     bar->SetMax(200);
     bar->SetPosition(100);
     bar->OnScroll = [this, bar](TScrollCode code, int pos) { ScrollBar2Scroll(bar, code, pos); };
+    bar->ValueAt = [](int position) { return static_cast<double>(DftSampleFromPosition(position)); };
     bar->hide();
     valueBars_[k] = bar;
   }

@@ -19,6 +19,8 @@ class CanvasTestWindow : public ExerciseWindow {
     bar->SetPosition(40);
     // No caption is painted beside this bar.
     bar->setAccessibleName(QCoreApplication::translate("orvel::CanvasTestWindow", "Zkušební posuvník"));
+    bar->ValueAt = [](int position) { return double(position); };
+    bar->Unit = [] { return QString(); };
     auto* button = new QPushButton(QStringLiteral("Spustit simulaci"), this);
     button->setGeometry(720, 480, 129, 49);
   }

@@ -6,6 +6,7 @@
 // An action at a limit still runs the handler. Setting the position from code
 // clamps it and raises no event.
 #include <QScrollBar>
+#include <QString>
 #include <functional>
 
 namespace orvel {
@@ -36,6 +37,9 @@ class ScrollBar : public QScrollBar {
   // How the window maps a position to the value it shows beside the bar;
   // a reader gets the range in those units. Empty: not declared.
   std::function<double(int position)> ValueAt;
+  // The unit of that value as shown (translated when called; empty for a pure
+  // number). Empty function: not declared.
+  std::function<QString()> Unit;
 
   // The scroll handler: the code of the action and the position it leads to.
   std::function<void(TScrollCode code, int scrollPos)> OnScroll;

@@ -18,8 +18,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "number_format.h"
 #include "scroll_bar.h"
 #include "surface.h"
 #include "view_scale.h"
@@ -179,9 +182,9 @@ QStringList PictureWords(const QWidget* w) {
 }
 
 // A choice picture that is no surface: named and described like one.
-class ChoiceAccessible : public QAccessibleWidget {
+class ChoiceAccessible : public ChoosableAccessible {
  public:
-  explicit ChoiceAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+  explicit ChoiceAccessible(QWidget* w) : ChoosableAccessible(w, QAccessible::Graphic) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return PictureName(widget());
     if (t == QAccessible::Description) return PictureWords(widget()).join(QLatin1Char(' '));
@@ -283,10 +286,10 @@ class TextLineAccessible : public QAccessibleInterface, public QAccessibleTextIn
   PaintedTexts::Line line_;
 };
 
-class SurfaceAccessible : public QAccessibleWidget {
+class SurfaceAccessible : public ChoosableAccessible {
  public:
   explicit SurfaceAccessible(Surface* s)
-      : QAccessibleWidget(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
+      : ChoosableAccessible(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
   ~SurfaceAccessible() override {
     for (const Line& l : lines_) QAccessible::deleteAccessibleInterface(l.id);
   }
@@ -301,7 +304,7 @@ class SurfaceAccessible : public QAccessibleWidget {
       return QCoreApplication::translate("orvel::Reach", "Plocha okna");
     }
     if (t == QAccessible::Description) return Description();
-    return QAccessibleWidget::text(t);
+    return ChoosableAccessible::text(t);
   }
 
   // The painted lines follow the surface's widgets, in reading order.
@@ -463,17 +466,38 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
     return QAccessibleWidget::interface_cast(t);
   }
 
+  // The value the window's map gives the position; NaN where none is declared.
+  double Mapped() const {
+    ScrollBar* bar = Bar();
+    if (!bar->ValueAt) return std::numeric_limits<double>::quiet_NaN();
+    return bar->ValueAt(bar->Position());
+  }
+
+  QString Unit() const {
+    if (Bar()->Unit) return Bar()->Unit();
+    return Shown().unit;
+  }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
       const QString shown = ValueBeside(Bar());
-      return shown.isEmpty() ? QString::number(Bar()->value()) : shown;
+      if (!shown.isEmpty()) return shown;
+      // A window that paints no value beside the bar: its map says it.
+      const double v = Mapped();
+      if (std::isfinite(v)) return QString::fromStdString(ShownFloat(v));
+      return QString::number(Bar()->value());
     }
     if (t == QAccessible::Name && Bar()->accessibleName().isEmpty()) return CaptionBeside(Bar());
     if (t == QAccessible::Description) {
       QStringList parts;
       if (!Bar()->accessibleDescription().isEmpty()) parts << Bar()->accessibleDescription();
-      const ShownValue v = Shown();
-      if (!v.unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1").arg(v.unit);
+      const QString unit = Unit();
+      if (!unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1").arg(unit);
+      const QVariant low = minimumValue(), high = maximumValue();
+      if (Bar()->ValueAt && low.toDouble() < high.toDouble())
+        parts << QCoreApplication::translate("orvel::Reach", "Rozsah %1 až %2.")
+                     .arg(QString::fromStdString(ShownFloat(low.toDouble())),
+                          QString::fromStdString(ShownFloat(high.toDouble())));
       parts << QCoreApplication::translate("orvel::Reach", "Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.");
       return parts.join(QLatin1Char(' '));
     }
@@ -493,15 +517,24 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   // window says how positions map to values.
   QVariant currentValue() const override {
     const ShownValue v = Shown();
-    return v.number ? v.value : static_cast<double>(Bar()->value());
+    if (v.number) return v.value;
+    const double mapped = Mapped();
+    return std::isfinite(mapped) ? mapped : static_cast<double>(Bar()->value());
   }
   void setCurrentValue(const QVariant& value) override {
     ScrollBar* bar = Bar();
     if (!bar->ValueAt) return;
     const double wanted = value.toDouble();
-    int best = bar->Min();
-    for (int p = bar->Min(); p <= bar->Max(); ++p)
-      if (std::abs(bar->ValueAt(p) - wanted) < std::abs(bar->ValueAt(best) - wanted)) best = p;
+    if (!std::isfinite(wanted)) return;
+    int best = bar->Position();
+    double bestGap = std::abs(bar->ValueAt(best) - wanted);
+    for (int p = bar->Min(); p <= bar->Max(); ++p) {
+      const double gap = std::abs(bar->ValueAt(p) - wanted);
+      if (gap < bestGap || !std::isfinite(bestGap)) {
+        best = p;
+        bestGap = gap;
+      }
+    }
     bar->DragTo(best);
   }
   QVariant maximumValue() const override { return End(true); }
@@ -509,7 +542,8 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   QVariant minimumStepSize() const override {
     ScrollBar* bar = Bar();
     if (!bar->ValueAt || bar->Max() <= bar->Min()) return 0.0;
-    return std::abs(bar->ValueAt(bar->Min() + 1) - bar->ValueAt(bar->Min()));
+    const double step = std::abs(bar->ValueAt(bar->Min() + 1) - bar->ValueAt(bar->Min()));
+    return std::isfinite(step) ? step : 0.0;
   }
 
  private:
@@ -517,7 +551,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
     ScrollBar* bar = Bar();
     if (bar->ValueAt) {
       const double a = bar->ValueAt(bar->Min()), b = bar->ValueAt(bar->Max());
-      return top ? std::max(a, b) : std::min(a, b);
+      if (std::isfinite(a) && std::isfinite(b)) return top ? std::max(a, b) : std::min(a, b);
     }
     const ShownValue v = Shown();
     if (v.number) return v.value;
@@ -626,6 +660,15 @@ class ChoiceKeys : public QObject {
   ChoiceKeys(QWidget* picture, std::function<void()> choose)
       : QObject(picture), picture_(picture), choose_(std::move(choose)) {}
 
+  static ChoiceKeys* Of(const QWidget* picture) {
+    for (QObject* o : picture->children())
+      if (auto* keys = dynamic_cast<ChoiceKeys*>(o)) return keys;
+    return nullptr;
+  }
+  void Choose() const {
+    if (choose_) choose_();
+  }
+
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != picture_ || e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -635,7 +678,7 @@ class ChoiceKeys : public QObject {
       case Qt::Key_Enter:
       case Qt::Key_Space:
         if (k->isAutoRepeat()) return true;
-        if (choose_) choose_();
+        Choose();
         return true;
       case Qt::Key_Left:
       case Qt::Key_Up:
@@ -697,7 +740,37 @@ class KeyFocusWatch : public QObject {
   bool keys_ = false;
 };
 
+// A hidden or disabled picture is not there to be chosen.
+ChoiceKeys* ShownChoice(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() ? ChoiceKeys::Of(w) : nullptr;
+}
+
 }  // namespace
+
+QStringList ChoosableAccessible::actionNames() const {
+  QStringList names = QAccessibleWidget::actionNames();
+  if (ShownChoice(widget()) && !names.contains(pressAction())) names.prepend(pressAction());
+  return names;
+}
+
+void ChoosableAccessible::doAction(const QString& name) {
+  if (name == pressAction()) {
+    if (ChoiceKeys* keys = ShownChoice(widget())) keys->Choose();
+    return;
+  }
+  QAccessibleWidget::doAction(name);
+}
+
+QString ChoosableAccessible::localizedActionName(const QString& name) const {
+  if (name == pressAction() && ShownChoice(widget())) return QCoreApplication::translate("orvel::Reach", "Vybrat");
+  return QAccessibleWidget::localizedActionName(name);
+}
+
+QString ChoosableAccessible::localizedActionDescription(const QString& name) const {
+  if (name == pressAction() && ShownChoice(widget()))
+    return QCoreApplication::translate("orvel::Reach", "Vybere tento obrázek jako Enter nebo mezerník.");
+  return QAccessibleWidget::localizedActionDescription(name);
+}
 
 void InstallPlatformAccessibility() {
   static const bool installed = [] {

@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "difference_window.h"
-#include "number_format.h"
+#include "scroll_bar.h"
 #include "state_checks.h"
+#include "surface_accessible.h"
 #include "surface.h"
 #include "tgraf.h"
 #include "view_scale.h"
@@ -145,6 +146,72 @@ struct Seen {
   QString description;
 };
 
+// Windows whose bars do not yet say how a position maps to the value shown.
+const char* const kBarsNotDeclared[] = {
+    "orvel::TForm3",  "orvel::TForm4",  "orvel::TForm13", "orvel::TForm9", "orvel::TForm7"};  // discrete
+
+// A number as painted beside a bar, plain or as a power of ten ("2.5·10⁻³"),
+// with the half of its last shown digit: how far the true value may lie.
+struct PaintedNumber {
+  bool ok = false;
+  double value = 0.0;
+  double halfDigit = 0.0;
+};
+PaintedNumber ReadPainted(const QString& text) {
+  static const QRegularExpression kForm(QStringLiteral(
+      "^\\s*([-−]?)(\\d+)(?:\\.(\\d+))?(?:·10([⁻]?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+))?(?:\\s.*)?$"));
+  const auto m = kForm.match(text);
+  PaintedNumber n;
+  if (!m.hasMatch()) return n;
+  const QString decimals = m.captured(3);
+  int power = 0;
+  const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  for (QChar c : m.captured(5)) power = power * 10 + static_cast<int>(superscripts.indexOf(c));
+  if (!m.captured(4).isEmpty()) power = -power;
+  const double mantissa = (m.captured(2) + QLatin1Char('.') + (decimals.isEmpty() ? QStringLiteral("0") : decimals)).toDouble();
+  n.ok = true;
+  n.value = (m.captured(1).isEmpty() ? 1.0 : -1.0) * mantissa * std::pow(10.0, power);
+  n.halfDigit = 0.5 * std::pow(10.0, power - decimals.size());
+  return n;
+}
+
+// A bar's declared value map and unit against what the window paints: the
+// value beside the bar and the unit in its caption's brackets.
+void CheckBar(QWidget* window, ScrollBar* bar, QAccessibleInterface* iface, const std::string& what,
+              StateReport& report) {
+  const char* cls = window->metaObject()->className();
+  if (std::any_of(std::begin(kBarsNotDeclared), std::end(kBarsNotDeclared),
+                  [cls](const char* c) { return qstrcmp(c, cls) == 0; }))
+    return;
+  if (!bar->ValueAt || !bar->Unit) {
+    report.failures.push_back(what + " does not declare its value map and unit");
+    return;
+  }
+  const double mapped = bar->ValueAt(bar->Position());
+  if (!std::isfinite(mapped)) {
+    report.failures.push_back(what + " maps its position to no value");
+    return;
+  }
+  const QString shown = ValueBeside(bar);
+  const PaintedNumber painted = ReadPainted(shown);
+  if (!shown.isEmpty() && painted.ok &&
+      std::abs(painted.value - mapped) > painted.halfDigit + 1e-9 * std::abs(mapped))
+    report.failures.push_back(what + ": shows " + Str(shown) + ", its map says " + std::to_string(mapped));
+  const QString caption = CaptionBeside(bar);
+  static const QRegularExpression kBracket(QStringLiteral("\\[([^\\]]*)\\]"));
+  const auto unit = kBracket.match(caption);
+  if (unit.hasMatch() && unit.captured(1).trimmed() != QLatin1String("-") && unit.captured(1).trimmed() != bar->Unit())
+    report.failures.push_back(what + ": captioned " + Str(caption) + ", declares the unit " + Str(bar->Unit()));
+  if (QAccessibleValueInterface* v = iface->valueInterface()) {
+    const double low = v->minimumValue().toDouble(), high = v->maximumValue().toDouble(),
+                 now = v->currentValue().toDouble();
+    if (!(low <= now + painted.halfDigit && now <= high + painted.halfDigit))
+      report.failures.push_back(what + QStringLiteral(": value %1 outside its range %2 to %3").arg(now).arg(low).arg(high).toStdString());
+    if (!bar->Unit().isEmpty() && !iface->text(QAccessible::Description).contains(bar->Unit()))
+      report.failures.push_back(what + ": the description names no unit: " + Str(iface->text(QAccessible::Description)));
+  }
+}
+
 void CheckState(QWidget* window, const std::string& state, StateReport& report) {
   static std::map<const TGraf*, Seen> seen;
   // What a handler drew shows with the window's next update, as on screen;
@@ -212,6 +279,7 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
         report.failures.push_back(what + " is a picture without a description");
       if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " is a picture without a name");
     }
+    if (auto* bar = qobject_cast<ScrollBar*>(w); bar && bar->isEnabled()) CheckBar(window, bar, iface, what, report);
     if (auto* bar = qobject_cast<QAbstractSlider*>(w); bar && iface->valueInterface() &&
                                                       iface->text(QAccessible::Value).trimmed().isEmpty())
       report.failures.push_back(what + " has no value");

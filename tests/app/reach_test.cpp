@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app_fixture.h"
@@ -95,6 +96,53 @@ TEST_F(ReachTest, ASamplingSignalIsChosenWithEnter) {
   EXPECT_TRUE(w->Graf7->isVisible());
 }
 
+// A reader chooses a picture by its press action, the focus elsewhere, as
+// Enter on it would; a picture that is not shown offers none.
+TEST_F(ReachTest, AReaderChoosesEveryKindOfChoicePictureByItsPressAction) {
+  struct Case {
+    ExerciseWindow* window;
+    QWidget* picture;
+    std::function<int()> selection;
+    int chosen;
+  };
+  TForm10* fourier = program->Windows.Form10;
+  TForm6* pulses = program->Windows.Form6;
+  TForm7* sampling = program->Windows.Form7;
+  const Case cases[] = {
+      {fourier, fourier->Image(4), [fourier] { return fourier->Selection; }, 4},
+      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, pulses->Selection() == 2 ? 3 : 2},
+      {sampling, sampling->Graf2, [sampling] { return sampling->Selection; }, kCosine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window->metaObject()->className());
+    OpenActive(c.window);
+    const int before = c.selection();
+    ASSERT_NE(before, c.chosen);
+    QAccessibleActionInterface* actions = Reader(c.picture)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(actions->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Vybrat"));
+    EXPECT_NE(QApplication::focusWidget(), c.picture);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.selection(), c.chosen);
+  }
+  // The Fourier pictures hide once a waveform is chosen: none can be chosen then.
+  ASSERT_FALSE(fourier->Image(2)->isVisible());
+  QAccessibleActionInterface* hidden = Reader(fourier->Image(2))->actionInterface();
+  if (hidden) {
+    EXPECT_FALSE(hidden->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    hidden->doAction(QAccessibleActionInterface::pressAction());
+  }
+  EXPECT_EQ(fourier->Selection, 4);
+  // A chart that is no choice offers no press action.
+  TForm2* systems = program->Windows.Form2;
+  systems->SetUpForMode(1);
+  OpenActive(systems);
+  QAccessibleActionInterface* chart = Reader(systems->Graf1)->actionInterface();
+  EXPECT_TRUE(!chart || !chart->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 TEST_F(ReachTest, AFocusedBarAndChartShowAMarkAndAnUnfocusedOneNone) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
@@ -147,6 +195,169 @@ TEST_F(ReachTest, ABarIsNamedByItsCaptionAndReadsTheValueTheWindowShows) {
   EXPECT_DOUBLE_EQ(reader->valueInterface()->currentValue().toDouble(), value);
   EXPECT_EQ(shown, QString::fromUtf8("%1").arg(value, 0, 'f', 2));
   EXPECT_GT(value, 0.30);
+}
+
+// A reader sets N and the samples of the DFŘ window by the values shown,
+// not by bar positions.
+TEST_F(ReachTest, AReaderSetsTheDftBarsByTheValuesTheWindowShows) {
+  TForm9* w = program->Windows.Form9;
+  w->Mode = 1;
+  OpenActive(w);
+  Reader(w->ScrollBar1)->valueInterface()->setCurrentValue(3.0);
+  EXPECT_EQ(w->SampleCount, 3.0f);
+  EXPECT_EQ(Reader(w->ScrollBar1)->text(QAccessible::Value), QStringLiteral("3"));
+  w->Button1->click();
+  ASSERT_EQ(w->Stage, 1);
+  QAccessibleValueInterface* f1 = Reader(w->ValueBar(1))->valueInterface();
+  EXPECT_DOUBLE_EQ(f1->minimumValue().toDouble(), -10.0);
+  EXPECT_DOUBLE_EQ(f1->maximumValue().toDouble(), 10.0);
+  f1->setCurrentValue(-2.5);
+  EXPECT_FLOAT_EQ(w->Samples[1], -2.5f);
+  EXPECT_DOUBLE_EQ(f1->currentValue().toDouble(), -2.5);
+  // Between two steps the nearer one.
+  Reader(w->ValueBar(2))->valueInterface()->setCurrentValue(0.72);
+  EXPECT_NEAR(w->Samples[2], 0.7, 1e-6);
+}
+
+// The range and the steps a reader gets are those of the values shown, for
+// every system's bars (the captions give the units).
+TEST_F(ReachTest, ABarsRangeAndUnitAreThoseOfTheValueShown) {
+  struct Case {
+    int mode;
+    int bar;
+    double low, high, step;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {1, 2, 0.3, 1.0, 0.1, "m²"},   {1, 4, 0.0, 0.2, 0.01, "m³/s"}, {2, 2, 20.0, 40.0, 1.0, "°C"},
+      {2, 3, 100.0, 600.0, 10.0, "W"}, {3, 2, 0.2, 2.0, 0.1, "N·s/m"}, {4, 4, 0.1, 2.0, 0.1, "kg"},
+  };
+  TForm2* w = program->Windows.Form2;
+  for (const Case& c : cases) {
+    w->SetUpForMode(c.mode);
+    OpenActive(w);
+    ScrollBar* const bars[4] = {w->ScrollBar1, w->ScrollBar2, w->ScrollBar3, w->ScrollBar4};
+    ScrollBar* bar = bars[c.bar - 1];
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr);
+    const std::string where = "mode " + std::to_string(c.mode) + " bar " + std::to_string(c.bar);
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-6) << where;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-5) << where;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-6) << where;
+    EXPECT_TRUE(reader->text(QAccessible::Description).contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+        << where << ": " << reader->text(QAccessible::Description).toStdString();
+    // A reader sets a value in those units; the window shows it as after a drag.
+    const double wanted = c.low + 2 * c.step;
+    value->setCurrentValue(wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_NEAR(reader->text(QAccessible::Value).toDouble(), wanted, 1e-6) << where;
+    EXPECT_EQ(bar->Position(), 2) << where;
+    w->close();
+  }
+}
+
+// The bars of the continuous-signal and stability windows: the range, the
+// step and the unit of the values painted beside them, as the exercises give
+// them; a reader's value moves the bar, and the window paints what the bar
+// now sets.
+TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
+  struct Case {
+    const char* what;
+    std::function<ScrollBar*()> open;  // opens the window where the bar shows
+    double low, high, step;
+    const char* unit;                  // empty: a pure number
+    double wanted;
+    int position;                      // the bar's position for `wanted`
+    std::function<double()> set;       // the value the window now works with
+  };
+  auto& win = program->Windows;
+  const auto stability = [this, &win](int mode) {
+    return [this, &win, mode] {
+      win.Form11->SetUpForMode(mode);
+      OpenActive(win.Form11);
+      return win.Form11->ScrollBar1;
+    };
+  };
+  const auto fourier = [this, &win] {
+    OpenActive(win.Form10);
+    win.Form10->Image4Click();
+    return win.Form10->ScrollBar1;
+  };
+  const auto trigTheory = [this, &win](ScrollBar* TForm5::*bar) {
+    return [this, &win, bar] {
+      OpenActive(win.Form5);
+      return win.Form5->*bar;
+    };
+  };
+  const auto trigComponent = [this, &win](ScrollBar* TForm5::*bar) {
+    return [this, &win, bar] {
+      OpenActive(win.Form5);
+      win.Form5->ScrollBar1->DragTo(2);
+      win.Form5->Button1Click();
+      return win.Form5->*bar;
+    };
+  };
+  void (TForm6::*const picks[4])() = {&TForm6::Image1Click, &TForm6::Image2Click, &TForm6::Image3Click,
+                                      &TForm6::Image4Click};
+  const auto pulse = [this, &win, picks](int choice, ScrollBar* TForm8::*bar) {
+    return [this, &win, picks, choice, bar] {
+      OpenActive(win.Form6);
+      (win.Form6->*picks[choice - 1])();
+      OpenActive(win.Form8);
+      return win.Form8->*bar;
+    };
+  };
+  SamplePulseChoice& p = win.Form8->Choice();
+  const Case cases[] = {
+      {"Routh-Schur degree", stability(1), 0, 10, 1, "", 4, 4, [&] { return double(win.Form11->FDegree); }},
+      {"Jury degree", stability(2), 0, 10, 1, "", 10, 10, [&] { return double(win.Form11->FDegree); }},
+      {"Fourier terms", fourier, 1, 1000, 1, "", 250, 250, [&] { return win.Form10->FHarmonics.toDouble(); }},
+      {"sine count", trigTheory(&TForm5::ScrollBar1), 0, 10, 1, "", 3, 3, [&] { return double(win.Form5->Model().SineCount); }},
+      {"c0", trigTheory(&TForm5::ScrollBar3), 0, 10, 1, "", 7, 7, [&] { return double(win.Form5->Model().DcLevel); }},
+      {"amplitude C", trigComponent(&TForm5::ScrollBar4), -10, 10, 0.1, "", -2.5, 75,
+       [&] { return win.Form5->Current.Amplitude; }},
+      {"angular frequency", trigComponent(&TForm5::ScrollBar5), 0.1, 10, 0.1, "rad/s", 3.2, 31,
+       [&] { return win.Form5->Current.Omega; }},
+      {"phase", trigComponent(&TForm5::ScrollBar6), 0, 180, 5, "°", 45, 9, [&] { return win.Form5->Current.PhaseDeg; }},
+      {"rectangular pulse U", pulse(1, &TForm8::ScrollBar1), 0.5, 3.0, 0.1, "", 1.2, 7, [&] { return p.Amplitude; }},
+      {"rectangular pulse tau", pulse(1, &TForm8::ScrollBar2), 0.5, 3.0, 0.1, "s", 2.0, 15, [&] { return p.PulseWidth; }},
+      {"rectangular spectrum omega_m", pulse(2, &TForm8::ScrollBar1), 0.5, 4.0, 0.1, "rad/s", 4.0, 35,
+       [&] { return p.SpectrumWidth; }},
+      {"HF pulse tau", pulse(3, &TForm8::ScrollBar2), 0.8, 15.8, 0.2, "s", 5.0, 21, [&] { return p.PulseWidth; }},
+      {"HF pulse omega_0", pulse(3, &TForm8::ScrollBar3), 1.0, 20.0, 0.5, "rad/s", 7.5, 13, [&] { return p.CarrierOmega; }},
+      {"Gauss pulse a", pulse(4, &TForm8::ScrollBar2), 0.5, 3.0, 0.1, "s", 0.9, 4, [&] { return p.GaussWidth; }},
+  };
+  for (const Case& c : cases) {
+    ScrollBar* bar = c.open();
+    ASSERT_TRUE(bar->isVisible()) << c.what;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr) << c.what;
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-9) << c.what;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-9) << c.what;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-9) << c.what;
+    const QString description = reader->text(QAccessible::Description);
+    if (*c.unit)
+      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+          << c.what << ": " << description.toStdString();
+    else
+      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Rozsah %1 až %2.").arg(c.low).arg(c.high)))
+        << c.what << ": " << description.toStdString();
+
+    value->setCurrentValue(c.wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(bar->Position(), c.position) << c.what;
+    EXPECT_NEAR(c.set(), c.wanted, 1e-9) << c.what;
+    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, 1e-9) << c.what;
+    // What is painted beside the bar ("k=3", "c0=7" or a bare number) reads the same.
+    const QString shown = reader->text(QAccessible::Value);
+    EXPECT_NEAR(shown.mid(shown.lastIndexOf(QLatin1Char('=')) + 1).toDouble(), c.wanted, 1e-9)
+        << c.what << ": " << shown.toStdString();
+    bar->window()->close();
+  }
 }
 
 TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
