@@ -1355,6 +1355,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>Klíče „sin“ a „cos“: složek musí být 1 až %1.</source>
         <translation>Keys “sin” and “cos”: there must be 1 to %1 components.</translation>
     </message>
+    <message>
+        <source>Zadej počet signálů, které budou mít tvar: %1</source>
+        <translation>Set the number of signals of the form: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm6</name>

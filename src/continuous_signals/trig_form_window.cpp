@@ -267,6 +267,16 @@ TForm5::TForm5(QWidget* parent)
     g->Reading.Declare(graf::ReadingKind::Spectrum);
     g->NastavTypOs(2);
   }
+  RetranslateUi();
+}
+
+void TForm5::RetranslateUi() {
+  // Both count bars stand beside the same prompt, and the formula that tells
+  // them apart is painted too far from it to be read with it: each is named
+  // by the prompt and its own formula.
+  const QString prompt = tr("Zadej počet signálů, které budou mít tvar: %1");
+  ScrollBar1->setAccessibleName(prompt.arg(QStringLiteral("f(t) = Cₖ sin(ωₖt + φₖ)")));
+  ScrollBar2->setAccessibleName(prompt.arg(QStringLiteral("f(t) = Cₖ cos(ωₖt + φₖ)")));
 }
 
 void TForm5::SetEntryBarsVisible(bool visible) {

@@ -360,6 +360,22 @@ TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
   }
 }
 
+// The two count bars of the theory page stand beside one prompt: each is
+// read with it and with the formula painted beside it.
+TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
+  TForm5* w = program->Windows.Form5;
+  OpenActive(w);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  const QString prompt = QStringLiteral("Zadej počet signálů, které budou mít tvar:");
+  const QString sine = Reader(w->ScrollBar1)->text(QAccessible::Name);
+  const QString cosine = Reader(w->ScrollBar2)->text(QAccessible::Name);
+  EXPECT_TRUE(sine.startsWith(prompt) && sine.contains(QStringLiteral("sin("))) << sine.toStdString();
+  EXPECT_TRUE(cosine.startsWith(prompt) && cosine.contains(QStringLiteral("cos("))) << cosine.toStdString();
+  // The prompt is the one painted beside the bars.
+  EXPECT_TRUE(w->FormSurface()->Texts().Lines().join(QLatin1Char('\n')).contains(prompt));
+  w->close();
+}
+
 TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
