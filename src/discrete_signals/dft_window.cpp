@@ -71,7 +71,8 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   ScrollBar1->SetMax(kDftMaxSamples);
   ScrollBar1->SetPosition(0);
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
-  ScrollBar1->ValueAt = [](int position) { return static_cast<double>(position); };  // N itself
+  ScrollBar1->ValueAt = [](int p) { return double(DftSampleCountFromPosition(p)); };
+  ScrollBar1->Unit = [] { return QString(); };
 
   for (int k = 0; k < kDftMaxSamples; ++k) {
     auto* bar = new ScrollBar(this);
@@ -81,7 +82,9 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
     bar->SetMax(200);
     bar->SetPosition(100);
     bar->OnScroll = [this, bar](TScrollCode code, int pos) { ScrollBar2Scroll(bar, code, pos); };
-    bar->ValueAt = [](int position) { return static_cast<double>(DftSampleFromPosition(position)); };
+    // Samples are pure numbers.
+    bar->ValueAt = [](int p) { return double(DftSampleFromPosition(p)); };
+    bar->Unit = [] { return QString(); };
     bar->hide();
     valueBars_[k] = bar;
   }
@@ -230,7 +233,7 @@ void TForm9::ScrollBar1Scroll(TScrollCode, int) {
   c->Brush.Color = clBlack;
   c->Rectangle(400, 105, 450, 125);
   // The bar moves after this handler; the end-of-scroll event brings the final N.
-  SampleCount = static_cast<float>(ScrollBar1->Position());
+  SampleCount = DftSampleCountFromPosition(ScrollBar1->Position());
   c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
   FormSurface()->update();
 }

@@ -1,6 +1,7 @@
 #include "difference_window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "colors.h"
 #include "fonts.h"
@@ -167,6 +168,11 @@ TForm4::TForm4(QWidget* parent)
     bar->SetMin(0);
     bar->SetPosition(0);
     bar->hide();
+    // A reader gets the value and unit the settings column shows.
+    bar->ValueAt = [this, number = i + 1](int position) {
+      return DifferenceParameterValue(Mode, number, position).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    bar->Unit = [this, number = i + 1] { return tr(DifferenceParameterUnit(Mode, number)); };
     bars_[i] = bar;
   }
   ScrollBar1 = bars_[0];

@@ -146,12 +146,10 @@ struct Seen {
   QString description;
 };
 
-// Windows whose bars do not yet say how a position maps to the value shown.
-const char* const kBarsNotDeclared[] = {
-    "orvel::TForm3",  "orvel::TForm4",  "orvel::TForm13", "orvel::TForm9", "orvel::TForm7"};  // discrete
-
 // A number as painted beside a bar, plain or as a power of ten ("2.5·10⁻³"),
-// with the half of its last shown digit: how far the true value may lie.
+// maybe after its symbol ("n= 2") and with its unit after a space or in
+// brackets ("5.0[s]"), with the half
+// of its last shown digit: how far the true value may lie.
 struct PaintedNumber {
   bool ok = false;
   double value = 0.0;
@@ -159,7 +157,7 @@ struct PaintedNumber {
 };
 PaintedNumber ReadPainted(const QString& text) {
   static const QRegularExpression kForm(QStringLiteral(
-      "^\\s*([-−]?)(\\d+)(?:\\.(\\d+))?(?:·10([⁻]?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+))?(?:\\s.*)?$"));
+      "^\\s*(?:[^\\s=\\d]+=\\s*)?([-−]?)(\\d+)(?:\\.(\\d+))?(?:·10([⁻]?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+))?(?:\\s.*|\\[.*)?$"));
   const auto m = kForm.match(text);
   PaintedNumber n;
   if (!m.hasMatch()) return n;
@@ -177,12 +175,7 @@ PaintedNumber ReadPainted(const QString& text) {
 
 // A bar's declared value map and unit against what the window paints: the
 // value beside the bar and the unit in its caption's brackets.
-void CheckBar(QWidget* window, ScrollBar* bar, QAccessibleInterface* iface, const std::string& what,
-              StateReport& report) {
-  const char* cls = window->metaObject()->className();
-  if (std::any_of(std::begin(kBarsNotDeclared), std::end(kBarsNotDeclared),
-                  [cls](const char* c) { return qstrcmp(c, cls) == 0; }))
-    return;
+void CheckBar(ScrollBar* bar, QAccessibleInterface* iface, const std::string& what, StateReport& report) {
   if (!bar->ValueAt || !bar->Unit) {
     report.failures.push_back(what + " does not declare its value map and unit");
     return;
@@ -279,7 +272,7 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
         report.failures.push_back(what + " is a picture without a description");
       if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " is a picture without a name");
     }
-    if (auto* bar = qobject_cast<ScrollBar*>(w); bar && bar->isEnabled()) CheckBar(window, bar, iface, what, report);
+    if (auto* bar = qobject_cast<ScrollBar*>(w); bar && bar->isEnabled()) CheckBar(bar, iface, what, report);
     if (auto* bar = qobject_cast<QAbstractSlider*>(w); bar && iface->valueInterface() &&
                                                       iface->text(QAccessible::Value).trimmed().isEmpty())
       report.failures.push_back(what + " has no value");

@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -374,6 +375,123 @@ TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
   // The prompt is the one painted beside the bars.
   EXPECT_TRUE(w->FormSurface()->Texts().Lines().join(QLatin1Char('\n')).contains(prompt));
   w->close();
+}
+
+// The number of a value as the window paints it ("100 [ks]", "2.5[s]", "n= 2").
+double LeadingNumber(const QString& text) {
+  static const QRegularExpression kNumber(QStringLiteral("^\\s*(?:[^\\s=\\d]+=\\s*)?(-?\\d+(?:\\.\\d+)?)"));
+  const auto m = kNumber.match(text);
+  return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+// The bars of the discrete windows: the range, the step and the unit a reader
+// gets are those of the quantity the bar sets (from its described range, the
+// unit from the window's texts), and a value set by a reader moves the bar
+// there and the window shows it beside the bar.
+TEST_F(ReachTest, DiscreteBarsGiveTheRangeStepAndUnitOfTheValueShown) {
+  struct Case {
+    const char* what;
+    std::function<ScrollBar*()> open;  // the window in a state that shows the bar
+    double low, high, step;
+    const char* unit;  // "" for a pure number
+    double wanted;
+    int position;  // where the wanted value lies
+  };
+  const auto& x = program->Windows;
+  auto difference = [this, &x](int mode, int bar) {
+    return [this, &x, mode, bar] {
+      x.Form4->Mode = mode;
+      OpenActive(x.Form4);
+      x.Form4->Button1Click();
+      return x.Form4->Bar(bar);
+    };
+  };
+  auto division = [this, &x](bool terms, bool numerator) {
+    return [this, &x, terms, numerator] {
+      OpenActive(x.Form3);
+      if (!terms) return numerator ? x.Form3->ScrollBar1 : x.Form3->ScrollBar2;
+      x.Form3->Button1Click();  // degrees 0 and 0
+      x.Form3->NumeratorField(0)->setText(QStringLiteral("3"));
+      x.Form3->DenominatorField(0)->setText(QStringLiteral("2"));
+      x.Form3->Button1Click();
+      x.Form3->FinishDivision();
+      return x.Form3->ScrollBar3;
+    };
+  };
+  auto dft = [this, &x](int sample) {
+    return [this, &x, sample] {
+      x.Form9->Mode = 1;
+      OpenActive(x.Form9);
+      if (sample < 0) return x.Form9->ScrollBar1;
+      x.Form9->ScrollBar1->DragTo(4);
+      x.Form9->Button1Click();
+      return x.Form9->ValueBar(sample);
+    };
+  };
+  const Case cases[] = {
+      {"savings y(0)", difference(1, 1), 0, 10000, 100, "Kč", 300, 3},
+      {"savings u", difference(1, 2), 0, 10000, 100, "Kč", 2500, 25},
+      {"savings P", difference(1, 3), 1.0, 8.0, 0.1, "%", 2.5, 15},
+      {"savings K", difference(1, 4), 1, 50, 1, "roky", 12, 11},
+      {"population y(0)", difference(2, 1), 0, 100000, 1000, "", 5000, 5},
+      {"population d", difference(2, 3), 0, 0.10, 0.01, "", 0.07, 7},
+      {"population K", difference(2, 5), 1, 50, 1, "roky", 50, 49},
+      {"warehouse y(0)", difference(3, 1), 0, 10000, 10, "ks", 100, 10},
+      {"warehouse v", difference(3, 3), 0, 1000, 10, "ks", 30, 3},
+      {"warehouse K", difference(3, 4), 1, 50, 1, "týdny", 5, 4},
+      {"division n", division(false, true), 0, 5, 1, "", 2, 2},
+      {"division m", division(false, false), 0, 5, 1, "", 4, 4},
+      {"division terms", division(true, false), 1, 11, 1, "", 4, 3},
+      {"periodic T",
+       [this, &x] {
+         OpenActive(x.Form7);
+         x.Form7->Graf1Click();
+         return x.Form7->ScrollBar2;
+       },
+       0.1, 10.0, 0.1, "s", 2.5, 24},
+      {"periodic Ts",
+       [this, &x] {
+         OpenActive(x.Form7);
+         x.Form7->Graf6Click();
+         return x.Form7->ScrollBar3;
+       },
+       0.1, 10.0, 0.1, "s", 0.3, 2},
+      {"non-periodic Ts",
+       [this, &x] {
+         OpenActive(x.Form13);
+         x.Form13->Graf3Click();
+         return x.Form13->ScrollBar1;
+       },
+       0.1, 10.0, 0.1, "s", 1.0, 9},
+      {"DFT N", dft(-1), 0, 10, 1, "", 7, 7},
+      {"DFT f(1)", dft(1), -10.0, 10.0, 0.1, "", -3.5, 65},
+  };
+  for (const Case& c : cases) {
+    ScrollBar* bar = c.open();
+    ASSERT_TRUE(bar->isVisible()) << c.what;
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr) << c.what;
+    const double slack = 1e-6 * std::max(1.0, std::abs(c.high));
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, slack) << c.what;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, slack) << c.what;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, slack) << c.what;
+    const QString description = reader->text(QAccessible::Description);
+    if (*c.unit)
+      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+          << c.what << ": " << description.toStdString();
+    else
+      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
+    value->setCurrentValue(c.wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(bar->Position(), c.position) << c.what;
+    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, slack) << c.what;
+    // What the window paints beside the bar, or where it paints nothing
+    // there, what the reader says.
+    EXPECT_NEAR(LeadingNumber(reader->text(QAccessible::Value)), c.wanted, slack)
+        << c.what << ": " << reader->text(QAccessible::Value).toStdString();
+    bar->window()->close();
+  }
 }
 
 TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
