@@ -233,8 +233,10 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
       if (qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
         std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(), Str(description).c_str());
       if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
-      if (!chart->NazevGrafu().trimmed().isEmpty() && iface->text(QAccessible::Name) != chart->NazevGrafu().trimmed())
-        report.failures.push_back(what + " is not named by its title");
+      // Named by its title as it shows it, in the current language.
+      const QString title = TGraf::Shown(chart->NazevGrafu()).trimmed();
+      if (!title.isEmpty() && iface->text(QAccessible::Name) != title)
+        report.failures.push_back(what + " is not named by its title \"" + Str(title) + "\"");
       // Each drawn curve by its meaning, as its exported column names it; where
       // two or more curves are drawn, colour alone must not tell them apart.
       const bool drawn[3] = {chart->ShowLine1, chart->ShowLine2 && !chart->CarovyGraf(),

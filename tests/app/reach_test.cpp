@@ -698,6 +698,54 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
       << said.toStdString();
 }
 
+// A value "2.50·10⁷" or "-1.50·10⁻⁷" as a number.
+double ReadBack(const QString& text) {
+  static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  const qsizetype times = text.indexOf(QStringLiteral("·10"));
+  if (times < 0) return text.toDouble();
+  QString power;
+  for (QChar c : text.mid(times + 3)) power += c == QChar(0x207B) ? QLatin1Char('-') : QChar(static_cast<char16_t>(u'0' + kSuperscripts.indexOf(c)));
+  return text.left(times).toDouble() * std::pow(10.0, power.toInt());
+}
+
+// Values far from one are read as the chart labels them: in powers of ten,
+// never in an "E" form, and true within their three digits.
+TEST_F(ChartReading, LargeAndTinyValuesAreReadInTheFormsOfTheLabels) {
+  struct Case {
+    double full;  // the full scale, in the Y units
+    const char* power;
+  } cases[] = {{5e7, "·10⁷"}, {2e-6, "·10⁻⁶"}, {8e12, "·10¹²"}};
+  const double dt = 21.0 / 420;
+  for (const Case& c : cases) {
+    for (int i = 0; i <= 420; ++i) chart->Data[i] = static_cast<int>(std::lround(400 * std::sin(2 * kPi * i * dt / 8) + 3 * std::cos(i)));
+    chart->ShowLine1 = true;
+    chart->Units.yPerSample[0] = c.full / 500;
+    chart->Units.dx = dt;
+    chart->NastavMeritkoX(21.0f);
+    chart->NastavMeritkoY(static_cast<float>(c.full));
+    chart->Repaint();
+    int hi = 0, lo = 0;
+    for (int i = 0; i <= 420; ++i) {
+      if (chart->Data[i] > chart->Data[hi]) hi = i;
+      if (chart->Data[i] < chart->Data[lo]) lo = i;
+    }
+    const QString said = Said();
+    const qsizetype at = said.indexOf(QStringLiteral("největší hodnota "));
+    ASSERT_GE(at, 0) << said.toStdString();
+    const QString largest = said.mid(at + 17).section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(largest.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(largest), chart->Data[hi] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    const QString smallest = said.mid(said.indexOf(QStringLiteral("nejmenší ")) + 9).section(QLatin1Char(' '), 0, 0);
+    EXPECT_NEAR(ReadBack(smallest), chart->Data[lo] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    EXPECT_FALSE(said.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d")))) << said.toStdString();
+    // The axis's range in the texts of its labels.
+    const QString range = said.section(QStringLiteral("Svislá osa u [V] od "), 1).section(QStringLiteral(". "), 0, 0);
+    const QString top = range.section(QStringLiteral(" do "), 1);
+    EXPECT_TRUE(top.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(top), c.full, 1e-6 * c.full) << said.toStdString();
+  }
+}
+
 TEST_F(ChartReading, AnEmptyChartSaysSo) {
   chart->Repaint();
   EXPECT_TRUE(Said().contains(QStringLiteral("Graf zatím neukazuje žádná data."))) << Said().toStdString();
