@@ -1268,6 +1268,22 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>stav skladu [ks]</source>
         <translation>stock [pcs]</translation>
     </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>týdny</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>roky</source>
+        <translation>years</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm5</name>
