@@ -42,6 +42,9 @@ class TGraf : public Surface {
   bool ShowLine3 = false;
   // Filled by the window that owns the chart: what its samples stand for.
   graf::ChartUnits Units;
+  // The tick labels as the last paint drew them, each text in the form it
+  // took to fit (none where the paint drew none).
+  const graf::TickLabels& ShownLabels() const { return shownLabels_; }
   // Filled by the window too: what a reader is told the chart shows.
   graf::ChartReading Reading;
 
@@ -175,6 +178,7 @@ class TGraf : public Surface {
   bool inkMapped_ = false;
   std::vector<std::pair<int, int>> inkRows_;
   std::vector<QRect> textBoxes_;
+  graf::TickLabels shownLabels_;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;

@@ -4,6 +4,7 @@
 // says of the drawing) and of scroll bars (the value as the window shows it),
 // names taken from the captions painted beside controls, the focus mark, and
 // pictures that are chosen from the keyboard.
+#include <QAccessibleWidget>
 #include <QString>
 #include <functional>
 
@@ -42,5 +43,17 @@ void PaintFocusMark(QPainter& p, const QWidget* w);
 // sibling choices), Enter and Space choose it as its click does, and the
 // arrow keys move to the choice before or after it.
 void MakeChoice(QWidget* picture, std::function<void()> choose);
+
+// The accessible side of a widget that may be a choice picture: a shown
+// choice offers the press action (read "Vybrat"), which chooses it exactly as
+// Enter and Space do, so a reader chooses without the keyboard focus on it.
+class ChoosableAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QStringList actionNames() const override;
+  void doAction(const QString& name) override;
+  QString localizedActionName(const QString& name) const override;
+  QString localizedActionDescription(const QString& name) const override;
+};
 
 }  // namespace orvel

@@ -4,7 +4,10 @@
 Starts a private X server (Xvfb), a private D-Bus session and the AT-SPI bus
 in a temporary folder, runs ORVEL with accessibility on, opens exercises from
 the main window's menu through AT-SPI actions and checks the names and
-descriptions a reader gets. Exit 0: passed; 1: failed; 77: the AT-SPI bus
+descriptions a reader gets: the hydraulic system with a run, the DFŘ window
+through all its stages (values set through the Value interface, the spectra
+read from the charts and compared with a plain complex sum), and the Fourier
+waveform chooser used without a mouse (a picture chosen by its press action). Exit 0: passed; 1: failed; 77: the AT-SPI bus
 cannot start on this machine at all (reported as skipped).
 
 Usage: atspi_tree.py PATH-TO-ORVEL
@@ -190,7 +193,7 @@ def main():
             return None
 
         def open_exercise(app, item):
-            wait_for("menu item " + item, lambda: node(app, pyatspi.ROLE_MENU_ITEM, item))
+            wait_for("menu item " + item, lambda: node(app, pyatspi.ROLE_MENU_ITEM, item.split("/")[-1]))
             # The exercise opens modally: the action's reply waits until it
             # closes, so another process asks for it and is not waited for.
             helpers.append(subprocess.Popen([sys.executable, __file__, "--press", item], env=session.env,
@@ -226,8 +229,6 @@ def main():
         check(len(bars) >= 4 and not unnamed, "%d bars shown, %d without a name" % (len(bars), len(unnamed)))
         buttons = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.getState().contains(pyatspi.STATE_SHOWING)]
         check(any(b.name == "Spustit simulaci" for b in buttons), "button \"Spustit simulaci\"")
-        page = node(app, pyatspi.ROLE_PANEL, "Plocha okna", where=lambda a: "Plocha dna S" in (a.description or ""))
-        check(page is not None, "the window's painted texts are read from its area")
         # A run changes the chart: its description follows and a reader is told.
         from gi.repository import GLib
         told = []
@@ -247,22 +248,153 @@ def main():
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
         check(any(t.getRole() == pyatspi.ROLE_CHART for t in told if t), "the running chart sends DescriptionChanged")
         check(after != before and "konečná hodnota" in after, "the running chart is described anew: %r" % after)
+        # A painted line of the window is a text object of its area, read
+        # through the Text interface, where it shows, and said only once.
+        def painted_line(acc):
+            try:
+                return (acc.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) and
+                        "Plocha dna S" in acc.queryText().getText(0, -1))
+            except Exception:
+                return False
+        line = wait_for("the painted line \"Plocha dna S\" as a text object",
+                        lambda: next((a for a in walk(app) if painted_line(a)), None))
+        said = line.queryText().getText(0, -1)
+        check(line.name == said and line.queryText().characterCount == len(said),
+              "the painted line reads %r through its Text interface" % said)
+        area = line.parent
+        check(area is not None and area.getRole() == pyatspi.ROLE_PANEL and area.name == "Plocha okna",
+              "the painted line is a child of the window's area")
+        box = line.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        frame = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(box.width > 0 and box.height > 0 and frame.x <= box.x and box.x + box.width <= frame.x + frame.width and
+              frame.y <= box.y and box.y + box.height <= frame.y + frame.height,
+              "the painted line lies in the window's area: %r in %r" % ((box.x, box.y, box.width, box.height),
+                                                                        (frame.x, frame.y, frame.width, frame.height)))
+        check("Plocha dna S" not in (area.description or ""), "the area's description does not repeat the line")
         app_proc.terminate()
         app_proc.wait(timeout=10)
 
-        # 2. The DFŘ window: its eleven bars and its charts.
+        # 2. The DFŘ window stage by stage, as a blind student goes through it:
+        # N and the samples set through the Value interface, the buttons pressed
+        # by their actions, the spectra read from the charts' descriptions.
         app_proc = run_orvel()
         app = wait_for("ORVEL on the AT-SPI bus again", application)
         open_exercise(app, "Diskrétní Fourierova řada – DFŘ")
-        wait_for("a bar of the DFŘ window",
-                 lambda: node(app, pyatspi.ROLE_SCROLL_BAR, where=lambda a: a.getState().contains(pyatspi.STATE_SHOWING)))
+
+        def shown(role, where=None):
+            return [a for a in walk(app) if a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING)
+                    and (where is None or where(a))]
+
+        def set_value(bar, value):
+            bar.queryValue().currentValue = value
+            return wait_for("%r reading %s" % (bar.name, value),
+                            lambda: abs(bar.queryValue().currentValue - value) < 1e-9, timeout=5)
+
+        def press_button(name):
+            button = wait_for("the button %r" % name, lambda: (shown(pyatspi.ROLE_PUSH_BUTTON,
+                                                                     lambda a: a.name == name) or [None])[0])
+            button.queryAction().doAction(0)
+
+        n_bar = wait_for("the bar of N", lambda: (shown(pyatspi.ROLE_SCROLL_BAR) or [None])[0])
         time.sleep(0.3)
-        bars = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_SCROLL_BAR and a.getState().contains(pyatspi.STATE_SHOWING)]
-        unnamed = [b for b in bars if not (b.name or "").strip()]
-        check(len(bars) >= 1 and not unnamed, "DFŘ: %d bars shown, %d without a name: %s" %
-              (len(bars), len(unnamed), sorted({b.name for b in bars})))
-        charts = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_CHART and a.getState().contains(pyatspi.STATE_SHOWING)]
-        check(all(described(c) for c in charts), "DFŘ: %d charts shown, each described" % len(charts))
+        bars = shown(pyatspi.ROLE_SCROLL_BAR)
+        check(len(bars) == 1 and "N" in (n_bar.name or ""), "DFŘ: one bar shown, named for N: %r" % n_bar.name)
+        samples = [1.0, 2.0, 0.0, -1.0]
+        set_value(n_bar, len(samples))
+        value = n_bar.queryValue()
+        check(value.minimumValue == 0 and value.maximumValue == 10, "DFŘ: N from %r to %r" %
+              (value.minimumValue, value.maximumValue))
+        press_button("Potvrdit")
+        value_bars = wait_for("the four value bars", lambda: len(shown(pyatspi.ROLE_SCROLL_BAR)) == 4 and
+                              shown(pyatspi.ROLE_SCROLL_BAR))
+        names = [b.name for b in value_bars]
+        check(sorted(names) == ["f(%d)" % k for k in range(4)], "DFŘ: the value bars are f(0)..f(3): %s" % names)
+        for bar in value_bars:
+            v = bar.queryValue()
+            if not (v.minimumValue == -10 and v.maximumValue == 10):
+                check(False, "DFŘ: %r from %r to %r" % (bar.name, v.minimumValue, v.maximumValue))
+        for bar in value_bars:
+            set_value(bar, samples[int(bar.name[2])])
+        check(all(abs(b.queryValue().currentValue - samples[int(b.name[2])]) < 1e-9 for b in value_bars),
+              "DFŘ: every sample reads the value set")
+        press_button("Potvrdit")
+        charts = wait_for("the three charts", lambda: len(shown(pyatspi.ROLE_CHART)) == 3 and
+                          shown(pyatspi.ROLE_CHART))
+        check(not shown(pyatspi.ROLE_SCROLL_BAR), "DFŘ: the value bars are gone with the results")
+        by_name = {c.name: c for c in charts}
+        check(set(by_name) == {"Zadaný diskrétní signál", "Diskrétní amplitudové spektrum",
+                               "Diskrétní fázové spektrum"}, "DFŘ: the charts by their titles: %s" % sorted(by_name))
+        # The series worked out here as a plain complex sum: c(m) = 1/N sum f(k) e^(-j 2 pi m k / N).
+        import cmath
+        import math
+        import re
+        n = len(samples)
+        series = [sum(f * cmath.exp(-2j * math.pi * m * k / n) for k, f in enumerate(samples)) / n for m in range(n)]
+
+        def lines(chart):
+            """The (m, value) of each line a chart's description reads."""
+            said = chart.description or ""
+            return {int(m): float(v) for m, v in re.findall(r"m = (\d+)\s*:\s*([-−]?\d+(?:\.\d+)?)", said.replace("−", "-"))}
+
+        for title, expected, tolerance in (
+                ("Zadaný diskrétní signál", None, 0.0),
+                ("Diskrétní amplitudové spektrum", [abs(c) for c in series], 0.01),
+                ("Diskrétní fázové spektrum", [math.degrees(cmath.phase(c)) if abs(c) > 1e-9 else 0.0 for c in series], 1.0)):
+            chart = by_name.get(title)
+            if chart is None:
+                continue
+            print("     %s: %s" % (title, chart.description))
+            if expected is None:
+                top = max(range(n), key=lambda k: abs(samples[k]))
+                check(re.search(r"největší %.2f při k = %d\b" % (samples[top], top), chart.description or "") is not None,
+                      "DFŘ: the samples read their largest, %.2f at k = %d" % (samples[top], top))
+                continue
+            read = lines(chart)
+            wanted = {m: v for m, v in enumerate(expected) if abs(v) > 1e-6}
+            check(set(read) == set(wanted) and all(abs(read[m] - wanted[m]) <= tolerance for m in wanted),
+                  "DFŘ: %s reads the lines %s (computed %s)" %
+                  (title, read, {m: round(v, 3) for m, v in wanted.items()}))
+        # Back: the values again, the charts gone.
+        press_button("Zpět")
+        wait_for("the value bars again", lambda: len(shown(pyatspi.ROLE_SCROLL_BAR)) == 4)
+        check(not shown(pyatspi.ROLE_CHART), "DFŘ: \"Zpět\" hides the charts")
+        press_button("Zpět")
+        wait_for("the bar of N again", lambda: len(shown(pyatspi.ROLE_SCROLL_BAR)) == 1)
+        press_button("Zpět")  # closes the window
+        wait_for("the DFŘ window closed", lambda: not shown(pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Zpět"))
+
+        # 3. The Fourier waveform chooser without a mouse: a picture chosen by
+        # its press action, the number of terms set by value.
+        open_exercise(app, "Spojité signály/Periodické/Procházení vzorových signálů")
+        pictures = wait_for("the six waveform pictures", lambda: len(shown(pyatspi.ROLE_IMAGE)) == 6 and
+                            shown(pyatspi.ROLE_IMAGE))
+        titles = sorted(p.name for p in pictures)
+        check("Obdélníkový průběh" in titles and len(set(titles)) == 6, "Fourier: six pictures by their headings: %s" % titles)
+        chosen = next((p for p in pictures if p.name == "Obdélníkový průběh"), pictures[0])
+        action = chosen.queryAction()
+        # Qt's bridge gives the action's name and its description in the
+        # program's language (it has no localised name of its own).
+        names = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
+        check(any(name == "Press" and "Enter" in said for name, said in names),
+              "Fourier: the picture offers its press action, described: %s" % names)
+        action.doAction([i for i, (name, _) in enumerate(names) if name == "Press"][0] if names else 0)
+        chart = wait_for("the chart of the chosen waveform", lambda: (shown(pyatspi.ROLE_CHART) or [None])[0])
+        check(not shown(pyatspi.ROLE_IMAGE), "Fourier: the pictures give way to the chart %r" % chart.name)
+        terms = wait_for("the bar of the number of terms", lambda: (shown(pyatspi.ROLE_SCROLL_BAR) or [None])[0])
+        check("harmonických" in (terms.name or ""), "Fourier: the bar named by its prompt: %r" % terms.name)
+        # One more term per press of the bar's increase action, as the arrow key does.
+        steps = terms.queryAction()
+        increase = [i for i in range(steps.nActions) if steps.getName(i) == "Increase"]
+        check(bool(increase), "Fourier: the bar offers its increase action")
+        start = terms.queryValue().currentValue
+        wait_for("the chart read with one term", lambda: "n = %d)" % start in (chart.description or ""))
+        for _ in range(4):
+            steps.doAction(increase[0] if increase else 0)
+        wait_for("five terms", lambda: terms.queryValue().currentValue == start + 4, timeout=5)
+        described_n = wait_for("the chart read with five terms",
+                               lambda: "n = %d)" % (start + 4) in (chart.description or "") and chart.description)
+        check("průběh signálu" in described_n, "Fourier: the chart reads the approximation and the waveform: %r" %
+              described_n)
         app_proc.terminate()
         app_proc.wait(timeout=10)
         app_proc = None
@@ -281,8 +413,10 @@ def main():
 
 
 def press(item):
-    """Runs the action of one menu item of ORVEL (the session is inherited)."""
+    """Runs the action of one menu item of ORVEL (the session is inherited);
+    "Menu/Submenu/Item" tells apart items of one name."""
     import pyatspi
+    path = item.split("/")
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
@@ -290,7 +424,15 @@ def press(item):
             continue
         for acc in walk(app):
             try:
-                if acc.getRole() == pyatspi.ROLE_MENU_ITEM and acc.name == item:
+                if acc.getRole() != pyatspi.ROLE_MENU_ITEM or acc.name != path[-1]:
+                    continue
+                menus, parent = [], acc.parent
+                while parent is not None and parent.getRole() != pyatspi.ROLE_MENU_BAR:
+                    # A submenu is an item with its popup below it: one name.
+                    if parent.name and (not menus or menus[0] != parent.name):
+                        menus.insert(0, parent.name)
+                    parent = parent.parent
+                if menus[len(menus) - (len(path) - 1):] == path[:-1] or len(path) == 1:
                     acc.queryAction().doAction(0)
                     return
             except Exception:
