@@ -1837,5 +1837,9 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>%1 spektrální čáry</source>
         <translation>%1 spectral lines</translation>
     </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation>
+    </message>
 </context>
 </TS>
