@@ -1268,6 +1268,22 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <source>stav skladu [ks]</source>
         <translation>stock [pcs]</translation>
     </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>ks</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>týdny</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>roky</source>
+        <translation>years</translation>
+    </message>
 </context>
 <context>
     <name>orvel::TForm5</name>
@@ -1354,6 +1370,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>Klíče „sin“ a „cos“: složek musí být 1 až %1.</source>
         <translation>Keys “sin” and “cos”: there must be 1 to %1 components.</translation>
+    </message>
+    <message>
+        <source>Zadej počet signálů, které budou mít tvar: %1</source>
+        <translation>Set the number of signals of the form: %1</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,14 @@ TForm8::TForm8(SamplePulseChoice& choice, QWidget* parent)
     bars[i]->SetLargeChange(10);
     bars[i]->SetPosition(0);
     bars[i]->hide();
+    const int bar = i + 1;
+    bars[i]->ValueAt = [this, bar](int position) {
+      return PulseParameterValue(choice_.Selection, bar, position).value_or(std::nan(""));
+    };
+    bars[i]->Unit = [this, bar] {
+      const std::optional<PulseBar> map = PulseBarFor(choice_.Selection, bar);
+      return map ? QString::fromUtf8(map->unit) : QString();
+    };
   }
   ScrollBar1 = bars[0];
   ScrollBar2 = bars[1];

@@ -118,24 +118,29 @@ void PickPulse(SamplePulseChoice& choice, int selection) {
 
 std::optional<PulseBar> PulseBarFor(int selection, int bar) {
   using C = SamplePulseChoice;
+  // f(t) carries no unit on the charts, so neither does its amplitude U.
   switch (selection * 10 + bar) {
-    case 11: return PulseBar{&C::Amplitude, 0.1, 0.5, 25};
-    case 12: return PulseBar{&C::PulseWidth, 0.1, 0.5, 25};
-    case 21: return PulseBar{&C::SpectrumWidth, 0.1, 0.5, 35};
-    case 31: return PulseBar{&C::Amplitude, 0.1, 0.5, 25};
-    case 32: return PulseBar{&C::PulseWidth, 0.2, 0.8, 75};
-    case 33: return PulseBar{&C::CarrierOmega, 0.5, 1.0, 38};
-    case 41: return PulseBar{&C::Amplitude, 0.1, 0.5, 25};
-    case 42: return PulseBar{&C::GaussWidth, 0.1, 0.5, 25};
+    case 11: return PulseBar{&C::Amplitude, 0.1, 0.5, 25, ""};
+    case 12: return PulseBar{&C::PulseWidth, 0.1, 0.5, 25, "s"};
+    case 21: return PulseBar{&C::SpectrumWidth, 0.1, 0.5, 35, "rad/s"};
+    case 31: return PulseBar{&C::Amplitude, 0.1, 0.5, 25, ""};
+    case 32: return PulseBar{&C::PulseWidth, 0.2, 0.8, 75, "s"};
+    case 33: return PulseBar{&C::CarrierOmega, 0.5, 1.0, 38, "rad/s"};
+    case 41: return PulseBar{&C::Amplitude, 0.1, 0.5, 25, ""};
+    case 42: return PulseBar{&C::GaussWidth, 0.1, 0.5, 25, "s"};
     default: return std::nullopt;
   }
 }
 
-std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int position) {
-  const std::optional<PulseBar> map = PulseBarFor(choice.Selection, bar);
+std::optional<double> PulseParameterValue(int selection, int bar, int position) {
+  const std::optional<PulseBar> map = PulseBarFor(selection, bar);
   if (!map) return std::nullopt;
-  const double value = map->factor * position + map->offset;
-  choice.*(map->field) = value;
+  return map->factor * position + map->offset;
+}
+
+std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int position) {
+  const std::optional<double> value = PulseParameterValue(choice.Selection, bar, position);
+  if (value) choice.*(PulseBarFor(choice.Selection, bar)->field) = *value;
   return value;
 }
 

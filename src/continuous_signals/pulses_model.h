@@ -54,10 +54,15 @@ struct PulseBar {
   double factor;
   double offset;
   int maxPosition;
+  const char* unit;  // of the value shown beside the bar; empty for a pure number
 };
 
 // The parameter bar 1, 2 or 3 sets for a selection, if it sets one.
 std::optional<PulseBar> PulseBarFor(int selection, int bar);
+
+// The value a bar's position stands for, as the window shows it; nothing for
+// a bar without a parameter in that selection.
+std::optional<double> PulseParameterValue(int selection, int bar, int position);
 
 // Maps a bar position to its parameter, stores it and returns it.
 std::optional<double> SetPulseParameter(SamplePulseChoice& choice, int bar, int position);

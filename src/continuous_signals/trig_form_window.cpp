@@ -236,6 +236,18 @@ TForm5::TForm5(QWidget* parent)
   ScrollBar4->OnScroll = [this](TScrollCode code, int pos) { ScrollBar4Scroll(code, pos); };
   ScrollBar5->OnScroll = [this](TScrollCode code, int pos) { ScrollBar5Scroll(code, pos); };
   ScrollBar6->OnScroll = [this](TScrollCode code, int pos) { ScrollBar6Scroll(code, pos); };
+  // The counts and c0 are the positions themselves; the component's values
+  // come through the maps the handlers use.
+  for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) {
+    bar->ValueAt = [](int position) { return double(position); };
+    bar->Unit = [] { return QString(); };
+  }
+  ScrollBar4->ValueAt = TTrigSignal::AmplitudeFromPosition;
+  ScrollBar4->Unit = [] { return QString(); };  // C [-] on the charts
+  ScrollBar5->ValueAt = TTrigSignal::OmegaFromPosition;
+  ScrollBar5->Unit = [] { return QStringLiteral("rad/s"); };
+  ScrollBar6->ValueAt = TTrigSignal::PhaseFromPosition;
+  ScrollBar6->Unit = [] { return QStringLiteral("°"); };
 
   Graf1 = MakeChart(this, {24, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Aktuální signál"));
   Graf2 = MakeChart(this, {464, 144, 410, 329}, QT_TRANSLATE_NOOP("orvel::TGraf", "Výsledný signál"));
@@ -255,6 +267,16 @@ TForm5::TForm5(QWidget* parent)
     g->Reading.Declare(graf::ReadingKind::Spectrum);
     g->NastavTypOs(2);
   }
+  RetranslateUi();
+}
+
+void TForm5::RetranslateUi() {
+  // Both count bars stand beside the same prompt, and the formula that tells
+  // them apart is painted too far from it to be read with it: each is named
+  // by the prompt and its own formula.
+  const QString prompt = tr("Zadej počet signálů, které budou mít tvar: %1");
+  ScrollBar1->setAccessibleName(prompt.arg(QStringLiteral("f(t) = Cₖ sin(ωₖt + φₖ)")));
+  ScrollBar2->setAccessibleName(prompt.arg(QStringLiteral("f(t) = Cₖ cos(ωₖt + φₖ)")));
 }
 
 void TForm5::SetEntryBarsVisible(bool visible) {

@@ -61,6 +61,7 @@ class TForm5 : public ExerciseWindow {
   // The theory page (stage 0) and the prompts of the component entry (stage 1).
   void FormPaint() override;
   void FormClose() override;
+  void RetranslateUi() override;
 
  private:
   void PaintTheoryPage();

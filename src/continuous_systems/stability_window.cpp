@@ -66,6 +66,9 @@ TForm11::TForm11(QWidget* parent)
   ScrollBar1->SetMax(kStabilityMaxDegree);
   ScrollBar1->SetPosition(0);
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  // The position is the degree n, a pure number.
+  ScrollBar1->ValueAt = [](int position) { return double(position); };
+  ScrollBar1->Unit = [] { return QString(); };
 
   TFont editFont;
   editFont.Height = -13;

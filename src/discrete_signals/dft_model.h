@@ -29,6 +29,8 @@ using DftChartData = std::span<std::int32_t, kDftChartData>;
 
 // f = (position - 100) * 0.1: positions 0..200 give -10.0..+10.0.
 float DftSampleFromPosition(int position);
+// N is the position of its bar: 0..10 samples.
+inline float DftSampleCountFromPosition(int position) { return static_cast<float>(position); }
 
 struct DftSpectrum {
   DftArray CosSums{};     // Re(m)

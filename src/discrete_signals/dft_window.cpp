@@ -71,7 +71,8 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
   ScrollBar1->SetMax(kDftMaxSamples);
   ScrollBar1->SetPosition(0);
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
-  ScrollBar1->ValueAt = [](int position) { return static_cast<double>(position); };  // N itself
+  ScrollBar1->ValueAt = [](int p) { return double(DftSampleCountFromPosition(p)); };
+  ScrollBar1->Unit = [] { return QString(); };
 
   for (int k = 0; k < kDftMaxSamples; ++k) {
     auto* bar = new ScrollBar(this);
@@ -81,7 +82,9 @@ TForm9::TForm9(QWidget* parent) : ExerciseWindow(QString::fromUtf8(kSeriesCaptio
     bar->SetMax(200);
     bar->SetPosition(100);
     bar->OnScroll = [this, bar](TScrollCode code, int pos) { ScrollBar2Scroll(bar, code, pos); };
-    bar->ValueAt = [](int position) { return static_cast<double>(DftSampleFromPosition(position)); };
+    // Samples are pure numbers.
+    bar->ValueAt = [](int p) { return double(DftSampleFromPosition(p)); };
+    bar->Unit = [] { return QString(); };
     bar->hide();
     valueBars_[k] = bar;
   }
@@ -165,6 +168,12 @@ void TForm9::ApplyMode() {
   Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m) [°]") : QStringLiteral("arg cₘ [°]"));
 }
 
+QString TForm9::PhaseName() const { return Mode == 2 ? tr("arg X(m) [°]") : tr("arg c(m) [°]"); }
+
+void TForm9::RetranslateUi() {
+  if (Stage == 2) Graf3->Units.curveNames[0] = PhaseName().toStdString();
+}
+
 void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
                           const QString& xName, const QString& name) {
   const int plot = PlotWidth(g);
@@ -230,7 +239,7 @@ void TForm9::ScrollBar1Scroll(TScrollCode, int) {
   c->Brush.Color = clBlack;
   c->Rectangle(400, 105, 450, 125);
   // The bar moves after this handler; the end-of-scroll event brings the final N.
-  SampleCount = static_cast<float>(ScrollBar1->Position());
+  SampleCount = DftSampleCountFromPosition(ScrollBar1->Position());
   c->TextOut(400, 105, Str(FloatToStr(SampleCount)));
   FormSurface()->update();
 }
@@ -277,8 +286,7 @@ void TForm9::Button1Click() {
     DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("n"), QStringLiteral("f(n)"));
     DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits, QStringLiteral("m"),
                  transform ? QStringLiteral("|X(m)|") : QStringLiteral("|c(m)|"));
-    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"),
-                 transform ? tr("arg X(m) [°]") : tr("arg c(m) [°]"));
+    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"), PhaseName());
     for (TGraf* g : charts_)
       g->NastavMeritkoY(static_cast<float>(g->YMaxChange() * g->Units.yPerSample[0]));
     ApplyMode();

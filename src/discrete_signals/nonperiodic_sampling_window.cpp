@@ -37,6 +37,8 @@ TForm13::TForm13(QWidget* parent)
   ScrollBar1->SetLargeChange(1);
   ScrollBar1->SetPosition(0);
   ScrollBar1->hide();
+  ScrollBar1->ValueAt = [](int p) { return double(SamplingPeriodFromPosition(p)); };
+  ScrollBar1->Unit = [] { return QStringLiteral("s"); };
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
 }
 

@@ -20,6 +20,9 @@ ScrollBar* MakeBar(QWidget* parent, int top, int position) {
   bar->SetLargeChange(10);
   bar->SetPosition(position);
   bar->hide();
+  // Both bars set a period in seconds.
+  bar->ValueAt = [](int p) { return double(PeriodFromPosition(p)); };
+  bar->Unit = [] { return QStringLiteral("s"); };
   return bar;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "number_format.h"
 #include "numeric.h"
@@ -30,6 +31,10 @@ constexpr int kMaximum[3][kDifferenceBars] = {
 // Units of the three modes, appended to money and piece counts.
 constexpr const char* kUnit[3] = {QT_TRANSLATE_NOOP("orvel::TForm4", " [Kč]"), "",
                                   QT_TRANSLATE_NOOP("orvel::TForm4", " [ks]")};
+// The same units as a reader names them; the population counts people and
+// shows no unit.
+constexpr const char* kBareUnit[3] = {QT_TRANSLATE_NOOP("orvel::TForm4", "Kč"), "",
+                                      QT_TRANSLATE_NOOP("orvel::TForm4", "ks")};
 
 bool ValidMode(int mode) {
   return mode >= 1 && mode <= 3;
@@ -60,37 +65,80 @@ int DifferenceBarCount(int mode) {
   return mode == 2 ? 5 : 4;
 }
 
-bool SetDifferenceParameter(DifferenceParameters& p, int mode, int bar, int position) {
+std::optional<double> DifferenceParameterValue(int mode, int bar, int position) {
   const double pos = position;
+  // Stored quantities are single floats: the value is the one stored.
+  auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
   switch (ParamOf(mode, bar)) {
     case Param::InitialState: {
       static constexpr std::int32_t kStateFactor[3] = {100, 1000, 10};
-      p.InitialState = kStateFactor[mode - 1] * position;
-      return true;
+      return kStateFactor[mode - 1] * pos;
     }
     case Param::Input:
       // Deposits and immigrants go in hundreds, products in tens.
-      p.InputPerStep = static_cast<float>((mode == 3 ? 10.0 : 100.0) * pos);
-      return true;
+      return single((mode == 3 ? 10.0 : 100.0) * pos);
     case Param::Interest:
-      p.InterestPercent = static_cast<float>(0.1 * pos + 1.0);
-      return true;
+      return single(0.1 * pos + 1.0);
     case Param::Birth:
-      p.BirthCoefficient = static_cast<float>(0.01 * pos);
-      return true;
     case Param::Death:
-      p.DeathCoefficient = static_cast<float>(0.01 * pos);
-      return true;
+      return single(0.01 * pos);
     case Param::Output:
-      p.OutputPerStep = static_cast<float>(10.0 * pos);
-      return true;
+      return single(10.0 * pos);
     case Param::Steps:
-      p.StepCount = position + 1;
-      return true;
+      return pos + 1.0;
     case Param::None:
       break;
   }
-  return false;
+  return std::nullopt;
+}
+
+const char* DifferenceParameterUnit(int mode, int bar) {
+  switch (ParamOf(mode, bar)) {
+    case Param::InitialState:
+    case Param::Input:
+    case Param::Output:
+      return kBareUnit[mode - 1];
+    case Param::Interest:
+      return "%";
+    case Param::Steps:
+      return mode == 3 ? QT_TRANSLATE_NOOP("orvel::TForm4", "týdny") : QT_TRANSLATE_NOOP("orvel::TForm4", "roky");
+    case Param::Birth:
+    case Param::Death:
+    case Param::None:
+      break;
+  }
+  return "";
+}
+
+bool SetDifferenceParameter(DifferenceParameters& p, int mode, int bar, int position) {
+  const std::optional<double> value = DifferenceParameterValue(mode, bar, position);
+  if (!value) return false;
+  switch (ParamOf(mode, bar)) {
+    case Param::InitialState:
+      p.InitialState = static_cast<std::int32_t>(*value);
+      break;
+    case Param::Input:
+      p.InputPerStep = static_cast<float>(*value);
+      break;
+    case Param::Interest:
+      p.InterestPercent = static_cast<float>(*value);
+      break;
+    case Param::Birth:
+      p.BirthCoefficient = static_cast<float>(*value);
+      break;
+    case Param::Death:
+      p.DeathCoefficient = static_cast<float>(*value);
+      break;
+    case Param::Output:
+      p.OutputPerStep = static_cast<float>(*value);
+      break;
+    case Param::Steps:
+      p.StepCount = static_cast<std::int32_t>(*value);
+      break;
+    case Param::None:
+      break;
+  }
+  return true;
 }
 
 const char* DifferenceUnit(int mode) {

@@ -6,6 +6,7 @@
 // give the chart.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,6 +42,13 @@ struct DifferenceParameters {
 int DifferenceBarMaximum(int mode, int bar);
 // How many bars a mode shows: 5 in Mode 2, 4 otherwise.
 int DifferenceBarCount(int mode);
+
+// The value a bar's position gives its parameter, as the settings column
+// shows it; nothing for a bar the mode does not use.
+std::optional<double> DifferenceParameterValue(int mode, int bar, int position);
+// The unit of that value (in Czech, translated by the window; "" for a pure
+// number): "Kč", "%", "ks", "roky", "týdny".
+const char* DifferenceParameterUnit(int mode, int bar);
 
 // Sets the parameter of a bar from its position; false (nothing changed)
 // for a bar the mode does not use.

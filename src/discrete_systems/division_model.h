@@ -90,6 +90,10 @@ struct ImpulsePlot {
   std::int32_t YMaxChange = 0;
 };
 
+// How many terms the prompt beside the term bar counts for the last plotted
+// index t: g(0) to g(t) are t + 1.
+inline constexpr int PlottedTermCount(int t) { return t + 1; }
+
 // The plotted terms for the last plotted index t (0..10, clamped).
 ImpulsePlot PlotImpulse(const DivisionArray& g, int t);
 

@@ -47,6 +47,8 @@ TForm3::TForm3(QWidget* parent)
     bar->SetMin(0);
     bar->SetMax(kDivisionMaxDegree);
     bar->SetPosition(0);
+    bar->ValueAt = [](int position) { return double(position); };  // the degree itself
+    bar->Unit = [] { return QString(); };
     return bar;
   };
   ScrollBar1 = makeDegreeBar("ScrollBar1", 24);
@@ -116,6 +118,8 @@ TForm3::TForm3(QWidget* parent)
   ScrollBar3->SetPosition(0);
   ScrollBar3->hide();
   ScrollBar3->OnScroll = [this](TScrollCode code, int pos) { ScrollBar3Scroll(code, pos); };
+  ScrollBar3->ValueAt = [](int position) { return double(PlottedTermCount(position)); };
+  ScrollBar3->Unit = [] { return QString(); };
 
   // The pause before each division step runs from the event loop, so the
   // window never freezes; "Zpět" or closing stops it.
@@ -158,8 +162,8 @@ void TForm3::ScrollBar2Scroll(TScrollCode, int) {
 
 void TForm3::ScrollBar3Scroll(TScrollCode, int) {
   TermCount = ScrollBar3->Position();
-  // The prompt asks for the number of terms: g(0) to g(t) are t + 1.
-  DrawNumber(650, 513, TermCount + 1, 680, 540);
+  // The prompt asks for the number of terms.
+  DrawNumber(650, 513, PlottedTermCount(TermCount), 680, 540);
   PlotTerms();
 }
 
@@ -565,7 +569,7 @@ void TForm3::PaintResult() {
   c->TextOut(10, 160, tr("Výsledná řada F(z) ="));
   c->Font.SetSize(8);
   c->TextOut(190, 513, tr("Zadej počet vykreslovaných složek impulsní charakteristiky:"));
-  c->TextOut(650, 513, Str(IntToStr(TermCount + 1)));
+  c->TextOut(650, 513, Str(IntToStr(PlottedTermCount(TermCount))));
   const DivisionArray& g = Division.Impulse();
   for (int k = 0; k < kDivisionTerms; ++k) {
     const QString number = Str(SeriesTermNumber(g, k));

@@ -7,10 +7,13 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "app_fixture.h"
 #include "exercise_windows.h"
@@ -255,6 +258,242 @@ TEST_F(ReachTest, ABarsRangeAndUnitAreThoseOfTheValueShown) {
   }
 }
 
+// The bars of the continuous-signal and stability windows: the range, the
+// step and the unit of the values painted beside them, as the exercises give
+// them; a reader's value moves the bar, and the window paints what the bar
+// now sets.
+TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
+  struct Case {
+    const char* what;
+    std::function<ScrollBar*()> open;  // opens the window where the bar shows
+    double low, high, step;
+    const char* unit;                  // empty: a pure number
+    double wanted;
+    int position;                      // the bar's position for `wanted`
+    std::function<double()> set;       // the value the window now works with
+  };
+  auto& win = program->Windows;
+  const auto stability = [this, &win](int mode) {
+    return [this, &win, mode] {
+      win.Form11->SetUpForMode(mode);
+      OpenActive(win.Form11);
+      return win.Form11->ScrollBar1;
+    };
+  };
+  const auto fourier = [this, &win] {
+    OpenActive(win.Form10);
+    win.Form10->Image4Click();
+    return win.Form10->ScrollBar1;
+  };
+  const auto trigTheory = [this, &win](ScrollBar* TForm5::*bar) {
+    return [this, &win, bar] {
+      OpenActive(win.Form5);
+      return win.Form5->*bar;
+    };
+  };
+  const auto trigComponent = [this, &win](ScrollBar* TForm5::*bar) {
+    return [this, &win, bar] {
+      OpenActive(win.Form5);
+      win.Form5->ScrollBar1->DragTo(2);
+      win.Form5->Button1Click();
+      return win.Form5->*bar;
+    };
+  };
+  void (TForm6::*const picks[4])() = {&TForm6::Image1Click, &TForm6::Image2Click, &TForm6::Image3Click,
+                                      &TForm6::Image4Click};
+  const auto pulse = [this, &win, picks](int choice, ScrollBar* TForm8::*bar) {
+    return [this, &win, picks, choice, bar] {
+      OpenActive(win.Form6);
+      (win.Form6->*picks[choice - 1])();
+      OpenActive(win.Form8);
+      return win.Form8->*bar;
+    };
+  };
+  SamplePulseChoice& p = win.Form8->Choice();
+  const Case cases[] = {
+      {"Routh-Schur degree", stability(1), 0, 10, 1, "", 4, 4, [&] { return double(win.Form11->FDegree); }},
+      {"Jury degree", stability(2), 0, 10, 1, "", 10, 10, [&] { return double(win.Form11->FDegree); }},
+      {"Fourier terms", fourier, 1, 1000, 1, "", 250, 250, [&] { return win.Form10->FHarmonics.toDouble(); }},
+      {"sine count", trigTheory(&TForm5::ScrollBar1), 0, 10, 1, "", 3, 3, [&] { return double(win.Form5->Model().SineCount); }},
+      {"c0", trigTheory(&TForm5::ScrollBar3), 0, 10, 1, "", 7, 7, [&] { return double(win.Form5->Model().DcLevel); }},
+      {"amplitude C", trigComponent(&TForm5::ScrollBar4), -10, 10, 0.1, "", -2.5, 75,
+       [&] { return win.Form5->Current.Amplitude; }},
+      {"angular frequency", trigComponent(&TForm5::ScrollBar5), 0.1, 10, 0.1, "rad/s", 3.2, 31,
+       [&] { return win.Form5->Current.Omega; }},
+      {"phase", trigComponent(&TForm5::ScrollBar6), 0, 180, 5, "°", 45, 9, [&] { return win.Form5->Current.PhaseDeg; }},
+      {"rectangular pulse U", pulse(1, &TForm8::ScrollBar1), 0.5, 3.0, 0.1, "", 1.2, 7, [&] { return p.Amplitude; }},
+      {"rectangular pulse tau", pulse(1, &TForm8::ScrollBar2), 0.5, 3.0, 0.1, "s", 2.0, 15, [&] { return p.PulseWidth; }},
+      {"rectangular spectrum omega_m", pulse(2, &TForm8::ScrollBar1), 0.5, 4.0, 0.1, "rad/s", 4.0, 35,
+       [&] { return p.SpectrumWidth; }},
+      {"HF pulse tau", pulse(3, &TForm8::ScrollBar2), 0.8, 15.8, 0.2, "s", 5.0, 21, [&] { return p.PulseWidth; }},
+      {"HF pulse omega_0", pulse(3, &TForm8::ScrollBar3), 1.0, 20.0, 0.5, "rad/s", 7.5, 13, [&] { return p.CarrierOmega; }},
+      {"Gauss pulse a", pulse(4, &TForm8::ScrollBar2), 0.5, 3.0, 0.1, "s", 0.9, 4, [&] { return p.GaussWidth; }},
+  };
+  for (const Case& c : cases) {
+    ScrollBar* bar = c.open();
+    ASSERT_TRUE(bar->isVisible()) << c.what;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr) << c.what;
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-9) << c.what;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-9) << c.what;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-9) << c.what;
+    const QString description = reader->text(QAccessible::Description);
+    if (*c.unit)
+      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+          << c.what << ": " << description.toStdString();
+    else
+      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Rozsah %1 až %2.").arg(c.low).arg(c.high)))
+        << c.what << ": " << description.toStdString();
+
+    value->setCurrentValue(c.wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(bar->Position(), c.position) << c.what;
+    EXPECT_NEAR(c.set(), c.wanted, 1e-9) << c.what;
+    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, 1e-9) << c.what;
+    // What is painted beside the bar ("k=3", "c0=7" or a bare number) reads the same.
+    const QString shown = reader->text(QAccessible::Value);
+    EXPECT_NEAR(shown.mid(shown.lastIndexOf(QLatin1Char('=')) + 1).toDouble(), c.wanted, 1e-9)
+        << c.what << ": " << shown.toStdString();
+    bar->window()->close();
+  }
+}
+
+// The two count bars of the theory page stand beside one prompt: each is
+// read with it and with the formula painted beside it.
+TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
+  TForm5* w = program->Windows.Form5;
+  OpenActive(w);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  const QString prompt = QStringLiteral("Zadej počet signálů, které budou mít tvar:");
+  const QString sine = Reader(w->ScrollBar1)->text(QAccessible::Name);
+  const QString cosine = Reader(w->ScrollBar2)->text(QAccessible::Name);
+  EXPECT_TRUE(sine.startsWith(prompt) && sine.contains(QStringLiteral("sin("))) << sine.toStdString();
+  EXPECT_TRUE(cosine.startsWith(prompt) && cosine.contains(QStringLiteral("cos("))) << cosine.toStdString();
+  // The prompt is the one painted beside the bars.
+  EXPECT_TRUE(w->FormSurface()->Texts().Lines().join(QLatin1Char('\n')).contains(prompt));
+  w->close();
+}
+
+// The number of a value as the window paints it ("100 [ks]", "2.5[s]", "n= 2").
+double LeadingNumber(const QString& text) {
+  static const QRegularExpression kNumber(QStringLiteral("^\\s*(?:[^\\s=\\d]+=\\s*)?(-?\\d+(?:\\.\\d+)?)"));
+  const auto m = kNumber.match(text);
+  return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+// The bars of the discrete windows: the range, the step and the unit a reader
+// gets are those of the quantity the bar sets (from its described range, the
+// unit from the window's texts), and a value set by a reader moves the bar
+// there and the window shows it beside the bar.
+TEST_F(ReachTest, DiscreteBarsGiveTheRangeStepAndUnitOfTheValueShown) {
+  struct Case {
+    const char* what;
+    std::function<ScrollBar*()> open;  // the window in a state that shows the bar
+    double low, high, step;
+    const char* unit;  // "" for a pure number
+    double wanted;
+    int position;  // where the wanted value lies
+  };
+  const auto& x = program->Windows;
+  auto difference = [this, &x](int mode, int bar) {
+    return [this, &x, mode, bar] {
+      x.Form4->Mode = mode;
+      OpenActive(x.Form4);
+      x.Form4->Button1Click();
+      return x.Form4->Bar(bar);
+    };
+  };
+  auto division = [this, &x](bool terms, bool numerator) {
+    return [this, &x, terms, numerator] {
+      OpenActive(x.Form3);
+      if (!terms) return numerator ? x.Form3->ScrollBar1 : x.Form3->ScrollBar2;
+      x.Form3->Button1Click();  // degrees 0 and 0
+      x.Form3->NumeratorField(0)->setText(QStringLiteral("3"));
+      x.Form3->DenominatorField(0)->setText(QStringLiteral("2"));
+      x.Form3->Button1Click();
+      x.Form3->FinishDivision();
+      return x.Form3->ScrollBar3;
+    };
+  };
+  auto dft = [this, &x](int sample) {
+    return [this, &x, sample] {
+      x.Form9->Mode = 1;
+      OpenActive(x.Form9);
+      if (sample < 0) return x.Form9->ScrollBar1;
+      x.Form9->ScrollBar1->DragTo(4);
+      x.Form9->Button1Click();
+      return x.Form9->ValueBar(sample);
+    };
+  };
+  const Case cases[] = {
+      {"savings y(0)", difference(1, 1), 0, 10000, 100, "Kč", 300, 3},
+      {"savings u", difference(1, 2), 0, 10000, 100, "Kč", 2500, 25},
+      {"savings P", difference(1, 3), 1.0, 8.0, 0.1, "%", 2.5, 15},
+      {"savings K", difference(1, 4), 1, 50, 1, "roky", 12, 11},
+      {"population y(0)", difference(2, 1), 0, 100000, 1000, "", 5000, 5},
+      {"population d", difference(2, 3), 0, 0.10, 0.01, "", 0.07, 7},
+      {"population K", difference(2, 5), 1, 50, 1, "roky", 50, 49},
+      {"warehouse y(0)", difference(3, 1), 0, 10000, 10, "ks", 100, 10},
+      {"warehouse v", difference(3, 3), 0, 1000, 10, "ks", 30, 3},
+      {"warehouse K", difference(3, 4), 1, 50, 1, "týdny", 5, 4},
+      {"division n", division(false, true), 0, 5, 1, "", 2, 2},
+      {"division m", division(false, false), 0, 5, 1, "", 4, 4},
+      {"division terms", division(true, false), 1, 11, 1, "", 4, 3},
+      {"periodic T",
+       [this, &x] {
+         OpenActive(x.Form7);
+         x.Form7->Graf1Click();
+         return x.Form7->ScrollBar2;
+       },
+       0.1, 10.0, 0.1, "s", 2.5, 24},
+      {"periodic Ts",
+       [this, &x] {
+         OpenActive(x.Form7);
+         x.Form7->Graf6Click();
+         return x.Form7->ScrollBar3;
+       },
+       0.1, 10.0, 0.1, "s", 0.3, 2},
+      {"non-periodic Ts",
+       [this, &x] {
+         OpenActive(x.Form13);
+         x.Form13->Graf3Click();
+         return x.Form13->ScrollBar1;
+       },
+       0.1, 10.0, 0.1, "s", 1.0, 9},
+      {"DFT N", dft(-1), 0, 10, 1, "", 7, 7},
+      {"DFT f(1)", dft(1), -10.0, 10.0, 0.1, "", -3.5, 65},
+  };
+  for (const Case& c : cases) {
+    ScrollBar* bar = c.open();
+    ASSERT_TRUE(bar->isVisible()) << c.what;
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr) << c.what;
+    const double slack = 1e-6 * std::max(1.0, std::abs(c.high));
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, slack) << c.what;
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, slack) << c.what;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, slack) << c.what;
+    const QString description = reader->text(QAccessible::Description);
+    if (*c.unit)
+      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
+          << c.what << ": " << description.toStdString();
+    else
+      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
+    value->setCurrentValue(c.wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(bar->Position(), c.position) << c.what;
+    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, slack) << c.what;
+    // What the window paints beside the bar, or where it paints nothing
+    // there, what the reader says.
+    EXPECT_NEAR(LeadingNumber(reader->text(QAccessible::Value)), c.wanted, slack)
+        << c.what << ": " << reader->text(QAccessible::Value).toStdString();
+    bar->window()->close();
+  }
+}
+
 TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
@@ -296,8 +535,65 @@ TEST_F(ReachTest, TheTankReadsItsLevelAsTheChartShowsIt) {
   for (int i = 0; i <= 420; ++i)
     if (w->Graf1->Data[i] != 0) last = i;
   EXPECT_NEAR(level, w->Graf1->Data[last] * w->Graf1->Units.yPerSample[0], 0.011) << said.toStdString();
-  // The painted texts are there too, line by line.
-  EXPECT_TRUE(said.contains(QStringLiteral("Plocha dna S"))) << said.toStdString();
+  // The painted texts are text objects of their own, not said twice.
+  EXPECT_FALSE(said.contains(QStringLiteral("Plocha dna S"))) << said.toStdString();
+  QAccessibleInterface* page = Reader(w->FormSurface());
+  QStringList lines;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (page->child(i)->role() == QAccessible::StaticText) lines << page->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(lines.filter(QStringLiteral("Plocha dna S")).size() == 1) << lines.join(QLatin1Char('|')).toStdString();
+}
+
+// What a reader is told, kept from Qt's update handler.
+std::vector<std::pair<QAccessible::Event, QString>>* told = nullptr;
+void Hear(QAccessibleEvent* e) {
+  QAccessibleInterface* iface = e->accessibleInterface();
+  if (told && iface && iface->role() == QAccessible::StaticText) told->emplace_back(e->type(), iface->text(QAccessible::Name));
+}
+
+TEST_F(ReachTest, TheStabilityVerdictComesAsATextObjectAndTheReaderIsTold) {
+  TForm11* w = program->Windows.Form11;
+  w->SetUpForMode(1);
+  OpenActive(w);
+  QAccessibleInterface* page = Reader(w->FormSurface());
+  auto lines = [page] {
+    QStringList out;
+    for (int i = 0; i < page->childCount(); ++i)
+      if (page->child(i)->role() == QAccessible::StaticText) out << page->child(i)->text(QAccessible::Name);
+    return out;
+  };
+  ASSERT_FALSE(lines().isEmpty());  // the reader has read the page
+  // The degree prompt's object, which the next stage writes over.
+  QAccessibleInterface* prompt = nullptr;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (page->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Zadej stupeň"))) prompt = page->child(i);
+  ASSERT_NE(prompt, nullptr) << lines().join(QLatin1Char('|')).toStdString();
+  const QAccessible::Id promptId = QAccessible::uniqueId(prompt);
+  std::vector<std::pair<QAccessible::Event, QString>> heard;
+  told = &heard;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Hear);
+  // p^3 + 2p^2 + 3p + 1: all Hurwitz determinants positive, so stable.
+  for (int i = 0; i < 3; ++i) w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  w->Button1Click();
+  const char* coefficients[] = {"1", "2", "3", "1"};
+  for (int i = 0; i <= 3; ++i) w->FieldOfPower(3 - i)->setText(QString::fromLatin1(coefficients[i]));
+  w->Button1Click();
+  const QString verdict = QStringLiteral("Zadaný systém JE stabilní");
+  const auto created = [&] {
+    return std::find(heard.begin(), heard.end(), std::pair{QAccessible::ObjectCreated, verdict}) != heard.end();
+  };
+  for (int i = 0; i < 50 && !created(); ++i) QTest::qWait(20);
+  QAccessible::installUpdateHandler(before);
+  told = nullptr;
+  EXPECT_TRUE(created());
+  EXPECT_EQ(lines().count(verdict), 1) << lines().join(QLatin1Char('|')).toStdString();
+  // The prompt's line now reads what took its place, and the reader heard it.
+  QAccessibleInterface* first = QAccessible::accessibleInterface(promptId);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->text(QAccessible::Name).startsWith(QStringLiteral("Zadej stupeň")));
+  EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair{QAccessible::NameChanged, first->text(QAccessible::Name)}),
+            heard.end());
+  w->Close();
 }
 
 // A chart on its own host, filled as a window fills one.
@@ -400,6 +696,54 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
   said = Said();
   EXPECT_TRUE(said.contains(QStringLiteral("Červené spektrální čáry: počet čar 2 (ω = 2 rad/s: 1.50 V; ω = 6 rad/s: -0.500 V)")))
       << said.toStdString();
+}
+
+// A value "2.50·10⁷" or "-1.50·10⁻⁷" as a number.
+double ReadBack(const QString& text) {
+  static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  const qsizetype times = text.indexOf(QStringLiteral("·10"));
+  if (times < 0) return text.toDouble();
+  QString power;
+  for (QChar c : text.mid(times + 3)) power += c == QChar(0x207B) ? QLatin1Char('-') : QChar(static_cast<char16_t>(u'0' + kSuperscripts.indexOf(c)));
+  return text.left(times).toDouble() * std::pow(10.0, power.toInt());
+}
+
+// Values far from one are read as the chart labels them: in powers of ten,
+// never in an "E" form, and true within their three digits.
+TEST_F(ChartReading, LargeAndTinyValuesAreReadInTheFormsOfTheLabels) {
+  struct Case {
+    double full;  // the full scale, in the Y units
+    const char* power;
+  } cases[] = {{5e7, "·10⁷"}, {2e-6, "·10⁻⁶"}, {8e12, "·10¹²"}};
+  const double dt = 21.0 / 420;
+  for (const Case& c : cases) {
+    for (int i = 0; i <= 420; ++i) chart->Data[i] = static_cast<int>(std::lround(400 * std::sin(2 * kPi * i * dt / 8) + 3 * std::cos(i)));
+    chart->ShowLine1 = true;
+    chart->Units.yPerSample[0] = c.full / 500;
+    chart->Units.dx = dt;
+    chart->NastavMeritkoX(21.0f);
+    chart->NastavMeritkoY(static_cast<float>(c.full));
+    chart->Repaint();
+    int hi = 0, lo = 0;
+    for (int i = 0; i <= 420; ++i) {
+      if (chart->Data[i] > chart->Data[hi]) hi = i;
+      if (chart->Data[i] < chart->Data[lo]) lo = i;
+    }
+    const QString said = Said();
+    const qsizetype at = said.indexOf(QStringLiteral("největší hodnota "));
+    ASSERT_GE(at, 0) << said.toStdString();
+    const QString largest = said.mid(at + 17).section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(largest.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(largest), chart->Data[hi] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    const QString smallest = said.mid(said.indexOf(QStringLiteral("nejmenší ")) + 9).section(QLatin1Char(' '), 0, 0);
+    EXPECT_NEAR(ReadBack(smallest), chart->Data[lo] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    EXPECT_FALSE(said.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d")))) << said.toStdString();
+    // The axis's range in the texts of its labels.
+    const QString range = said.section(QStringLiteral("Svislá osa u [V] od "), 1).section(QStringLiteral(". "), 0, 0);
+    const QString top = range.section(QStringLiteral(" do "), 1);
+    EXPECT_TRUE(top.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(top), c.full, 1e-6 * c.full) << said.toStdString();
+  }
 }
 
 TEST_F(ChartReading, AnEmptyChartSaysSo) {

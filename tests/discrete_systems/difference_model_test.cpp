@@ -53,6 +53,8 @@ TEST(DifferenceParameters, MaximaByModeAndBar) {
 struct MapCase {
   int mode, bar, position;
   const char* text;  // as the settings column shows it
+  double value;      // the quantity it stands for
+  const char* unit;  // as a reader is told it ("" for a pure number)
 };
 
 class ParameterMap : public testing::TestWithParam<MapCase> {};
@@ -62,18 +64,24 @@ TEST_P(ParameterMap, PositionGivesValueAndText) {
   DifferenceParameters p;
   ASSERT_TRUE(SetDifferenceParameter(p, c.mode, c.bar, c.position));
   EXPECT_EQ(DifferenceValueText(p, c.mode, c.bar), c.text);
+  // What a reader is told without moving the bar.
+  const std::optional<double> value = DifferenceParameterValue(c.mode, c.bar, c.position);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_NEAR(*value, c.value, 1e-6 * std::max(1.0, c.value));
+  EXPECT_STREQ(DifferenceParameterUnit(c.mode, c.bar), c.unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllModes, ParameterMap,
-    testing::Values(MapCase{1, 1, 10, "1000 [Kč]"}, MapCase{1, 1, 100, "10000 [Kč]"},
-                    MapCase{1, 2, 100, "10000 [Kč]"}, MapCase{1, 3, 0, "1.0 [%]"},
-                    MapCase{1, 3, 15, "2.5 [%]"}, MapCase{1, 3, 70, "8.0 [%]"},
-                    MapCase{1, 4, 0, "1"}, MapCase{1, 4, 49, "50"}, MapCase{2, 1, 100, "100000"},
-                    MapCase{2, 2, 10, "0.10"}, MapCase{2, 3, 5, "0.05"},
-                    MapCase{2, 4, 100, "10000"}, MapCase{2, 5, 49, "50"},
-                    MapCase{3, 1, 1000, "10000 [ks]"}, MapCase{3, 2, 100, "1000 [ks]"},
-                    MapCase{3, 3, 3, "30 [ks]"}, MapCase{3, 4, 4, "5"}));
+    testing::Values(MapCase{1, 1, 10, "1000 [Kč]", 1000, "Kč"}, MapCase{1, 1, 100, "10000 [Kč]", 10000, "Kč"},
+                    MapCase{1, 2, 100, "10000 [Kč]", 10000, "Kč"}, MapCase{1, 3, 0, "1.0 [%]", 1.0, "%"},
+                    MapCase{1, 3, 15, "2.5 [%]", 2.5, "%"}, MapCase{1, 3, 70, "8.0 [%]", 8.0, "%"},
+                    MapCase{1, 4, 0, "1", 1, "roky"}, MapCase{1, 4, 49, "50", 50, "roky"},
+                    MapCase{2, 1, 100, "100000", 100000, ""}, MapCase{2, 2, 10, "0.10", 0.10, ""},
+                    MapCase{2, 3, 5, "0.05", 0.05, ""}, MapCase{2, 4, 100, "10000", 10000, ""},
+                    MapCase{2, 5, 49, "50", 50, "roky"}, MapCase{3, 1, 1000, "10000 [ks]", 10000, "ks"},
+                    MapCase{3, 1, 10, "100 [ks]", 100, "ks"}, MapCase{3, 2, 100, "1000 [ks]", 1000, "ks"},
+                    MapCase{3, 3, 3, "30 [ks]", 30, "ks"}, MapCase{3, 4, 4, "5", 5, "týdny"}));
 
 TEST(DifferenceParameters, StoredAsTheModeMeansThem) {
   const DifferenceParameters savings = After(1, {{1, 10}, {2, 3}, {3, 1}, {4, 9}});
@@ -102,6 +110,7 @@ TEST(DifferenceParameters, UnusedBarChangesNothing) {
     EXPECT_FALSE(SetDifferenceParameter(p, mode, 5, 7));
     EXPECT_EQ(p, DifferenceParameters{});
     EXPECT_EQ(DifferenceValueText(p, mode, 5), "");
+    EXPECT_FALSE(DifferenceParameterValue(mode, 5, 7).has_value());
   }
   DifferenceParameters p;
   EXPECT_FALSE(SetDifferenceParameter(p, 4, 1, 7));
