@@ -88,12 +88,14 @@ QString JoinRow(std::vector<PaintedTexts::Text> pieces) {
                    [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) { return a.box.left() < b.box.left(); });
   QString row;
   int end = 0;
+  bool spaceAfter = false;  // the last piece ended in a blank ("fáze " before "φ")
   for (const PaintedTexts::Text& p : pieces) {
     const QString piece = p.text.trimmed();
     if (piece.isEmpty()) continue;
-    if (!row.isEmpty() && p.box.left() > end + 1) row += QLatin1Char(' ');
+    if (!row.isEmpty() && (p.box.left() > end + 1 || spaceAfter || p.text.front().isSpace())) row += QLatin1Char(' ');
     row += piece;
     end = std::max(end, p.box.right());
+    spaceAfter = p.text.back().isSpace();
   }
   return row;
 }

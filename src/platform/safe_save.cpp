@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,7 @@
 #endif
 
 #include "message_box.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -150,15 +152,41 @@ QString SaveFailureText(const QString& fileName, const QString& reason) {
 void SetSaveDeviceMaker(SaveDeviceMaker maker) { Maker() = std::move(maker); }
 
 namespace {
+// Zoomed, Qt's own file dialog: a native one (Windows, a desktop's portal)
+// follows only the system's scale and takes no font from the program, so a
+// projector audience would see it small. At 100 % the native one stays.
+QFileDialog::Options FileDialogOptions(const QWidget* owner) {
+  return PopupScale(owner) > 1.0 ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+}
+
 SaveFileAsker& Asker() {
   static SaveFileAsker asker;
   return asker;
 }
 }  // namespace
 
+QString SafeFileName(const QString& title) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  QString name = title.trimmed();
+  for (QChar& ch : name)
+    if (kRefused.contains(ch) || ch.unicode() < 32 || ch.unicode() == 127) ch = QLatin1Char('_');
+  // Cut between characters, never inside a surrogate pair.
+  constexpr qsizetype kLongest = 100;
+  if (name.size() > kLongest) name.truncate(name.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest);
+  // Windows drops trailing dots and blanks, and a file named so could not be opened again.
+  while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace())) name.chop(1);
+  // A device name stays one before any suffix ("CON.png", "Nul. data"):
+  // the "_" goes right after it.
+  static const QRegularExpression kDevice(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\.|$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (const QRegularExpressionMatch m = kDevice.match(name); m.hasMatch()) name.insert(m.capturedEnd(1), QLatin1Char('_'));
+  return name;
+}
+
 QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
   if (Asker()) return Asker()(owner, caption, proposed, filter);
-  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
+  return QFileDialog::getSaveFileName(owner, caption, proposed, filter, nullptr,
+                                      FileDialogOptions(owner));
 }
 
 void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
@@ -172,7 +200,8 @@ SaveFileAsker& OpenAsker() {
 
 QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
   if (OpenAsker()) return OpenAsker()(owner, caption, folder, filter);
-  return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+  return QFileDialog::getOpenFileName(owner, caption, folder, filter, nullptr,
+                                      FileDialogOptions(owner));
 }
 
 void SetOpenFileAsker(SaveFileAsker asker) { OpenAsker() = std::move(asker); }

@@ -361,9 +361,9 @@ TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
   }
 }
 
-// The two count bars of the theory page stand beside one prompt: each is
-// read with it and with the formula painted beside it.
-TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
+// The trigonometric form's bars are read by their whole prompts: the two
+// count bars stand beside one prompt, each is read with it and its own formula.
+TEST_F(ReachTest, TrigonometricFormBarsAreReadByTheirWholePrompts) {
   TForm5* w = program->Windows.Form5;
   OpenActive(w);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -374,6 +374,12 @@ TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
   EXPECT_TRUE(cosine.startsWith(prompt) && cosine.contains(QStringLiteral("cos("))) << cosine.toStdString();
   // The prompt is the one painted beside the bars.
   EXPECT_TRUE(w->FormSurface()->Texts().Lines().join(QLatin1Char('\n')).contains(prompt));
+  // A component's bars: the Greek letter after its word, as painted.
+  w->ScrollBar1->DragTo(1);
+  w->Button1Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  EXPECT_EQ(Reader(w->ScrollBar5)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu úhlového kmitočtu ω:"));
+  EXPECT_EQ(Reader(w->ScrollBar6)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu počáteční fáze φ:"));
   w->close();
 }
 
