@@ -168,10 +168,7 @@ void TGraf::Paint() {
   Canvas& c = *GetCanvas();
   c.Brush.Color = FBarvaPozadi;
   c.Pen.Color = clBlack;
-  c.Pen.Width = 2;
-  if (!FNeprekreslovat) c.Rectangle(0, 0, width() - 1, height() - 1);
   c.Pen.Color = clBlack;
-  c.Pen.Width = 3;
   if (FTypOs != 1 && FTypOs != 2) NastavTypOs(1);
   const int layout = graf::EffectiveLayout(FTypOs);
 
@@ -190,7 +187,7 @@ void TGraf::Paint() {
     lines.push_back({{axes.frame[k - 1], axes.frame[k]}, 1, TPenStyle::psDash});
   for (int k = 0; k < axes.gridCount; ++k) lines.push_back({axes.grid[k], 1, TPenStyle::psDot});
   lines.push_back({graf::XAxis(width(), height()), 2, TPenStyle::psSolid});
-  DrawAxes(lines);
+  DrawAxes(!FNeprekreslovat, lines);
 
   const std::int64_t f = graf::FullScale(Data, ShowLine1, ShowLine2, ShowLine3, FYMaxChange);
   SnapWidth();
@@ -227,30 +224,37 @@ void TGraf::Paint() {
   --paintDepth_;
 }
 
-void TGraf::DrawAxes(const std::vector<AxesLine>& lines) {
+void TGraf::DrawAxes(bool ground, const std::vector<AxesLine>& lines) {
   Canvas& c = *GetCanvas();
-  auto draw = [&c, &lines] {
+  const int W = width(), H = height();
+  auto drawLines = [&c, &lines] {
     for (const AxesLine& l : lines) {
       c.Pen.Width = l.width;
       c.Pen.Style = l.style;
       Line(c, l.line);
     }
   };
-  // The lines are all black on the background (the gaps of dashes and dots),
-  // so their pixels depend only on the lines and the picture's size: they are
-  // drawn once in key colours and then copied, in the colours shown now.
+  // The background with its outline and the lines are all black on the
+  // background (the gaps of dashes and dots), so their pixels depend only on
+  // the lines and the picture's size: they are drawn once in key colours and
+  // then copied, in the colours shown now.
   QImage* image = c.Target();
-  bool copy = image && image->format() == QImage::Format_RGB32 && LineStamps::Shared().Enabled();
+  bool copy = image && image->format() == QImage::Format_RGB32 && LineStamps::Shared().Enabled() &&
+              c.Brush.Color != clBlack;
+  c.Pen.Width = 2;
+  copy = copy && c.ShownWidth() == 2;
   for (const AxesLine& l : lines) {
     c.Pen.Width = l.width;
     copy = copy && c.ShownWidth() == l.width;
   }
   if (!copy) {
-    draw();
+    c.Pen.Width = 2;
+    if (ground) c.Rectangle(0, 0, W - 1, H - 1);
+    drawLines();
     return;
   }
-  if (axesCopy_.lines != lines || axesCopy_.size != image->size() ||
-      axesCopy_.dpr != image->devicePixelRatio()) {
+  if (axesCopy_.lines != lines || axesCopy_.ground != ground || axesCopy_.logical != QSize(W, H) ||
+      axesCopy_.size != image->size() || axesCopy_.dpr != image->devicePixelRatio()) {
     constexpr QRgb kEmpty = 0xFF0000FFu;
     constexpr TColor kPen = RGB(255, 0, 0), kGap = RGB(0, 255, 0);
     QImage scratch(image->size(), QImage::Format_RGB32);
@@ -260,6 +264,8 @@ void TGraf::DrawAxes(const std::vector<AxesLine>& lines) {
     keyed.SetTarget(&scratch);
     keyed.Pen.Color = kPen;
     keyed.Brush.Color = kGap;
+    keyed.Pen.Width = 2;
+    if (ground) keyed.Rectangle(0, 0, W - 1, H - 1);
     for (const AxesLine& l : lines) {
       keyed.Pen.Width = l.width;
       keyed.Pen.Style = l.style;
@@ -278,13 +284,18 @@ void TGraf::DrawAxes(const std::vector<AxesLine>& lines) {
       }
     }
     axesCopy_.lines = lines;
+    axesCopy_.ground = ground;
+    axesCopy_.logical = QSize(W, H);
     axesCopy_.size = image->size();
     axesCopy_.dpr = image->devicePixelRatio();
   }
-  // The calls as drawing them would make them, for a recorder.
+  // What the background box notes (the ground the colours below are shown
+  // on), and the calls as drawing them would make them, for a recorder.
+  c.Pen.Width = 2;
+  if (ground) c.NoteRectangle(0, 0, W - 1, H - 1);
   if (c.Recorder()) {
     c.SetTarget(nullptr);
-    draw();
+    drawLines();
     c.SetTarget(image);
   }
   c.Pen.Color = clBlack;

@@ -143,7 +143,8 @@ class TGraf : public Surface {
     TPenStyle style = TPenStyle::psSolid;
     bool operator==(const AxesLine&) const = default;
   };
-  void DrawAxes(const std::vector<AxesLine>& lines);
+  // With `ground`, the background box with its outline first.
+  void DrawAxes(bool ground, const std::vector<AxesLine>& lines);
   // Whether a curve's or stem's pixel lies inside the box.
   bool DataInkUnder(const QRect& box);
   // Notes the rows a curve's or stem's ink can reach in each column, so
@@ -197,6 +198,8 @@ class TGraf : public Surface {
   };
   struct AxesCopy {
     std::vector<AxesLine> lines;
+    bool ground = false;
+    QSize logical;
     QSize size;
     qreal dpr = 0;
     std::vector<AxesSpan> spans;
