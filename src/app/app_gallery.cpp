@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSettings>
+#include <utility>
 
 #include "startup.h"
 
@@ -81,6 +83,31 @@ void AddAppGallery(Gallery& gallery) {
     help->close();
   }
   form.close();
+}
+
+void AddHelpPageGallery(Gallery& gallery) {
+  // The help remembers where it was left: the pictures after these see it
+  // as the others left it.
+  QSettings settings;
+  const QVariant place = settings.value(kHelpPlaceKey), page = settings.value(kHelpPageKey),
+                 scroll = settings.value(kHelpScrollKey),
+                 scale = settings.value(kHelpPlaceScaleKey);
+  {
+    std::unique_ptr<Program> program = CreateProgram();
+    program->Form1->Help.ShowPage(QStringLiteral("ovladani.html"));
+    if (HelpWindow* help = program->Form1->Help.Window()) {
+      gallery.Save(help, QStringLiteral("app-help-ovladani"));
+      help->close();
+    }
+  }
+  for (const auto& [key, value] : {std::pair{kHelpPlaceKey, place},
+                                   {kHelpPageKey, page},
+                                   {kHelpScrollKey, scroll},
+                                   {kHelpPlaceScaleKey, scale}})
+    if (value.isValid())
+      settings.setValue(key, value);
+    else
+      settings.remove(key);
 }
 
 }  // namespace orvel

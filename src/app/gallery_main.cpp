@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   orvel::ViewScale::Instance().Choose(200);
   gallery.SetNameSuffix(QStringLiteral("-zoom200"));
   exercises();
+  orvel::AddHelpPageGallery(gallery);
   orvel::ViewScale::Instance().Choose(100);
   orvel::ViewPalette::Instance().Choose(orvel::ViewPalette::Kind::Projector);
   gallery.SetNameSuffix(QStringLiteral("-projector"));

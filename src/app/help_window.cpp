@@ -71,13 +71,48 @@ QString HelpPageOfContext(int context) {
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
   setOpenExternalLinks(false);
   setSearchPaths({QStringLiteral(":/help")});
-  document()->setDefaultStyleSheet(
-      QStringLiteral("body { font-family: '%1'; font-size: 14px; color: #1a1a1a; }"
-                     "h1 { font-size: 22px; color: #8a0f1a; }"
-                     "h2 { font-size: 17px; color: #8a0f1a; margin-top: 14px; }"
-                     "a { color: #0b4f9c; }"
-                     "td, th { padding: 3px 8px; }")
-          .arg(QString::fromLatin1(kSansFamily)));
+  document()->setDefaultStyleSheet(StyleSheet(1.0));
+  connect(this, &QTextBrowser::sourceChanged, this, [this] { shownHtml_.clear(); });
+}
+
+QString HelpBrowser::StyleSheet(double scale) {
+  // Sizes in pixels of the pages at 100 %; the zoom multiplies them.
+  const auto px = [scale](int design) { return QString::number(Scaled(design, scale)); };
+  return QStringLiteral(
+             "body { font-family: '%1'; font-size: %2px; color: #1a1a1a; }"
+             "h1 { font-size: %3px; color: #8a0f1a; }"
+             "h2 { font-size: %4px; color: #8a0f1a; margin-top: %5px; }"
+             "a { color: #0b4f9c; }"
+             "td, th { padding: %6px %7px; }")
+      .arg(QString::fromLatin1(kSansFamily), px(14), px(22), px(17), px(14), px(3), px(8));
+}
+
+void HelpBrowser::SetScale(double scale) {
+  const QString sheet = StyleSheet(scale);
+  if (sheet == document()->defaultStyleSheet()) return;
+  document()->setDefaultStyleSheet(sheet);
+  // The style sheet applies to text set from now on: the page shown is laid
+  // out again.
+  if (!shownHtml_.isEmpty())
+    setHtml(shownHtml_);
+  else if (source().isValid())
+    reload();
+  document()->documentLayout()->documentSize();
+}
+
+double HelpBrowser::ScrolledPart() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+}
+
+void HelpBrowser::ScrollToPart(double part) {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(qRound(part * bar->maximum()));
+}
+
+void HelpBrowser::ShowHtml(const QString& html) {
+  shownHtml_ = html;
+  setHtml(html);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -153,10 +188,9 @@ void HelpWindow::changeEvent(QEvent* e) {
   if (shown.scheme() != u"qrc") return;
   const QUrl now = HelpPageUrl(CzechPageOf(shown));
   if (now == shown) return;
-  QScrollBar* bar = Browser->verticalScrollBar();
-  const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+  const double at = Browser->ScrolledPart();
   Browser->setSource(now);
-  bar->setValue(qRound(at * bar->maximum()));
+  Browser->ScrollToPart(at);
   UpdateTitle();
 }
 
@@ -174,6 +208,7 @@ void HelpWindow::SavePlace() {
   if (!placed_) return;
   QSettings settings;
   settings.setValue(kHelpPlaceKey, saveGeometry());
+  settings.setValue(kHelpPlaceScaleKey, ScaleOf(this));
   const QUrl shown = Browser->source();
   if (shown.scheme() != u"qrc") return;
   settings.setValue(kHelpPageKey, CzechPageOf(shown.adjusted(QUrl::RemoveFragment)));
@@ -211,8 +246,14 @@ void HelpWindow::hideEvent(QHideEvent* e) {
 void HelpWindow::Place() {
   if (placed_) return;
   placed_ = true;
-  const QByteArray saved = QSettings().value(kHelpPlaceKey).toByteArray();
-  if (!saved.isEmpty() && restoreGeometry(saved)) return;
+  QSettings settings;
+  const QByteArray saved = settings.value(kHelpPlaceKey).toByteArray();
+  if (!saved.isEmpty() && restoreGeometry(saved)) {
+    // Left at another zoom: as much larger or smaller as the text now is.
+    const double was = settings.value(kHelpPlaceScaleKey, 1.0).toDouble(), now = ScaleOf(this);
+    if (was > 0 && now != was) resize(Scaled(width(), now / was), Scaled(height(), now / was));
+    return;
+  }
   QWidget* owner = centreOn_ ? centreOn_->window() : nullptr;
   if (owner && owner->isVisible()) {
     QRect frame = frameGeometry();
@@ -235,8 +276,12 @@ void HelpWindow::FitOnScreen() {
 }
 
 void HelpWindow::ApplyZoom() {
+  // The page stays at the same part of it, taken before the new size moves it.
+  const double at = Browser->ScrolledPart();
   ApplyScale(this, ViewScale::Instance().Scale(screen()));
   if (isVisible()) FitOnScreen();
+  Browser->SetScale(ScaleOf(this));
+  Browser->ScrollToPart(at);
 }
 
 void HelpWindow::BringUp() {
@@ -254,7 +299,7 @@ void HelpWindow::ShowPage(const QString& page) {
 }
 
 void HelpWindow::ShowNotice(const QString& title, const QString& text) {
-  Browser->setHtml(NoticeHtml(title, Escaped(text)));
+  Browser->ShowHtml(NoticeHtml(title, Escaped(text)));
   UpdateTitle();
   BringUp();
 }

@@ -31,11 +31,23 @@ class HelpBrowser : public QTextBrowser {
  public:
   explicit HelpBrowser(QWidget* parent = nullptr);
   QVariant loadResource(int type, const QUrl& name) override;
+  // The pages' text and spacing at a view scale; the page shown is laid out
+  // again at once.
+  void SetScale(double scale);
+  // Shows a page made by the program (a notice), kept to be laid out again.
+  void ShowHtml(const QString& html);
+  static QString StyleSheet(double scale);
+  // How far down the page is scrolled, 0 to 1, and scrolling there.
+  double ScrolledPart() const;
+  void ScrollToPart(double part);
 
  protected:
   // A long page is laid out whole at once, not bit by bit afterwards, so
   // its scroll bar stands where it ends up at once.
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QString shownHtml_;
 };
 
 // A top-level window of its own, never modal and never blocked by an open
@@ -87,6 +99,8 @@ class HelpWindow : public QWidget {
 inline const QString kHelpPlaceKey = QStringLiteral("napoveda/umisteni");
 inline const QString kHelpPageKey = QStringLiteral("napoveda/stranka");
 inline const QString kHelpScrollKey = QStringLiteral("napoveda/posun");
+// The zoom the window had then.
+inline const QString kHelpPlaceScaleKey = QStringLiteral("napoveda/zvetseni");
 
 // The help viewer as the application object offers it: set the help file,
 // then open it at a context. `owner` is the window the help opens centred on

@@ -20,13 +20,11 @@ namespace {
 
 QString TrText(const char* text) { return QCoreApplication::translate("orvel::TGraf", text); }
 
-// A number as a student reads it off: three significant digits.
+// A number as a student reads it off the chart: three significant digits,
+// in the form of the chart's labels.
 QString Num(double v) {
   if (!std::isfinite(v)) return QStringLiteral("?");
-  if (v == 0.0) return QStringLiteral("0");
-  // The magnitude after rounding to three digits: 0.9999 reads 1.00.
-  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(v) * (1 + 5e-4))));
-  return QString::fromStdString(FloatToStrF(v, 7, std::clamp(2 - magnitude, 0, 6)));
+  return QString::fromStdString(ReadingText(v, 3));
 }
 
 // "t [s]" -> t and s; "k" -> k and nothing; "C[-]" -> C and nothing.
@@ -98,7 +96,7 @@ QString Place(const TGraf& g, int i, const AxisName& x) {
   for (int decimals = 0; decimals <= 6 && half > 0 && std::isfinite(v); ++decimals) {
     const double scale = std::pow(10.0, decimals), rounded = std::round(v * scale) / scale;
     if (std::abs(rounded - v) <= half) {
-      text = rounded == 0.0 ? QStringLiteral("0") : QString::fromStdString(FloatToStrF(rounded, 7, decimals));
+      text = rounded == 0.0 ? QStringLiteral("0") : QString::fromStdString(FixedReadingText(rounded, decimals));
       break;
     }
   }
@@ -245,15 +243,18 @@ void MakeChartReachable(TGraf* chart) {
 QString ColourName(unsigned rgb) { return TrText(ColourOf(rgb).singular); }
 
 QString ChartName(const TGraf& chart) {
-  const QString title = chart.NazevGrafu().trimmed();
+  const QString title = TGraf::Shown(chart.NazevGrafu()).trimmed();
   if (!chart.accessibleName().isEmpty()) return chart.accessibleName();
   return title.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Graf %1").arg(chart.YAxisName()) : title;
 }
 
 QString ChartDescription(const TGraf& g) {
   const int layout = graf::EffectiveLayout(g.TypOs());
-  const graf::TickLabels labels = graf::AxisLabels(layout, g.width(), g.height(), g.MeritkoX(), g.MeritkoY(),
-                                                   g.DecimalX(), g.DecimalY(), !g.CarovyGraf());
+  // The labels as the chart shows them; before a paint, as it will.
+  const graf::TickLabels labels =
+      g.PaintCount() > 0 && !g.PaintPending() ? g.ShownLabels()
+                         : graf::AxisLabels(layout, g.width(), g.height(), g.MeritkoX(), g.MeritkoY(), g.DecimalX(),
+                                            g.DecimalY(), !g.CarovyGraf());
   const AxisName x = SplitAxis(g.XAxisName()), y = SplitAxis(g.YAxisName());
   QStringList parts;
   const QString xRange = AxisRange(labels, false, layout == 1), yRange = AxisRange(labels, true, false);

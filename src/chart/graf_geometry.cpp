@@ -418,8 +418,13 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
   TickLabels out;
   const int dX = decimalX ? 0 : 1;
   const int dY = decimalY ? 0 : 1;
-  auto add = [&](int x, int y, double value, int tickX = 0) {
-    out.labels[out.count] = TickLabel{{x, y}, std::string(), value, out.count < 4, tickX};
+  // An axis without a scale (0, or no number) would read 0 or nonsense at
+  // every tick: it carries no numbers, the other axis still does.
+  const bool scaledX = std::isfinite(meritkoX) && meritkoX != 0.0f;
+  const bool scaledY = std::isfinite(meritkoY) && meritkoY != 0.0f;
+  auto add = [&](int x, int y, double value, bool yAxis, int tickX = 0) {
+    if (!(yAxis ? scaledY : scaledX)) return;
+    out.labels[out.count] = TickLabel{{x, y}, std::string(), value, yAxis, tickX};
     ++out.count;
   };
   // The single-precision scales widen before the factor is applied.
@@ -429,21 +434,21 @@ TickLabels AxisLabels(int layout, int W, int H, float meritkoX, float meritkoY, 
     const int f = W / 2 - 40;
     const double halfX = static_cast<double>(meritkoX) * 0.5;
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - 35, H / 2 - (g / 2) * k + 5, k * halfY);
-      add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY);
+      add(W / 2 - 35, H / 2 - (g / 2) * k + 5, k * halfY, true);
+      add(W / 2 - 40, H / 2 + (g / 2) * k - 16, -k * halfY, true);
     }
     for (int k = 1; k <= 2; ++k) {
-      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, SecondLayoutTick(W, -k, polylineColumns));
-      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, SecondLayoutTick(W, k, polylineColumns));
+      add(W / 2 - (f / 2) * k - 15, H / 2 + 10, -k * halfX, false, SecondLayoutTick(W, -k, polylineColumns));
+      add(W / 2 + (f / 2) * k - 15, H / 2 + 10, k * halfX, false, SecondLayoutTick(W, k, polylineColumns));
     }
   } else {
     const int f = W - 80;
     const double fifthX = static_cast<double>(meritkoX) * 0.2;
     for (int k = 1; k <= 2; ++k) {
-      add(3, H / 2 - (g / 2) * k - 5, k * halfY);
-      add(3, H / 2 + (g / 2) * k - 5, -k * halfY);
+      add(3, H / 2 - (g / 2) * k - 5, k * halfY, true);
+      add(3, H / 2 + (g / 2) * k - 5, -k * halfY, true);
     }
-    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, 40 + (f / 5) * k);
+    for (int k = 1; k <= 5; ++k) add((f / 5) * k + 11, H / 2 + 10, k * fifthX, false, 40 + (f / 5) * k);
   }
   // Each axis: one count of decimals, or one form of exponents.
   for (bool yAxis : {true, false}) {

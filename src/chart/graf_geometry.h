@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "number_format.h"
+
 namespace orvel::graf {
 
 constexpr int kDataSize = 1500;
@@ -191,13 +193,14 @@ std::string PlainLabelText(double value, int decimals);
 // `digits` significant digits: for numbers too long to print plainly.
 std::string ExponentLabelText(double value, int digits);
 // Labels print plainly below this magnitude.
-constexpr double kPlainBelow = 1e6;
+constexpr double kPlainBelow = kPlainNumbersBelow;
 
 // The tick labels of one layout, in drawing order: the Y labels (for k = 1, 2:
 // +k then -k), then the X labels, each the plain text of its tick's value
 // with the decimals its axis takes (AxisDecimals from the count its flag
 // asks for), or where a value of the axis is too large to print plainly,
-// the exponent form of all of them.
+// the exponent form of all of them. An axis whose scale is zero or not a
+// number gets no labels.
 struct TickLabel {
   GrafPoint at;
   std::string text;

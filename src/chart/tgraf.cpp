@@ -213,16 +213,10 @@ void TGraf::PaintTexts(int layout) {
 
 void TGraf::PaintTickLabels(int layout, bool dataShown) {
   // A chart without data has no values to label.
+  shownLabels_.count = 0;
   if (!dataShown) return;
-  const graf::TickLabels all =
-      graf::AxisLabels(layout, width(), height(), FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf);
-  // An axis without a scale (0, or no number) would read 0 at every tick:
-  // it carries no numbers, the other axis still does.
-  auto scaled = [](float m) { return std::isfinite(m) && m != 0.0f; };
-  graf::TickLabels labels;
-  for (int k = 0; k < all.count; ++k)
-    if (scaled(all.labels[k].yAxis ? FMeritkoY : FMeritkoX)) labels.labels[labels.count++] = all.labels[k];
-  PaintLabels(layout, labels);
+  PaintLabels(layout,
+              graf::AxisLabels(layout, width(), height(), FMeritkoX, FMeritkoY, FDecimalX, FDecimalY, !FCarovyGraf));
   labelsDrawn_ = true;
 }
 
@@ -395,6 +389,7 @@ void TGraf::PaintXCaption() {
 
 void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
   Canvas& c = *GetCanvas();
+  shownLabels_ = labels;
   // The Y labels end left of the axis and its ticks. Where one is too wide
   // for that, all four take the first that fits them all of: fewer decimals,
   // a smaller face, the exponent form, ever fewer digits of it. All but the
@@ -466,6 +461,7 @@ void TGraf::PaintLabels(int layout, const graf::TickLabels& labels) {
     }
     c.Font.SetSize(chosen.points);
     const QString text = textOf(l, chosen);
+    shownLabels_.labels[k].text = text.toStdString();
     const int x = std::max(0, placeOf(l, Measure(text).width()).first);
     const int y = l.at.y + (fullHeight - Measure(text).height()) / 2;
     QPoint at(x, y);
@@ -604,6 +600,12 @@ void TGraf::resizeEvent(QResizeEvent* e) {
 void TGraf::changeEvent(QEvent* e) {
   Surface::changeEvent(e);
   if (e->type() == QEvent::WindowTitleChange) Invalidate();
+  // Title, captions and legend are looked up when drawn: they are drawn
+  // again in the new language, and a reader is told of the new description.
+  if (e->type() == QEvent::LanguageChange) {
+    Invalidate();
+    NoteChanged();
+  }
 }
 
 }  // namespace orvel

@@ -42,6 +42,9 @@ class TGraf : public Surface {
   bool ShowLine3 = false;
   // Filled by the window that owns the chart: what its samples stand for.
   graf::ChartUnits Units;
+  // The tick labels as the last paint drew them, each text in the form it
+  // took to fit (none where the paint drew none).
+  const graf::TickLabels& ShownLabels() const { return shownLabels_; }
   // Filled by the window too: what a reader is told the chart shows.
   graf::ChartReading Reading;
 
@@ -166,6 +169,7 @@ class TGraf : public Surface {
   };
   std::vector<PlacedText> texts_;
   bool labelsDrawn_ = false;
+  graf::TickLabels shownLabels_;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;
   graf::StemSet stems_;

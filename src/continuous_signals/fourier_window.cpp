@@ -197,8 +197,11 @@ void TForm10::ShowLegend() {
     Graf1->NastavLegendu({});
     return;
   }
-  Graf1->NastavLegendu({{Graf1->BarvaCary1(), tr("aproximace (n = %1)").arg(chartTerms_)},
-                        {Graf1->BarvaCary2(), tr("průběh signálu")}});
+  const QString approximation = tr("aproximace (n = %1)").arg(chartTerms_), signal = tr("průběh signálu");
+  Graf1->NastavLegendu({{Graf1->BarvaCary1(), approximation}, {Graf1->BarvaCary2(), signal}});
+  // An export's columns and a reader name the curves alike.
+  Graf1->Units.curveNames[0] = approximation.toStdString();
+  Graf1->Units.curveNames[1] = signal.toStdString();
 }
 
 void TForm10::ShowPosition() {
@@ -208,8 +211,6 @@ void TForm10::ShowPosition() {
   chartTerms_ = n;
   Graf1->ShowLine1 = true;
   Graf1->ShowLine2 = true;
-  Graf1->Units.curveNames[0] = tr("aproximace (n = %1)").arg(n).toStdString();
-  Graf1->Units.curveNames[1] = tr("průběh signálu").toStdString();
   ShowLegend();
   // The full scale the round number over the curves; the top grid line is
   // labelled with the value it stands for.

@@ -353,11 +353,7 @@ void TForm2::SetSampleControlsEnabled(bool enabled) {
 
 void TForm2::ApplySampleSettings(const SampleChartSettings& s) {
   SetUnits(s.ValuePerSample, s.TimeStep);
-  // An export names each sample response by its damping.
-  for (int c = 0; c < 3; ++c)
-    Graf1->Units.curveNames[c] = tr("%1 – %2")
-                                     .arg(Graf1->YAxisName(), DampingCaseName(SampleResponse(c).dampingCase))
-                                     .toStdString();
+  NameSampleCurves();
   if (s.YMaxChange) Graf1->NastavYMaxChange(*s.YMaxChange);
   Graf1->ShowLine1 = s.ShowLines;
   Graf1->ShowLine2 = s.ShowLines;
@@ -416,8 +412,17 @@ void TForm2::RemoveSamples() {
   SetText(Button3, kSamplesCaption);
 }
 
+void TForm2::NameSampleCurves() {
+  // An export and a reader name each sample response by its damping.
+  for (int c = 0; c < 3; ++c)
+    Graf1->Units.curveNames[c] = tr("%1 – %2")
+                                     .arg(Graf1->YAxisName(), DampingCaseName(SampleResponse(c).dampingCase))
+                                     .toStdString();
+}
+
 void TForm2::RetranslateUi() {
   ShowSampleTexts();
+  if (model_.FSamplesShown != 0) NameSampleCurves();
   // The excitation as chosen, or the step the empty choice stands for.
   const int chosen = ComboBox1->currentIndex();
   ComboBox1->setItemText(0, tr(kStep));

@@ -66,6 +66,7 @@ class TForm2 : public ExerciseWindow {
 
  protected:
   void RetranslateUi() override;
+  void NameSampleCurves();
   void FormPaint() override;
   void FormClose() override;
 

@@ -168,6 +168,12 @@ void TForm9::ApplyMode() {
   Graf3->NastavPopisY(transform ? QStringLiteral("arg X(m) [°]") : QStringLiteral("arg cₘ [°]"));
 }
 
+QString TForm9::PhaseName() const { return Mode == 2 ? tr("arg X(m) [°]") : tr("arg c(m) [°]"); }
+
+void TForm9::RetranslateUi() {
+  if (Stage == 2) Graf3->Units.curveNames[0] = PhaseName().toStdString();
+}
+
 void TForm9::DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,
                           const QString& xName, const QString& name) {
   const int plot = PlotWidth(g);
@@ -280,8 +286,7 @@ void TForm9::Button1Click() {
     DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("n"), QStringLiteral("f(n)"));
     DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits, QStringLiteral("m"),
                  transform ? QStringLiteral("|X(m)|") : QStringLiteral("|c(m)|"));
-    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"),
-                 transform ? tr("arg X(m) [°]") : tr("arg c(m) [°]"));
+    DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"), PhaseName());
     for (TGraf* g : charts_)
       g->NastavMeritkoY(static_cast<float>(g->YMaxChange() * g->Units.yPerSample[0]));
     ApplyMode();

@@ -61,6 +61,7 @@ class TForm9 : public ExerciseWindow {
   std::function<void()> ReadSetup(const QString& exercise, SetupReader& in) override;
 
  protected:
+  void RetranslateUi() override;
   void FormPaint() override;
   void FormClose() override;
   void showEvent(QShowEvent* e) override;
@@ -74,6 +75,8 @@ class TForm9 : public ExerciseWindow {
   void HideAndClearCharts();
   // The caption and the spectra's axis captions of the mode.
   void ApplyMode();
+  // The phase chart's meaning, in the current language.
+  QString PhaseName() const;
   // Declares the chart's ten lines (values in units of `unitsPerValue` Data
   // units) and labels its X axis with the span of the ten lines.
   void DeclareLines(TGraf* g, const DftArray& values, double unitsPerValue,

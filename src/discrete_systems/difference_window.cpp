@@ -318,12 +318,7 @@ void TForm4::ShowResult() {
   ClearDifferenceCurve(Graf1->Data);
   WriteDifferenceCurve(run, Graf1->Data);
   Graf1->Units = DifferenceChartUnits(&run);
-  // The columns of an export, by what each model counts.
-  Graf1->Units.xName = (Mode == 3 ? tr("týden") : tr("rok")).toStdString();
-  Graf1->Units.curveNames[0] = (Mode == 1   ? tr("stav účtu [Kč]")
-                                : Mode == 2 ? tr("počet obyvatel")
-                                            : tr("stav skladu [ks]"))
-                                   .toStdString();
+  NameChartColumns();
   Graf1->NastavMeritkoX(DifferenceMeritkoX(graf::SnapWidth(Graf1->width())));
   Graf1->NastavMeritkoY(run.MeritkoY);
   Graf1->NastavYMaxChange(run.YMaxChange);
@@ -379,7 +374,19 @@ QString TForm4::ResultSentence() const {
 }
 
 void TForm4::RetranslateUi() {
-  if (!ResultLine.isEmpty()) ResultLine = ResultSentence();
+  if (!ResultLine.isEmpty()) {
+    ResultLine = ResultSentence();
+    NameChartColumns();
+  }
+}
+
+void TForm4::NameChartColumns() {
+  // The columns of an export and a reader's words, by what each model counts.
+  Graf1->Units.xName = (Mode == 3 ? tr("týden") : tr("rok")).toStdString();
+  Graf1->Units.curveNames[0] = (Mode == 1   ? tr("stav účtu [Kč]")
+                                : Mode == 2 ? tr("počet obyvatel")
+                                            : tr("stav skladu [ks]"))
+                                   .toStdString();
 }
 
 void TForm4::PaintLegend() {

@@ -67,6 +67,7 @@ class TForm4 : public ExerciseWindow {
   // The work of every scroll handler: value cell, recomputation, result line, chart.
   void BarScrolled(int bar);
   void ShowResult();
+  void NameChartColumns();
   // The value of a bar at its row, and the result line; `clear` blanks their
   // cells first (the handlers draw over older texts, the paint over black).
   void DrawValue(int bar, bool clear);

@@ -83,6 +83,12 @@ class PaintedTexts {
   // The visible texts as lines in reading order: top to bottom, each line's
   // pieces left to right.
   QStringList Lines(const QRect& area = QRect()) const;
+  // The same lines with the box each covers.
+  struct Line {
+    QRect box;
+    QString text;
+  };
+  std::vector<Line> LineBoxes(const QRect& area = QRect()) const;
   // Changes with every text or fill.
   quint64 Version() const { return version_; }
 

@@ -256,6 +256,21 @@ std::string ShownNumber(double value, int precision, int digits, int width) {
   return text;
 }
 
+std::string ReadingText(double value, int digits) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  if (value == 0.0) return "0";
+  digits = std::clamp(digits, 1, 15);
+  // The magnitude after rounding: 0.99996 at three digits reads 1.00.
+  const int exponent = SplitPowerOfTen(value, digits).exponent;
+  if (exponent < -3 || exponent >= 6) return PowerOfTenText(value, digits);
+  return FloatToStrF(value, 15, std::max(0, digits - 1 - exponent));
+}
+
+std::string FixedReadingText(double value, int decimals) {
+  if (std::isfinite(value) && std::abs(value) >= kPlainNumbersBelow) return ShownNumber(value, 7, decimals, 0);
+  return FloatToStrF(value, 15, decimals);
+}
+
 double StrToFloat(std::string_view text) {
   const std::string& sep = DecimalSeparator();
   auto fail = [&]() -> double {

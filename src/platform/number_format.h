@@ -49,6 +49,20 @@ std::string PlainNumberText(double value, int precision, int digits);
 // trailing zeros of the mantissa dropped ("2.337817·10⁷", "1·10²⁰").
 std::string ShownNumber(double value, int precision, int digits, int width = 12);
 
+// Charts print numbers plainly below this magnitude, in the power-of-ten
+// form from it on.
+constexpr double kPlainNumbersBelow = 1e6;
+
+// A value read off a chart with `digits` significant digits (1..15), in the
+// form its labels take: plainly from 0.001 up to below kPlainNumbersBelow,
+// else as a power of ten ("2.00", "-0.500", "1.23·10⁷", "1.50·10⁻⁷");
+// zero as "0".
+std::string ReadingText(double value, int digits);
+
+// A value with `decimals` decimals as a chart's labels print it: plainly
+// below kPlainNumbersBelow, else as ShownNumber's power of ten.
+std::string FixedReadingText(double value, int decimals);
+
 // FloatToStr's shortest text, its exponent forms as powers of ten ("1.5·10⁻⁶").
 std::string ShownFloat(double value);
 

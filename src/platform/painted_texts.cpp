@@ -88,24 +88,31 @@ QString JoinRow(std::vector<PaintedTexts::Text> pieces) {
                    [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) { return a.box.left() < b.box.left(); });
   QString row;
   int end = 0;
+  bool spaceAfter = false;  // the last piece ended in a blank ("fáze " before "φ")
   for (const PaintedTexts::Text& p : pieces) {
     const QString piece = p.text.trimmed();
     if (piece.isEmpty()) continue;
-    if (!row.isEmpty() && p.box.left() > end + 1) row += QLatin1Char(' ');
+    if (!row.isEmpty() && (p.box.left() > end + 1 || spaceAfter || p.text.front().isSpace())) row += QLatin1Char(' ');
     row += piece;
     end = std::max(end, p.box.right());
+    spaceAfter = p.text.back().isSpace();
   }
   return row;
 }
 
-QStringList PaintedTexts::Lines(const QRect& area) const {
+std::vector<PaintedTexts::Line> PaintedTexts::LineBoxes(const QRect& area) const {
   const std::vector<Text> texts = Within(area);
-  QStringList lines;
+  std::vector<Line> lines;
   std::vector<Text> row;
   int rowTop = 0, rowBottom = -1;
   auto close = [&] {
     const QString line = JoinRow(row);
-    if (!line.isEmpty()) lines << line;
+    if (!line.isEmpty()) {
+      QRect box;
+      for (const Text& t : row)
+        if (!t.text.trimmed().isEmpty()) box = box.isNull() ? t.box : box.united(t.box);
+      lines.push_back({box, line});
+    }
     row.clear();
   };
   for (const Text& t : texts) {
@@ -118,6 +125,12 @@ QStringList PaintedTexts::Lines(const QRect& area) const {
     row.push_back(t);
   }
   close();
+  return lines;
+}
+
+QStringList PaintedTexts::Lines(const QRect& area) const {
+  QStringList lines;
+  for (Line& l : LineBoxes(area)) lines << std::move(l.text);
   return lines;
 }
 

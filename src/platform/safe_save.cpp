@@ -17,6 +17,7 @@
 #endif
 
 #include "message_box.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -150,6 +151,13 @@ QString SaveFailureText(const QString& fileName, const QString& reason) {
 void SetSaveDeviceMaker(SaveDeviceMaker maker) { Maker() = std::move(maker); }
 
 namespace {
+// Zoomed, Qt's own file dialog: a native one (Windows, a desktop's portal)
+// follows only the system's scale and takes no font from the program, so a
+// projector audience would see it small. At 100 % the native one stays.
+QFileDialog::Options FileDialogOptions(const QWidget* owner) {
+  return PopupScale(owner) > 1.0 ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+}
+
 SaveFileAsker& Asker() {
   static SaveFileAsker asker;
   return asker;
@@ -158,7 +166,8 @@ SaveFileAsker& Asker() {
 
 QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
   if (Asker()) return Asker()(owner, caption, proposed, filter);
-  return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
+  return QFileDialog::getSaveFileName(owner, caption, proposed, filter, nullptr,
+                                      FileDialogOptions(owner));
 }
 
 void SetSaveFileAsker(SaveFileAsker asker) { Asker() = std::move(asker); }
@@ -172,7 +181,8 @@ SaveFileAsker& OpenAsker() {
 
 QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
   if (OpenAsker()) return OpenAsker()(owner, caption, folder, filter);
-  return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+  return QFileDialog::getOpenFileName(owner, caption, folder, filter, nullptr,
+                                      FileDialogOptions(owner));
 }
 
 void SetOpenFileAsker(SaveFileAsker asker) { OpenAsker() = std::move(asker); }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -76,6 +77,23 @@ const Surface* SurfaceUnder(const QWidget* control, QRect* place) {
 }
 
 using Texts = std::vector<PaintedTexts::Text>;
+
+// Who hears the change events: the platform's bridge to a reader while one
+// is active, else an update handler a test installed (Qt 6.4 gives it
+// events only while a bridge is active, which no offscreen run has).
+QAccessible::UpdateHandler InstalledHandler() {
+  const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(handler);
+  return handler;
+}
+bool Listening() { return QAccessible::isActive() || InstalledHandler(); }
+void Tell(QAccessibleEvent* e) {
+  if (QAccessible::isActive()) {
+    QAccessible::updateAccessibility(e);
+  } else if (const QAccessible::UpdateHandler handler = InstalledHandler()) {
+    handler(e);
+  }
+}
 
 // The texts whose middle lies in the control's row.
 Texts InRow(const Texts& all, const QRect& r) {
@@ -174,29 +192,266 @@ class ChoiceAccessible : public ChoosableAccessible {
   }
 };
 
+// One painted line of a surface as a reader reads it: a static text whose
+// name and text are the line, placed where it shows on the screen.
+class TextLineAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+ public:
+  TextLineAccessible(Surface* s, const PaintedTexts::Line& line) : surface_(s), line_(line) {}
+
+  void SetLine(const PaintedTexts::Line& line) { line_ = line; }
+  const QString& Text() const { return line_.text; }
+
+  bool isValid() const override { return !surface_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return surface_ && surface_->window() ? surface_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return surface_ ? QAccessible::queryAccessibleInterface(surface_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name || t == QAccessible::Value ? line_.text : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  // The design box through the view scale, from the surface's place on the screen.
+  QRect rect() const override {
+    if (!surface_) return {};
+    const double scale = ScaleOf(surface_);
+    const QPoint origin = surface_->QWidget::mapToGlobal(QPoint(0, 0));
+    const QRectF r(line_.box.x() * scale, line_.box.y() * scale, line_.box.width() * scale,
+                   line_.box.height() * scale);
+    return r.translated(origin).toAlignedRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.readOnly = true;
+    if (!surface_ || !surface_->isVisible()) {
+      st.invisible = true;
+      st.offscreen = true;
+    } else if (!surface_->rect().intersects(line_.box)) {
+      st.offscreen = true;
+    }
+    return st;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+  }
+
+  // Read-only text: no selection, the caret at the start.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const int n = characterCount();
+    if (end < 0 || end > n) end = n;
+    start = std::clamp(start, 0, end);
+    return line_.text.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(line_.text.size()); }
+  // Characters share the line's width evenly: near enough for a reader's
+  // magnifier, and true at both ends.
+  QRect characterRect(int offset) const override {
+    const int n = characterCount();
+    if (offset < 0 || offset >= n) return {};
+    const QRect all = rect();
+    const double w = static_cast<double>(all.width()) / n;
+    return QRectF(all.left() + offset * w, all.top(), w, all.height()).toAlignedRect();
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QRect all = rect();
+    const int n = characterCount();
+    if (!all.contains(point) || n == 0) return -1;
+    return std::clamp(static_cast<int>((point.x() - all.left()) * static_cast<double>(n) / all.width()), 0, n - 1);
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    (void)offset;
+    return {};
+  }
+
+ private:
+  QPointer<Surface> surface_;
+  PaintedTexts::Line line_;
+};
+
 class SurfaceAccessible : public ChoosableAccessible {
  public:
   explicit SurfaceAccessible(Surface* s)
       : ChoosableAccessible(s, s->Picture ? QAccessible::Graphic : QAccessible::Pane) {}
+  ~SurfaceAccessible() override {
+    for (const Line& l : lines_) QAccessible::deleteAccessibleInterface(l.id);
+  }
+
+  Surface* Owner() const { return static_cast<Surface*>(widget()); }
 
   QString text(QAccessible::Text t) const override {
-    auto* s = static_cast<Surface*>(widget());
+    Surface* s = Owner();
     if (t == QAccessible::Name) {
       if (s->Picture) return PictureName(s);
       if (!s->accessibleName().isEmpty()) return s->accessibleName();
       return QCoreApplication::translate("orvel::Reach", "Plocha okna");
     }
-    if (t == QAccessible::Description) {
-      QStringList parts = PictureWords(s);
-      if (s->Describe) {
-        const QString said = s->Describe();
-        if (!said.isEmpty()) parts << said;
-      }
-      parts << s->Texts().Lines();
-      return parts.join(QLatin1Char('\n'));
-    }
+    if (t == QAccessible::Description) return Description();
     return ChoosableAccessible::text(t);
   }
+
+  // The painted lines follow the surface's widgets, in reading order.
+  int childCount() const override {
+    Sync();
+    return QAccessibleWidget::childCount() + static_cast<int>(lines_.size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    Sync();
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) return QAccessibleWidget::child(index);
+    const std::size_t at = static_cast<std::size_t>(index - widgets);
+    return at < lines_.size() ? lines_[at].iface : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].iface == child) return QAccessibleWidget::childCount() + static_cast<int>(i);
+    return QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y)) return w;
+    Sync();
+    for (const Line& l : lines_)
+      if (l.iface->rect().contains(x, y)) return l.iface;
+    return nullptr;
+  }
+
+  // Brings the line objects up to the painted texts; a reader that has seen
+  // them hears which lines changed, came and went.
+  void Sync() const {
+    const PaintedTexts& texts = Owner()->Texts();
+    if (synced_ == texts.Version()) return;
+    synced_ = texts.Version();
+    const std::vector<PaintedTexts::Line> now = texts.LineBoxes();
+    const bool heard = seen_;
+    seen_ = true;
+    std::vector<Line> next;
+    next.reserve(now.size());
+    std::vector<TextLineAccessible*> changed, added;
+    std::vector<QString> before;
+    std::vector<Line> gone;
+    // Lines kept as they were are matched first (the longest common run),
+    // so that a line added above the others leaves them untouched.
+    const std::vector<std::pair<int, int>> kept = CommonLines(now);
+    std::size_t o = 0, n = 0;
+    auto take = [&](std::size_t oldEnd, std::size_t newEnd) {
+      while (n < newEnd) {
+        if (o < oldEnd) {
+          Line l = lines_[o++];
+          if (l.iface->Text() != now[n].text) {
+            before.push_back(l.iface->Text());
+            changed.push_back(l.iface);
+          }
+          l.iface->SetLine(now[n++]);
+          next.push_back(l);
+        } else {
+          auto* made = new TextLineAccessible(Owner(), now[n++]);
+          next.push_back({made, QAccessible::registerAccessibleInterface(made)});
+          added.push_back(made);
+        }
+      }
+      while (o < oldEnd) gone.push_back(lines_[o++]);
+    };
+    for (const auto& [oldAt, newAt] : kept) {
+      take(static_cast<std::size_t>(oldAt), static_cast<std::size_t>(newAt));
+      Line l = lines_[o++];
+      l.iface->SetLine(now[n++]);
+      next.push_back(l);
+    }
+    take(lines_.size(), now.size());
+    if (heard)
+      for (const Line& l : gone) {
+        QAccessibleEvent e(l.iface, QAccessible::ObjectDestroyed);
+        Tell(&e);
+      }
+    lines_.swap(next);
+    for (const Line& l : gone) QAccessible::deleteAccessibleInterface(l.id);
+    if (!heard) return;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      QAccessibleEvent name(changed[i], QAccessible::NameChanged);
+      Tell(&name);
+      QAccessibleTextUpdateEvent text(changed[i], 0, before[i], changed[i]->Text());
+      Tell(&text);
+    }
+    for (TextLineAccessible* made : added) {
+      QAccessibleEvent e(made, QAccessible::ObjectCreated);
+      Tell(&e);
+    }
+  }
+
+  bool Seen() const { return seen_; }
+
+  // Whether the description differs from the one last told.
+  bool DescriptionChangedSinceTold() const {
+    const QString now = Description();
+    if (now == told_) return false;
+    told_ = now;
+    return true;
+  }
+
+ private:
+  struct Line {
+    TextLineAccessible* iface;
+    QAccessible::Id id;
+  };
+
+  // The painted lines are objects of their own: the description says only
+  // what they do not (what the owner says of its drawing). A picture that
+  // says nothing else is described by its lines, so that it is never blank.
+  QString Description() const {
+    Surface* s = Owner();
+    QStringList parts = PictureWords(s);
+    if (s->Describe) {
+      const QString said = s->Describe();
+      if (!said.isEmpty()) parts << said;
+    }
+    if (s->Picture && parts.isEmpty()) parts << s->Texts().Lines();
+    return parts.join(QLatin1Char('\n'));
+  }
+
+  // Pairs (old index, new index) of lines that stay the same, in order.
+  std::vector<std::pair<int, int>> CommonLines(const std::vector<PaintedTexts::Line>& now) const {
+    const int a = static_cast<int>(lines_.size()), b = static_cast<int>(now.size());
+    std::vector<int> run(static_cast<std::size_t>((a + 1) * (b + 1)), 0);
+    auto at = [&](int i, int j) -> int& { return run[static_cast<std::size_t>(i * (b + 1) + j)]; };
+    for (int i = a - 1; i >= 0; --i)
+      for (int j = b - 1; j >= 0; --j)
+        at(i, j) = lines_[static_cast<std::size_t>(i)].iface->Text() == now[static_cast<std::size_t>(j)].text
+                       ? at(i + 1, j + 1) + 1
+                       : std::max(at(i + 1, j), at(i, j + 1));
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0, j = 0; i < a && j < b;) {
+      if (lines_[static_cast<std::size_t>(i)].iface->Text() == now[static_cast<std::size_t>(j)].text) {
+        out.emplace_back(i++, j++);
+      } else if (at(i + 1, j) >= at(i, j + 1)) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+    return out;
+  }
+
+  mutable std::vector<Line> lines_;
+  mutable quint64 synced_ = ~0ull;
+  mutable bool seen_ = false;
+  mutable QString told_;
 };
 
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -348,8 +603,14 @@ class Notifier : public QObject {
     sent.swap(pending_);
     for (const QPointer<Surface>& s : sent) {
       if (!s) continue;
+      // A painted page tells its changed lines, and its description only
+      // when that changed; a chart tells its new description.
+      if (auto* page = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(s.data()))) {
+        if (page->Seen()) page->Sync();
+        if (!page->DescriptionChangedSinceTold()) continue;
+      }
       QAccessibleEvent e(s.data(), QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&e);
+      Tell(&e);
     }
   }
   QTimer timer_;
@@ -529,7 +790,7 @@ void InstallPlatformAccessibility() {
 bool ReaderListening() { return asked || QAccessible::isActive(); }
 
 void NoteSurfaceChanged(Surface* surface) {
-  if (!QAccessible::isActive() || !qApp) return;
+  if (!qApp || !Listening()) return;
   TheNotifier()->Note(surface);
 }
 

@@ -2,19 +2,27 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "entry_field.h"
+#include "exercise_window.h"
 #include "surface.h"
 
 namespace orvel {
@@ -127,6 +135,104 @@ QScreen* ScreenOf(const QWidget* w) {
   return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// Qt's own dialogs and popups (message boxes, file dialogs, menus, lists,
+// tooltips) are windows of their own, and a window takes no font from the
+// window it belongs to: the zoom reaches them here, as they are polished.
+bool IsQtDialogOrPopup(const QWidget* w) {
+  if (!w->isWindow()) return false;
+  const Qt::WindowType type = w->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip) return true;
+  return qobject_cast<const QDialog*>(w) && !qobject_cast<const ExerciseWindow*>(w);
+}
+
+QStyle::StandardPixmap BoxPixmap(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Warning:
+      return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+      return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question:
+      return QStyle::SP_MessageBoxQuestion;
+    default:
+      return QStyle::SP_MessageBoxInformation;
+  }
+}
+
+// The box's icon at the larger size: drawn from the style's icon, crisp
+// where the style has it as a drawing or a large picture (icon themes,
+// Windows), else its largest picture smoothly enlarged.
+void ScaleBoxIcon(QMessageBox* box, double s) {
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (!label || box->icon() == QMessageBox::NoIcon) return;
+  QStyle* style = box->style();
+  const int side = Scaled(label->pixmap().deviceIndependentSize().toSize().width(), s);
+  if (side <= 0) return;
+  const qreal dpr = box->devicePixelRatioF();
+  QPixmap picture(QSize(side, side) * dpr);
+  picture.setDevicePixelRatio(dpr);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  style->standardIcon(BoxPixmap(box->icon()), nullptr, box)
+      .paint(&painter, QRect(0, 0, side, side));
+  painter.end();
+  label->setPixmap(picture);
+}
+
+void FollowOwnerScale(QWidget* w) {
+  // A list of a combo box takes the (scaled) font of its box; a font set by
+  // the owner or by the zoom already is left as it is.
+  if (w->testAttribute(Qt::WA_WindowPropagation) || w->testAttribute(Qt::WA_SetFont)) return;
+  const double s = PopupScale(w->parentWidget());
+  PlacementOf(w).scale = s;  // what opens from it follows it
+  if (s == 1.0) return;
+  ScaleFont(w, s, true);
+  // A size Qt gave the dialog for the font it had then.
+  if (w->testAttribute(Qt::WA_Resized)) w->resize(Scaled(w->width(), s), Scaled(w->height(), s));
+  if (auto* box = qobject_cast<QMessageBox*>(w)) ScaleBoxIcon(box, s);
+}
+
+// A dialog the user can resize opens as much larger as its font, not only
+// as wide as its longer texts need (a file dialog's list would stay as short
+// as at 100 %); one larger than its screen's free area shrinks to it, and
+// where it opens Qt keeps it on the screen.
+void FitDialog(QWidget* w) {
+  if (!qobject_cast<QDialog*>(w)) return;
+  const double s = ScaleOf(w);
+  const QVariant design = w->property(kDesignFontProp);
+  if (s > 1.0 && design.isValid() && !qobject_cast<QMessageBox*>(w) &&
+      w->minimumSize() != w->maximumSize()) {
+    const QFont shown = w->font();
+    w->setFont(design.value<QFont>());
+    const QSize plain = w->sizeHint();
+    w->setFont(shown);
+    w->resize(w->size().expandedTo(QSize(Scaled(plain.width(), s), Scaled(plain.height(), s))));
+  }
+  const QRect area = ScreenOf(w)->availableGeometry();
+  const QRect outer = w->frameGeometry(), inner = w->geometry();
+  const QSize frame = outer != inner ? outer.size() - inner.size()
+                                     : QSize(kAssumedFrame.left() + kAssumedFrame.right(),
+                                             kAssumedFrame.top() + kAssumedFrame.bottom());
+  const QSize room = area.size() - frame;
+  if (w->width() > room.width() || w->height() > room.height())
+    w->resize(w->size().boundedTo(room));
+}
+
+class PopupZoom : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::Polish || type == QEvent::Show) && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (IsQtDialogOrPopup(w)) type == QEvent::Polish ? FollowOwnerScale(w) : FitDialog(w);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 const std::vector<int>& ZoomLevels() {
@@ -137,6 +243,11 @@ const std::vector<int>& ZoomLevels() {
 ViewScale& ViewScale::Instance() {
   static ViewScale* instance = new ViewScale;
   return *instance;
+}
+
+ViewScale::ViewScale() {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    app->installEventFilter(new PopupZoom(this));
 }
 
 void ViewScale::Load() {
@@ -195,6 +306,11 @@ double FitScale(QSize designClient, QRect area, double wanted) {
 }
 
 int Scaled(int design, double scale) { return static_cast<int>(std::lround(design * scale)); }
+
+double PopupScale(const QWidget* owner) {
+  const double s = owner ? ScaleOf(owner) : ViewScale::Instance().Scale();
+  return std::max(1.0, s);
+}
 
 double ScaleOf(const QWidget* w) {
   const QWidget* top = w ? w->window() : nullptr;

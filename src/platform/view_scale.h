@@ -43,7 +43,8 @@ class ViewScale : public QObject {
   void Changed();
 
  private:
-  ViewScale() = default;
+  // Also makes Qt's own dialogs and popups follow the scale of their window.
+  ViewScale();
   int chosen_ = 100;
   bool remembered_ = false;
   QSize largest_{881, 795};  // the main window's
@@ -55,6 +56,10 @@ double FitScale(QSize designClient, QRect area, double wanted);
 
 // The scale a widget's window is shown at (1 when none was applied).
 double ScaleOf(const QWidget* w);
+// The scale of Qt's own dialogs and popups that `owner` opens (the program's
+// chosen one when none): its window's, never below 100 %, since a window
+// shown smaller to fit its screen does not make its messages harder to read.
+double PopupScale(const QWidget* owner);
 // Shows a top-level window and everything in it at `scale`: its size, its
 // children's geometry and fonts, its pictures. Geometry and fonts set by the
 // window's own code in between are taken as the new design values.

@@ -3,7 +3,9 @@
 // input has a name, every chart is a Chart named by its title with a
 // description, every picture has one, and a chart whose data differ from
 // the last state it was seen in is described differently; each drawn curve
-// is read by the meaning its exported column is named by.
+// is read by the meaning its exported column is named by. Every painted
+// line of a page is a text object of its own, where it shows, and the
+// results a student reads are found among them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,17 +15,19 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "difference_window.h"
 #include "scroll_bar.h"
 #include "state_checks.h"
 #include "surface_accessible.h"
 #include "surface.h"
 #include "tgraf.h"
+#include "view_scale.h"
 
 namespace orvel::checks {
 namespace {
@@ -48,6 +52,93 @@ std::vector<std::int32_t> Shown(const TGraf& g) {
     if (up[c]) out.insert(out.end(), g.Data + 500 * c, g.Data + 500 * c + 421);
   }
   return out;
+}
+
+// The text objects among a surface's accessible children, in their order.
+std::vector<QAccessibleInterface*> TextObjects(QAccessibleInterface* page) {
+  std::vector<QAccessibleInterface*> out;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (QAccessibleInterface* c = page->child(i); c && c->role() == QAccessible::StaticText) out.push_back(c);
+  return out;
+}
+
+// Every text the surface shows lies in exactly one text object, which reads
+// it, and sits where it shows; the objects come row by row down the page.
+void CheckTextObjects(Surface* surface, QAccessibleInterface* page, const std::string& what,
+                      StateReport& report) {
+  const std::vector<QAccessibleInterface*> lines = TextObjects(page);
+  const double scale = ScaleOf(surface);
+  const QPoint origin = surface->QWidget::mapToGlobal(QPoint(0, 0));
+  for (const PaintedTexts::Text& t : surface->Texts().Visible()) {
+    const QString text = t.text.trimmed();
+    if (text.isEmpty()) continue;
+    const QPointF middle = QPointF(t.box.center()) * scale + QPointF(origin);
+    int holders = 0;
+    for (QAccessibleInterface* l : lines)
+      if (QRectF(l->rect()).adjusted(-1, -1, 1, 1).contains(middle) && l->text(QAccessible::Name).contains(text))
+        ++holders;
+    if (holders != 1)
+      report.failures.push_back(what + ": the painted \"" + Str(text) + "\" is in " + std::to_string(holders) +
+                                " text objects where it shows");
+  }
+  int top = -1;
+  for (QAccessibleInterface* l : lines) {
+    const QString name = l->text(QAccessible::Name);
+    QAccessibleTextInterface* text = l->textInterface();
+    if (name.trimmed().isEmpty() || !text || text->text(0, text->characterCount()) != name ||
+        text->characterCount() != name.size())
+      report.failures.push_back(what + ": the text object \"" + Str(name) + "\" does not read as its name");
+    if (l->rect().top() < top)
+      report.failures.push_back(what + ": the text object \"" + Str(name) + "\" is out of reading order");
+    top = std::max(top, l->rect().top());
+  }
+}
+
+// The number a text object shows after `prefix` (the first of `lines`
+// that matches `pattern`, its first capture); NaN when none does.
+double NumberIn(const std::vector<QString>& lines, const QRegularExpression& pattern) {
+  for (const QString& l : lines)
+    if (const auto m = pattern.match(l); m.hasMatch()) return m.captured(1).toDouble();
+  return std::nan("");
+}
+
+// The results a student reads in these states, worked out apart from the
+// windows from the inputs the gallery gives them.
+void CheckResults(QWidget* window, const std::string& state, const std::vector<QString>& lines,
+                  StateReport& report) {
+  std::string name = state;
+  std::replace(name.begin(), name.end(), '_', '-');
+  auto has = [&](const QString& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+  auto expect = [&](const QString& text) {
+    if (!has(text)) report.failures.push_back("no text object reads \"" + Str(text) + "\"");
+  };
+  if (name == "stability-routh-stable" || name == "stability-jury-stable")
+    expect(QCoreApplication::translate("orvel::TForm11", "Zadaný systém JE stabilní"));
+  if (name == "stability-routh-unstable" || name == "stability-jury-unstable")
+    expect(QCoreApplication::translate("orvel::TForm11", "Zadaný systém NENÍ stabilní"));
+  if (name == "stability-routh-stable") {
+    // p^3 + 2p^2 + 3p + 1 reduced once: a2, a1 - a3 a0 / a2, a0.
+    const double a3 = 1, a2 = 2, a1 = 3, a0 = 1;
+    expect(QStringLiteral("%1 %2 %3").arg(a2, 0, 'f', 2).arg(a1 - a3 * a0 / a2, 0, 'f', 2).arg(a0, 0, 'f', 2));
+  }
+  if (name == "division-result") {
+    // (2z + 1) / (z^2 - 0.4z + 0.3) by long division: g(k) = b(k) + 0.4 g(k-1) - 0.3 g(k-2).
+    const double b[3] = {0, 2, 1};
+    double g[11] = {};
+    for (int k = 0; k <= 10; ++k)
+      g[k] = (k < 3 ? b[k] : 0) + (k >= 1 ? 0.4 * g[k - 1] : 0) - (k >= 2 ? 0.3 * g[k - 2] : 0);
+    const QString heading = QCoreApplication::translate("orvel::TForm3", "Výsledná řada F(z) =");
+    if (std::none_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(heading); }))
+      report.failures.push_back("no text object reads the series' heading");
+    for (int k = 0; k <= 10; ++k) {
+      const double shown = NumberIn(lines, QRegularExpression(QStringLiteral("^(-?[0-9.]+)z\\^-%1\\+").arg(k)));
+      if (!(std::abs(shown - g[k]) <= 0.005 * std::abs(g[k]) + 0.005))
+        report.failures.push_back("the series' term z^-" + std::to_string(k) + " reads " + std::to_string(shown) +
+                                  ", by long division " + std::to_string(g[k]));
+    }
+  }
+  if (auto* difference = qobject_cast<TForm4*>(window); difference && !difference->ResultLine.isEmpty())
+    expect(difference->ResultLine);
 }
 
 struct Seen {
@@ -114,7 +205,7 @@ void CheckBar(ScrollBar* bar, QAccessibleInterface* iface, const std::string& wh
   }
 }
 
-void CheckState(QWidget* window, const std::string&, StateReport& report) {
+void CheckState(QWidget* window, const std::string& state, StateReport& report) {
   static std::map<const TGraf*, Seen> seen;
   // What a handler drew shows with the window's next update, as on screen;
   // controls named by the caption beside them get it then.
@@ -122,6 +213,7 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
   QList<QWidget*> all = window->findChildren<QWidget*>();
   all.prepend(window);
   int looked = 0;
+  std::vector<QString> lines;
   for (QWidget* w : all) {
     if (!w->isVisible()) continue;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
@@ -141,8 +233,10 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
       if (qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
         std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(), Str(description).c_str());
       if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
-      if (!chart->NazevGrafu().trimmed().isEmpty() && iface->text(QAccessible::Name) != chart->NazevGrafu().trimmed())
-        report.failures.push_back(what + " is not named by its title");
+      // Named by its title as it shows it, in the current language.
+      const QString title = TGraf::Shown(chart->NazevGrafu()).trimmed();
+      if (!title.isEmpty() && iface->text(QAccessible::Name) != title)
+        report.failures.push_back(what + " is not named by its title \"" + Str(title) + "\"");
       // Each drawn curve by its meaning, as its exported column names it; where
       // two or more curves are drawn, colour alone must not tell them apart.
       const bool drawn[3] = {chart->ShowLine1, chart->ShowLine2 && !chart->CarovyGraf(),
@@ -167,7 +261,11 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
       seen[chart] = {data, description};
       continue;
     }
-    const auto* surface = qobject_cast<Surface*>(w);
+    auto* surface = qobject_cast<Surface*>(w);
+    if (surface) {
+      CheckTextObjects(surface, iface, what, report);
+      for (QAccessibleInterface* l : TextObjects(iface)) lines.push_back(l->text(QAccessible::Name));
+    }
     if (surface && qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
       std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(),
                   Str(iface->text(QAccessible::Description)).c_str());
@@ -181,6 +279,7 @@ void CheckState(QWidget* window, const std::string&, StateReport& report) {
                                                       iface->text(QAccessible::Value).trimmed().isEmpty())
       report.failures.push_back(what + " has no value");
   }
+  CheckResults(window, state, lines, report);
   if (looked == 0) report.nothingToCheck = "no control takes input here";
 }
 

@@ -1,16 +1,23 @@
 // The language switch: every window speaks the chosen language at once and
 // keeps its state; Qt's own dialogs follow; the choice is remembered.
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "app_fixture.h"
 #include "canvas.h"
+#include "chart_export.h"
+#include "difference_window.h"
 #include "division_window.h"
 #include "help_window.h"
 #include "language.h"
+#include "tgraf.h"
 
 namespace orvel {
 namespace {
@@ -119,6 +126,45 @@ TEST_F(LanguageTest, AnOpenHelpPageChangesItsLanguageWithTheProgram) {
   EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/ovladani.html")));
   EXPECT_EQ(help->CloseButton->text(), QStringLiteral("Zavřít"));
   help->close();
+}
+
+// A reader who asks an open chart after the switch hears it in the new
+// language, curves' meanings included, and is told that it changed; the
+// chart's own picture is drawn again in that language.
+TEST_F(LanguageTest, AnOpenChartIsDescribedInTheNewLanguageAndSaysSo) {
+  TForm4* w = program->Windows.Form4;
+  form->show();
+  form->Skladvrobk2Click();
+  w->Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->Button1Click();
+  w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  ASSERT_FALSE(w->ResultLine.isEmpty());
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w->Graf1);
+  ASSERT_NE(reader, nullptr);
+  const QString czech = reader->text(QAccessible::Description);
+  EXPECT_TRUE(czech.contains(QStringLiteral("Vodorovná osa týdny"))) << czech.toStdString();
+  EXPECT_TRUE(czech.contains(QStringLiteral("stav skladu [ks]"))) << czech.toStdString();
+
+  // The change a reader is told of (DescriptionChanged while one listens).
+  const quint64 changes = w->Graf1->ChangeCount();
+  SetLanguage(Language::English);
+  EXPECT_GT(w->Graf1->ChangeCount(), changes);
+  QCoreApplication::processEvents();
+  const QString english = reader->text(QAccessible::Description);
+  EXPECT_TRUE(english.contains(QStringLiteral("Horizontal axis weeks"))) << english.toStdString();
+  EXPECT_TRUE(english.contains(QStringLiteral("stock [pcs]"))) << english.toStdString();
+  EXPECT_FALSE(english.contains(QStringLiteral("Vodorovná"))) << english.toStdString();
+  EXPECT_FALSE(english.contains(QStringLiteral("stav skladu"))) << english.toStdString();
+  // An export's columns are named in English too.
+  const QString header = ChartCsv(*w->Graf1).section(QLatin1Char('\n'), 0, 0);
+  EXPECT_TRUE(header.contains(QStringLiteral("stock [pcs]"))) << header.toStdString();
+  EXPECT_FALSE(header.contains(QStringLiteral("týden"))) << header.toStdString();
+  // The chart's picture too: its caption drawn again in English.
+  EXPECT_TRUE(w->Graf1->Texts().Lines().contains(QStringLiteral("weeks")));
+  SetLanguage(Language::Czech);
+  EXPECT_EQ(reader->text(QAccessible::Description), czech);
+  w->Close();
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "app_fixture.h"
 #include "exercise_windows.h"
@@ -359,9 +361,9 @@ TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
   }
 }
 
-// The two count bars of the theory page stand beside one prompt: each is
-// read with it and with the formula painted beside it.
-TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
+// The trigonometric form's bars are read by their whole prompts: the two
+// count bars stand beside one prompt, each is read with it and its own formula.
+TEST_F(ReachTest, TrigonometricFormBarsAreReadByTheirWholePrompts) {
   TForm5* w = program->Windows.Form5;
   OpenActive(w);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -372,6 +374,12 @@ TEST_F(ReachTest, TheTwoCountBarsAreReadWithTheirPromptAndOwnFormula) {
   EXPECT_TRUE(cosine.startsWith(prompt) && cosine.contains(QStringLiteral("cos("))) << cosine.toStdString();
   // The prompt is the one painted beside the bars.
   EXPECT_TRUE(w->FormSurface()->Texts().Lines().join(QLatin1Char('\n')).contains(prompt));
+  // A component's bars: the Greek letter after its word, as painted.
+  w->ScrollBar1->DragTo(1);
+  w->Button1Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  EXPECT_EQ(Reader(w->ScrollBar5)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu úhlového kmitočtu ω:"));
+  EXPECT_EQ(Reader(w->ScrollBar6)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu počáteční fáze φ:"));
   w->close();
 }
 
@@ -533,8 +541,65 @@ TEST_F(ReachTest, TheTankReadsItsLevelAsTheChartShowsIt) {
   for (int i = 0; i <= 420; ++i)
     if (w->Graf1->Data[i] != 0) last = i;
   EXPECT_NEAR(level, w->Graf1->Data[last] * w->Graf1->Units.yPerSample[0], 0.011) << said.toStdString();
-  // The painted texts are there too, line by line.
-  EXPECT_TRUE(said.contains(QStringLiteral("Plocha dna S"))) << said.toStdString();
+  // The painted texts are text objects of their own, not said twice.
+  EXPECT_FALSE(said.contains(QStringLiteral("Plocha dna S"))) << said.toStdString();
+  QAccessibleInterface* page = Reader(w->FormSurface());
+  QStringList lines;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (page->child(i)->role() == QAccessible::StaticText) lines << page->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(lines.filter(QStringLiteral("Plocha dna S")).size() == 1) << lines.join(QLatin1Char('|')).toStdString();
+}
+
+// What a reader is told, kept from Qt's update handler.
+std::vector<std::pair<QAccessible::Event, QString>>* told = nullptr;
+void Hear(QAccessibleEvent* e) {
+  QAccessibleInterface* iface = e->accessibleInterface();
+  if (told && iface && iface->role() == QAccessible::StaticText) told->emplace_back(e->type(), iface->text(QAccessible::Name));
+}
+
+TEST_F(ReachTest, TheStabilityVerdictComesAsATextObjectAndTheReaderIsTold) {
+  TForm11* w = program->Windows.Form11;
+  w->SetUpForMode(1);
+  OpenActive(w);
+  QAccessibleInterface* page = Reader(w->FormSurface());
+  auto lines = [page] {
+    QStringList out;
+    for (int i = 0; i < page->childCount(); ++i)
+      if (page->child(i)->role() == QAccessible::StaticText) out << page->child(i)->text(QAccessible::Name);
+    return out;
+  };
+  ASSERT_FALSE(lines().isEmpty());  // the reader has read the page
+  // The degree prompt's object, which the next stage writes over.
+  QAccessibleInterface* prompt = nullptr;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (page->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Zadej stupeň"))) prompt = page->child(i);
+  ASSERT_NE(prompt, nullptr) << lines().join(QLatin1Char('|')).toStdString();
+  const QAccessible::Id promptId = QAccessible::uniqueId(prompt);
+  std::vector<std::pair<QAccessible::Event, QString>> heard;
+  told = &heard;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Hear);
+  // p^3 + 2p^2 + 3p + 1: all Hurwitz determinants positive, so stable.
+  for (int i = 0; i < 3; ++i) w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  w->Button1Click();
+  const char* coefficients[] = {"1", "2", "3", "1"};
+  for (int i = 0; i <= 3; ++i) w->FieldOfPower(3 - i)->setText(QString::fromLatin1(coefficients[i]));
+  w->Button1Click();
+  const QString verdict = QStringLiteral("Zadaný systém JE stabilní");
+  const auto created = [&] {
+    return std::find(heard.begin(), heard.end(), std::pair{QAccessible::ObjectCreated, verdict}) != heard.end();
+  };
+  for (int i = 0; i < 50 && !created(); ++i) QTest::qWait(20);
+  QAccessible::installUpdateHandler(before);
+  told = nullptr;
+  EXPECT_TRUE(created());
+  EXPECT_EQ(lines().count(verdict), 1) << lines().join(QLatin1Char('|')).toStdString();
+  // The prompt's line now reads what took its place, and the reader heard it.
+  QAccessibleInterface* first = QAccessible::accessibleInterface(promptId);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->text(QAccessible::Name).startsWith(QStringLiteral("Zadej stupeň")));
+  EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair{QAccessible::NameChanged, first->text(QAccessible::Name)}),
+            heard.end());
+  w->Close();
 }
 
 // A chart on its own host, filled as a window fills one.
@@ -637,6 +702,54 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
   said = Said();
   EXPECT_TRUE(said.contains(QStringLiteral("Červené spektrální čáry: počet čar 2 (ω = 2 rad/s: 1.50 V; ω = 6 rad/s: -0.500 V)")))
       << said.toStdString();
+}
+
+// A value "2.50·10⁷" or "-1.50·10⁻⁷" as a number.
+double ReadBack(const QString& text) {
+  static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  const qsizetype times = text.indexOf(QStringLiteral("·10"));
+  if (times < 0) return text.toDouble();
+  QString power;
+  for (QChar c : text.mid(times + 3)) power += c == QChar(0x207B) ? QLatin1Char('-') : QChar(static_cast<char16_t>(u'0' + kSuperscripts.indexOf(c)));
+  return text.left(times).toDouble() * std::pow(10.0, power.toInt());
+}
+
+// Values far from one are read as the chart labels them: in powers of ten,
+// never in an "E" form, and true within their three digits.
+TEST_F(ChartReading, LargeAndTinyValuesAreReadInTheFormsOfTheLabels) {
+  struct Case {
+    double full;  // the full scale, in the Y units
+    const char* power;
+  } cases[] = {{5e7, "·10⁷"}, {2e-6, "·10⁻⁶"}, {8e12, "·10¹²"}};
+  const double dt = 21.0 / 420;
+  for (const Case& c : cases) {
+    for (int i = 0; i <= 420; ++i) chart->Data[i] = static_cast<int>(std::lround(400 * std::sin(2 * kPi * i * dt / 8) + 3 * std::cos(i)));
+    chart->ShowLine1 = true;
+    chart->Units.yPerSample[0] = c.full / 500;
+    chart->Units.dx = dt;
+    chart->NastavMeritkoX(21.0f);
+    chart->NastavMeritkoY(static_cast<float>(c.full));
+    chart->Repaint();
+    int hi = 0, lo = 0;
+    for (int i = 0; i <= 420; ++i) {
+      if (chart->Data[i] > chart->Data[hi]) hi = i;
+      if (chart->Data[i] < chart->Data[lo]) lo = i;
+    }
+    const QString said = Said();
+    const qsizetype at = said.indexOf(QStringLiteral("největší hodnota "));
+    ASSERT_GE(at, 0) << said.toStdString();
+    const QString largest = said.mid(at + 17).section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(largest.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(largest), chart->Data[hi] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    const QString smallest = said.mid(said.indexOf(QStringLiteral("nejmenší ")) + 9).section(QLatin1Char(' '), 0, 0);
+    EXPECT_NEAR(ReadBack(smallest), chart->Data[lo] * chart->Units.yPerSample[0], 5e-3 * c.full) << said.toStdString();
+    EXPECT_FALSE(said.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d")))) << said.toStdString();
+    // The axis's range in the texts of its labels.
+    const QString range = said.section(QStringLiteral("Svislá osa u [V] od "), 1).section(QStringLiteral(". "), 0, 0);
+    const QString top = range.section(QStringLiteral(" do "), 1);
+    EXPECT_TRUE(top.endsWith(QString::fromUtf8(c.power))) << said.toStdString();
+    EXPECT_NEAR(ReadBack(top), c.full, 1e-6 * c.full) << said.toStdString();
+  }
 }
 
 TEST_F(ChartReading, AnEmptyChartSaysSo) {

@@ -4,14 +4,19 @@
 // left larger on a larger screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app_fixture.h"
 #include "gallery.h"
 #include "main_window.h"
+#include "message_box.h"
+#include "safe_save.h"
 #include "view_scale.h"
 
 namespace orvel {
@@ -85,6 +90,34 @@ TEST_F(SmallScreen, TheHelpOpensFullyOnTheScreenAlsoWhenLeftLargerOnALargerOne) 
   EXPECT_TRUE(FullyOnScreen(help));
   help->close();
   program->Windows.Form2->Close();
+}
+
+// Qt's own boxes at the largest zoom (one the program opens with no window
+// to follow, so at the chosen 300 %): shrunk to the screen, fully on it.
+TEST_F(SmallScreen, QtsDialogsAtTheLargestZoomOpenFullyOnTheScreen) {
+  ViewScale::Instance().Choose(300);
+  SetMessageService(nullptr);
+  std::vector<QWidget*> seen;
+  auto lookAtTheModal = [&seen] {
+    QTimer::singleShot(0, [&seen] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen.push_back(dialog);
+      EXPECT_GT(QFontInfo(dialog->font()).pixelSize(),
+                2 * QFontInfo(QApplication::font()).pixelSize());
+      EXPECT_TRUE(FullyOnScreen(dialog)) << dialog->metaObject()->className();
+      dialog->reject();
+    });
+  };
+  lookAtTheModal();
+  Messages().Show(nullptr, BoxIcon::Warning, InputWarningCaption(), InputWarningText());
+  lookAtTheModal();
+  EXPECT_TRUE(AskOpenFileName(nullptr, QStringLiteral("Otevřít nastavení"), QString(),
+                              QStringLiteral("ORVEL (*.orvel)"))
+                  .isEmpty());
+  SetMessageService(&messages);
+  ViewScale::Instance().Choose(100);
+  EXPECT_EQ(seen.size(), 2u) << "a warning box and a file dialog";
 }
 
 }  // namespace

@@ -543,16 +543,54 @@ TEST(Layout, SecondLayoutPolylineTicksStandAtTheirIndices) {
 TEST(Layout, LabelsOfTheWidenedSingleScale) {
   orvel::SetDecimalSeparator(".");
   // 6.3 is held as 6.30000019...: its fifth lies just above 1.26.
-  const TickLabels t = AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false);
+  const TickLabels t = AxisLabels(1, 275, 177, 6.3f, 1.0f, false, false);
   // 1.3 would be 3 % off: two decimals, as the whole axis then has.
   EXPECT_EQ(t.labels[4].text, "1.26");
   EXPECT_EQ(t.labels[8].text, "6.30");
-  EXPECT_EQ(t.labels[0].text, "0.0");
-  EXPECT_EQ(t.labels[1].text, "0.0");  // minus zero prints without a sign
   // The process-wide separator applies.
   orvel::SetDecimalSeparator(",");
-  EXPECT_EQ(AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false).labels[4].text, "1,26");
+  EXPECT_EQ(AxisLabels(1, 275, 177, 6.3f, 1.0f, false, false).labels[4].text, "1,26");
   orvel::SetDecimalSeparator(".");
+}
+
+// An axis whose scale is zero or no number carries no labels, whoever asks
+// for them (the paint, a reader, an export); the other axis keeps its own.
+TEST(Layout, AnAxisWithoutAScaleGetsNoLabels) {
+  orvel::SetDecimalSeparator(".");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int layout;
+    float x, y;
+    int xLabels, yLabels;
+  };
+  const Case cases[] = {
+      {1, 6.3f, 0.0f, 5, 0}, {1, 6.3f, -0.0f, 5, 0}, {1, 0.0f, 2.0f, 0, 4}, {1, nan, 2.0f, 0, 4},
+      {1, 6.3f, inf, 5, 0},  {1, 0.0f, 0.0f, 0, 0},  {2, 10.0f, 0.0f, 4, 0}, {2, -inf, 180.0f, 0, 4},
+      {2, 10.0f, 180.0f, 4, 4}};
+  for (const Case& c : cases) {
+    const TickLabels t = AxisLabels(c.layout, 350, 225, c.x, c.y, false, false);
+    int xs = 0, ys = 0;
+    for (int k = 0; k < t.count; ++k) {
+      const TickLabel& l = t.labels[k];
+      (l.yAxis ? ys : xs)++;
+      // Every label that is left reads a finite, nonzero value of its axis.
+      EXPECT_TRUE(std::isfinite(l.value) && l.value != 0.0) << l.text;
+      EXPECT_NE(l.text.find_first_of("123456789"), std::string::npos) << l.text;
+    }
+    EXPECT_EQ(t.count, xs + ys);
+    EXPECT_EQ(xs, c.xLabels) << c.layout << " " << c.x << " " << c.y;
+    EXPECT_EQ(ys, c.yLabels) << c.layout << " " << c.x << " " << c.y;
+  }
+  // The X labels of a chart without a Y scale are those it has with one.
+  const TickLabels none = AxisLabels(1, 275, 177, 6.3f, 0.0f, false, false);
+  const TickLabels both = AxisLabels(1, 275, 177, 6.3f, 1.0f, false, false);
+  ASSERT_EQ(none.count, 5);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(none.labels[k].text, both.labels[4 + k].text);
+    EXPECT_EQ(none.labels[k].at, both.labels[4 + k].at);
+    EXPECT_EQ(none.labels[k].tickX, both.labels[4 + k].tickX);
+  }
 }
 
 TEST(Layout, OnlyTwoSelectsTheSecondLayout) {

@@ -221,3 +221,27 @@ TEST(Canvas, StatePersistsAndTheRecorderLogsIt) {
   EXPECT_EQ(rec.calls[3].pen.Width, 3) << "the pen stays as it was set";
   EXPECT_EQ(rec.Segments().size(), 1u);
 }
+
+// Pieces painted one after another read as one line: touching pieces join
+// directly, a blank that ends a piece or a gap between them is a word gap.
+TEST(Canvas, PaintedPiecesReadWithTheWordGapsTheyWerePaintedWith) {
+  struct Piece {
+    int left, width;
+    const char* text;
+  };
+  struct Case {
+    std::vector<Piece> pieces;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{{0, 90, "Zadej hodnotu fáze "}, {90, 9, "φ"}, {99, 3, ":"}}, "Zadej hodnotu fáze φ:"},
+      {{{0, 12, "k="}, {12, 7, "3"}}, "k=3"},
+      {{{0, 40, "Nastav"}, {46, 20, "U"}}, "Nastav U"},
+      {{{0, 30, "sin("}, {30, 8, " t"}, {38, 4, ")"}}, "sin( t)"},
+  };
+  for (const Case& c : cases) {
+    PaintedTexts texts;
+    for (const Piece& p : c.pieces) texts.AddText(QRect(p.left, 0, p.width, 13), QString::fromUtf8(p.text));
+    EXPECT_EQ(texts.Lines(), QStringList{QString::fromUtf8(c.line)}) << c.line;
+  }
+}

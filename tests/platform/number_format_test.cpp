@@ -90,6 +90,52 @@ TEST_F(NumberFormat, ShownNumbersArePlainOrPowersOfTen) {
   EXPECT_EQ(ShownNumber(std::nan(""), 7, 2), "NAN");
 }
 
+// What a reader hears of a chart: its labels' forms, plain in the middle
+// range, powers of ten at both ends, never "E".
+TEST_F(NumberFormat, ReadingsTakeTheFormsOfTheChartsLabels) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {2.0, "2.00"},           {-0.5, "-0.500"},          {10.0, "10.0"},           {12345.4, "12345"},
+      {999499.0, "999499"},    {999999.0, "1.00·10⁶"},    {2.3378e7, "2.34·10⁷"},   {-1.23456e12, "-1.23·10¹²"},
+      {0.001, "0.00100"},      {0.00099996, "0.00100"},   {0.00099, "9.90·10⁻⁴"},   {1.5e-7, "1.50·10⁻⁷"},
+      {-2.5e-21, "-2.50·10⁻²¹"}, {0.0, "0"},              {-0.0, "0"},              {0.99996, "1.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadingText(c.value, 3), c.text) << c.value;
+    // Whatever the form, the text reads back within its last digit.
+    std::string text = c.text;
+    double back = 0.0;
+    if (const auto times = text.find("·10"); times != std::string::npos) {
+      std::string power;
+      for (std::size_t i = times + 4; i < text.size();) {
+        static const std::string kDigits[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+        if (text.compare(i, 3, "⁻") == 0) { power += '-'; i += 3; continue; }
+        for (int d = 0; d < 10; ++d)
+          if (text.compare(i, kDigits[d].size(), kDigits[d]) == 0) { power += static_cast<char>('0' + d); i += kDigits[d].size(); break; }
+      }
+      back = std::stod(text.substr(0, times)) * std::pow(10.0, std::stoi(power));
+    } else {
+      back = std::stod(text);
+    }
+    EXPECT_NEAR(back, c.value, std::abs(c.value) * 5e-3) << c.text;
+    EXPECT_EQ(text.find('E'), std::string::npos) << c.text;
+  }
+  EXPECT_EQ(ReadingText(std::nan(""), 3), "NAN");
+  EXPECT_EQ(ReadingText(1234.5, 2), "1235");  // never fewer than the integer digits
+  EXPECT_EQ(ReadingText(7.25, 1), "7");
+
+  // With a count of decimals: plain below a million, as labels are.
+  EXPECT_EQ(FixedReadingText(2.0, 0), "2");
+  EXPECT_EQ(FixedReadingText(0.125, 2), "0.13");
+  EXPECT_EQ(FixedReadingText(-42.5, 1), "-42.5");
+  EXPECT_EQ(FixedReadingText(999999.0, 0), "999999");
+  EXPECT_EQ(FixedReadingText(12345678.0, 0), "1.234568·10⁷");
+  EXPECT_EQ(FixedReadingText(2e7, 1), "2·10⁷");
+  EXPECT_EQ(FixedReadingText(-3.5e9, 0), "-3.5·10⁹");
+}
+
 TEST_F(NumberFormat, GeneralFormat) {
   struct Case {
     double value;

@@ -229,8 +229,6 @@ def main():
         check(len(bars) >= 4 and not unnamed, "%d bars shown, %d without a name" % (len(bars), len(unnamed)))
         buttons = [a for a in walk(app) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.getState().contains(pyatspi.STATE_SHOWING)]
         check(any(b.name == "Spustit simulaci" for b in buttons), "button \"Spustit simulaci\"")
-        page = node(app, pyatspi.ROLE_PANEL, "Plocha okna", where=lambda a: "Plocha dna S" in (a.description or ""))
-        check(page is not None, "the window's painted texts are read from its area")
         # A run changes the chart: its description follows and a reader is told.
         from gi.repository import GLib
         told = []
@@ -250,6 +248,29 @@ def main():
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
         check(any(t.getRole() == pyatspi.ROLE_CHART for t in told if t), "the running chart sends DescriptionChanged")
         check(after != before and "konečná hodnota" in after, "the running chart is described anew: %r" % after)
+        # A painted line of the window is a text object of its area, read
+        # through the Text interface, where it shows, and said only once.
+        def painted_line(acc):
+            try:
+                return (acc.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) and
+                        "Plocha dna S" in acc.queryText().getText(0, -1))
+            except Exception:
+                return False
+        line = wait_for("the painted line \"Plocha dna S\" as a text object",
+                        lambda: next((a for a in walk(app) if painted_line(a)), None))
+        said = line.queryText().getText(0, -1)
+        check(line.name == said and line.queryText().characterCount == len(said),
+              "the painted line reads %r through its Text interface" % said)
+        area = line.parent
+        check(area is not None and area.getRole() == pyatspi.ROLE_PANEL and area.name == "Plocha okna",
+              "the painted line is a child of the window's area")
+        box = line.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        frame = area.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(box.width > 0 and box.height > 0 and frame.x <= box.x and box.x + box.width <= frame.x + frame.width and
+              frame.y <= box.y and box.y + box.height <= frame.y + frame.height,
+              "the painted line lies in the window's area: %r in %r" % ((box.x, box.y, box.width, box.height),
+                                                                        (frame.x, frame.y, frame.width, frame.height)))
+        check("Plocha dna S" not in (area.description or ""), "the area's description does not repeat the line")
         app_proc.terminate()
         app_proc.wait(timeout=10)
 
