@@ -1,5 +1,7 @@
 #include "view_scale.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -14,8 +17,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -192,6 +197,43 @@ void FollowOwnerScale(QWidget* w) {
   if (auto* box = qobject_cast<QMessageBox*>(w)) ScaleBoxIcon(box, s);
 }
 
+// What a dialog's font does not size: the icons of its buttons and lists,
+// and column headings (a file dialog's), which keep the widths they had.
+void ScaleDialogParts(QWidget* dialog, double s) {
+  // Once per dialog, however often it shows.
+  constexpr const char* kPartsScaledProp = "orvelPartsScaled";
+  if (dialog->property(kPartsScaledProp).toBool()) return;
+  dialog->setProperty(kPartsScaledProp, true);
+  const auto scaled = [s](QSize size) {
+    return QSize(Scaled(size.width(), s), Scaled(size.height(), s));
+  };
+  for (auto* button : dialog->findChildren<QAbstractButton*>())
+    button->setIconSize(scaled(button->iconSize()));
+  for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+    const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    view->setIconSize(scaled(view->iconSize().isValid() ? view->iconSize() : QSize(small, small)));
+  }
+  // Only as wide as a heading needs: the dialog keeps the widths it was
+  // left with, and they must not grow at every opening.
+  for (auto* header : dialog->findChildren<QHeaderView*>())
+    for (int i = 0; i < header->count(); ++i)
+      if (!header->isSectionHidden(i) && header->sectionSize(i) < header->sectionSizeHint(i))
+        header->resizeSection(i, header->sectionSizeHint(i));
+  // So is a list beside a splitter (a file dialog's places) as wide as its items.
+  for (auto* splitter : dialog->findChildren<QSplitter*>()) {
+    QList<int> sizes = splitter->sizes();
+    if (splitter->orientation() != Qt::Horizontal || sizes.size() < 2) continue;
+    auto* list = qobject_cast<QAbstractItemView*>(splitter->widget(0));
+    if (!list || !list->model() || list->model()->columnCount() == 0) continue;
+    const int need = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                     list->verticalScrollBar()->sizeHint().width();
+    if (sizes[0] >= need) continue;
+    sizes[1] = std::max(0, sizes[1] - (need - sizes[0]));
+    sizes[0] = need;
+    splitter->setSizes(sizes);
+  }
+}
+
 // A dialog the user can resize opens as much larger as its font, not only
 // as wide as its longer texts need (a file dialog's list would stay as short
 // as at 100 %); one larger than its screen's free area shrinks to it, and
@@ -200,6 +242,7 @@ void FitDialog(QWidget* w) {
   if (!qobject_cast<QDialog*>(w)) return;
   const double s = ScaleOf(w);
   const QVariant design = w->property(kDesignFontProp);
+  if (s > 1.0 && design.isValid()) ScaleDialogParts(w, s);
   if (s > 1.0 && design.isValid() && !qobject_cast<QMessageBox*>(w) &&
       w->minimumSize() != w->maximumSize()) {
     const QFont shown = w->font();

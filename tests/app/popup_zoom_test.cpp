@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <functional>
 
@@ -181,6 +184,7 @@ TEST_F(PopupZoom, TheFileDialogIsLargerWhenZoomedAndFits) {
   struct Measured {
     int text = 0;
     QSize size;
+    int icon = 0;
   };
   auto measure = [this](int zoom) {
     TForm2* w = OpenSystems(zoom);
@@ -189,6 +193,26 @@ TEST_F(PopupZoom, TheFileDialogIsLargerWhenZoomedAndFits) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_TRUE(dialog) << "Qt's own dialog, which can follow the zoom";
       m = {PixelSize(dialog->font()), dialog->size()};
+      for (auto* button : dialog->findChildren<QToolButton*>())
+        if (button->isVisible() && !button->icon().isNull())
+          m.icon = std::max(m.icon, button->iconSize().width());
+      // The places beside the files named whole.
+      for (auto* splitter : dialog->findChildren<QSplitter*>())
+        if (auto* places = qobject_cast<QAbstractItemView*>(splitter->widget(0));
+            places && places->isVisible())
+          for (int row = 0; row < places->model()->rowCount(); ++row)
+            EXPECT_LE(places->visualRect(places->model()->index(row, 0)).width(),
+                      places->viewport()->width())
+                << places->model()->index(row, 0).data().toString().toStdString();
+      // Every column heading shown whole.
+      for (auto* header : dialog->findChildren<QHeaderView*>())
+        for (int i = 0; header->isVisible() && i < header->count(); ++i)
+          if (!header->isSectionHidden(i))
+            EXPECT_GE(header->sectionSize(i),
+                      QFontMetrics(header->font())
+                          .horizontalAdvance(
+                              header->model()->headerData(i, header->orientation()).toString()))
+                << header->model()->headerData(i, header->orientation()).toString().toStdString();
 
       EXPECT_TRUE(FitsTheScreen(dialog));
       // Every part of it stays inside it, the file name field too.
@@ -207,6 +231,8 @@ TEST_F(PopupZoom, TheFileDialogIsLargerWhenZoomedAndFits) {
   ASSERT_GT(plain.text, 0);
   EXPECT_NEAR(zoomed.text, 2 * plain.text, 1);
   EXPECT_NEAR(largest.text, 3 * plain.text, 1);
+  ASSERT_GT(plain.icon, 0);
+  EXPECT_EQ(zoomed.icon, 2 * plain.icon);
   EXPECT_GT(zoomed.size.width(), 1.6 * plain.size.width());
   EXPECT_GT(zoomed.size.height(), 1.6 * plain.size.height());
 }

@@ -370,6 +370,17 @@ def main():
                             shown(pyatspi.ROLE_IMAGE))
         titles = sorted(p.name for p in pictures)
         check("Obdélníkový průběh" in titles and len(set(titles)) == 6, "Fourier: six pictures by their headings: %s" % titles)
+        # The keyboard: the focus on the first picture, the right arrow moves it
+        # to the next one in reading order.
+        by_title = {p.name: p for p in pictures}
+        first = by_title.get("Pilový průběh", pictures[0])
+        focused = lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED)
+        first.queryComponent().grabFocus()
+        wait_for("the focus on %r" % first.name, lambda: focused(first), timeout=5)
+        pyatspi.Registry.generateKeyboardEvent(0xff53, None, pyatspi.KEY_SYM)  # Right
+        after = by_title.get("Abs(sin)")
+        moved = after is not None and wait_for("the focus on the next picture", lambda: focused(after), timeout=5)
+        check(bool(moved), "Fourier: the right arrow moves the focus from %r to %r" % (first.name, after and after.name))
         chosen = next((p for p in pictures if p.name == "Obdélníkový průběh"), pictures[0])
         action = chosen.queryAction()
         # Qt's bridge gives the action's name and its description in the
