@@ -378,6 +378,17 @@
     </message>
 </context>
 <context>
+    <name>orvel::NumberFormat</name>
+    <message>
+        <source>„%1“ není platné reálné číslo.</source>
+        <translation>“%1” is not a valid real number.</translation>
+    </message>
+    <message>
+        <source>„%1“ je příliš velké číslo.</source>
+        <translation>“%1” is too large a number.</translation>
+    </message>
+</context>
+<context>
     <name>orvel::Reach</name>
     <message>
         <source>Koeficient u %1</source>
@@ -1825,6 +1836,10 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>%1 spektrální čáry</source>
         <translation>%1 spectral lines</translation>
+    </message>
+    <message>
+        <source>graf</source>
+        <translation>chart</translation>
     </message>
 </context>
 </TS>

@@ -25,13 +25,10 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("chart/exportFolder");
 
-// A file name from the chart's title, without characters file systems refuse.
+// A file name from the chart's title as it shows it, one every system takes.
 QString ProposedName(const TGraf& chart, const QString& suffix) {
-  QString name = chart.NazevGrafu().trimmed();
-  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
-  for (QChar& ch : name)
-    if (kRefused.contains(ch) || ch.unicode() < 32) ch = QLatin1Char('_');
-  if (name.isEmpty()) name = QStringLiteral("graf");
+  QString name = SafeFileName(TGraf::Shown(chart.NazevGrafu()));
+  if (name.isEmpty()) name = QCoreApplication::translate("orvel::TGraf", "graf");
   return QDir(ChartExportFolder()).filePath(name + suffix);
 }
 

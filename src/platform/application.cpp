@@ -15,6 +15,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 QString CurrentExceptionMessage() {
   try {
     throw;
+  } catch (const EConvertError& e) {
+    // The converter's sentence in the language shown.
+    return QCoreApplication::translate("orvel::NumberFormat", e.Sentence()).arg(QString::fromUtf8(e.Input()));
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

@@ -7,8 +7,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "translation_marks.h"
+
 namespace orvel {
 namespace {
+
+const char* const kNotANumber = QT_TRANSLATE_NOOP("orvel::NumberFormat", "„%1“ není platné reálné číslo.");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("orvel::NumberFormat", "„%1“ je příliš velké číslo.");
+
+// The sentence with the text in place of its %1.
+std::string WithInput(const char* sentence, const std::string& input) {
+  std::string out = sentence;
+  const auto at = out.find("%1");
+  if (at != std::string::npos) out.replace(at, 2, input);
+  return out;
+}
 
 std::string& SeparatorStorage() {
   static std::string sep = ".";
@@ -271,10 +284,17 @@ std::string FixedReadingText(double value, int decimals) {
   return FloatToStrF(value, 15, decimals);
 }
 
+EConvertError::EConvertError(std::string input) : EConvertError(std::move(input), kNotANumber) {}
+
+EConvertError::EConvertError(std::string input, const char* sentence)
+    : std::runtime_error(WithInput(sentence, input)), input_(std::move(input)), sentence_(sentence) {}
+
+ENumberTooLarge::ENumberTooLarge(std::string input) : EConvertError(std::move(input), kTooLarge) {}
+
 double StrToFloat(std::string_view text) {
   const std::string& sep = DecimalSeparator();
   auto fail = [&]() -> double {
-    throw EConvertError("„" + std::string(text) + "“ není platné reálné číslo.");
+    throw EConvertError(std::string(text));
   };
   size_t i = 0, n = text.size();
   auto blank = [&](size_t k) { return text[k] == ' ' || text[k] == '\t'; };
@@ -317,12 +337,12 @@ double StrToFloat(std::string_view text) {
   auto [ptr, ec] = std::from_chars(first, plain.data() + plain.size(), result);
   if (ec == std::errc::result_out_of_range && ptr == plain.data() + plain.size()) {
     if (DecimalMagnitude(plain) > 0)
-      throw ENumberTooLarge("„" + std::string(text) + "“ je příliš velké číslo.");
+      throw ENumberTooLarge(std::string(text));
     return plain[0] == '-' ? -0.0 : 0.0;
   }
   if (ec != std::errc() || ptr != plain.data() + plain.size()) return fail();
   if (!std::isfinite(result))
-    throw ENumberTooLarge("„" + std::string(text) + "“ je příliš velké číslo.");
+    throw ENumberTooLarge(std::string(text));
   return result;
 }
 

@@ -66,17 +66,29 @@ std::string FixedReadingText(double value, int decimals);
 // FloatToStr's shortest text, its exponent forms as powers of ten ("1.5·10⁻⁶").
 std::string ShownFloat(double value);
 
-// Raised by StrToFloat on text that is not a number.
+// Raised by StrToFloat on text that is not a number. what() says so in
+// Czech; Sentence() is the same sentence with %1 for the text, marked for the
+// catalogue in the context "orvel::NumberFormat", so that the program can
+// show it in the language of the moment.
 class EConvertError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EConvertError(std::string input);
+  const std::string& Input() const { return input_; }
+  const char* Sentence() const { return sentence_; }
+
+ protected:
+  EConvertError(std::string input, const char* sentence);
+
+ private:
+  std::string input_;
+  const char* sentence_;
 };
 
 // Raised by StrToFloat on a number whose magnitude a double cannot hold
 // ("1e400", four hundred nines): it is a number, only too large.
 class ENumberTooLarge : public EConvertError {
  public:
-  using EConvertError::EConvertError;
+  explicit ENumberTooLarge(std::string input);
 };
 
 // Reads a real number: optional blanks, optional sign, digits with at most one

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 
@@ -163,6 +164,24 @@ SaveFileAsker& Asker() {
   return asker;
 }
 }  // namespace
+
+QString SafeFileName(const QString& title) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  QString name = title.trimmed();
+  for (QChar& ch : name)
+    if (kRefused.contains(ch) || ch.unicode() < 32 || ch.unicode() == 127) ch = QLatin1Char('_');
+  // Cut between characters, never inside a surrogate pair.
+  constexpr qsizetype kLongest = 100;
+  if (name.size() > kLongest) name.truncate(name.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest);
+  // Windows drops trailing dots and blanks, and a file named so could not be opened again.
+  while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace())) name.chop(1);
+  // A device name stays one before any suffix ("CON.png", "Nul. data"):
+  // the "_" goes right after it.
+  static const QRegularExpression kDevice(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\.|$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (const QRegularExpressionMatch m = kDevice.match(name); m.hasMatch()) name.insert(m.capturedEnd(1), QLatin1Char('_'));
+  return name;
+}
 
 QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
   if (Asker()) return Asker()(owner, caption, proposed, filter);

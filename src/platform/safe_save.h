@@ -41,6 +41,14 @@ QString SaveFailureCaption();
 using SaveDeviceMaker = std::function<std::unique_ptr<QSaveFile>(const QString& fileName)>;
 void SetSaveDeviceMaker(SaveDeviceMaker maker);
 
+// A title made a file name (without its suffix) that Linux and Windows both
+// take: the characters Windows refuses (/ \ : * ? " < > | and control
+// characters) become "_", trailing dots and blanks go, a device name of
+// Windows (CON, PRN, AUX, NUL, COM1–9, LPT1–9, also before a dot) gets a
+// "_" after it, and
+// the name is cut to 100 characters. Empty when nothing of the title is left.
+QString SafeFileName(const QString& title);
+
 // Asks for the name of a file to save; an empty answer means cancelled.
 using SaveFileAsker = std::function<QString(QWidget* owner, const QString& caption,
                                             const QString& proposed, const QString& filter)>;

@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "language.h"
 #include "message_box.h"
 #include "number_format.h"
 #include "safe_save.h"
@@ -275,6 +276,34 @@ TEST_F(ExportFixture, TheFolderOfTheLastSaveIsOfferedNext) {
   EXPECT_EQ(QFileInfo(offered[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
   EXPECT_EQ(QFileInfo(offered[1]).fileName(), QStringLiteral("Přechodová charakteristika.png"));
   EXPECT_EQ(ChartExportFolder(), QFileInfo(dir.path()).absoluteFilePath());
+}
+
+// The name offered is the title as the chart shows it, in either language.
+TEST_F(ExportFixture, TheNameOfferedIsTheTitleAsShown) {
+  struct Case {
+    Language language;
+    const char* title;
+    const char* png;
+    const char* csv;
+  } cases[] = {
+      {Language::Czech, "Přechodová charakteristika", "Přechodová charakteristika.png", "Přechodová charakteristika.csv"},
+      {Language::English, "Přechodová charakteristika", "Step response.png", "Step response.csv"},
+      {Language::Czech, "", "graf.png", "graf.csv"},
+      {Language::English, "", "chart.png", "chart.csv"},
+      {Language::English, "U/I: poměr?", "U_I_ poměr_.png", "U_I_ poměr_.csv"},
+  };
+  answer.clear();  // every dialog cancelled
+  for (const Case& c : cases) {
+    SetLanguage(c.language);
+    chart->NastavNazevGrafu(QString::fromUtf8(c.title));
+    offered.clear();
+    EXPECT_FALSE(SaveChartPicture(*chart));
+    EXPECT_FALSE(SaveChartCsv(*chart));
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(QFileInfo(offered[0]).fileName(), QString::fromUtf8(c.png)) << c.title;
+    EXPECT_EQ(QFileInfo(offered[1]).fileName(), QString::fromUtf8(c.csv)) << c.title;
+  }
+  SetLanguage(Language::Czech);
 }
 
 // A disk that fills up while the file is written.

@@ -10,7 +10,9 @@
 
 #include "application.h"
 #include "exercise_window.h"
+#include "language.h"
 #include "message_box.h"
+#include "number_format.h"
 
 using namespace orvel;
 
@@ -143,6 +145,53 @@ TEST(Application, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   QEvent again(QEvent::User);
   QApplication::sendEvent(&t, &again);
   EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+namespace {
+// Reads its text as a number when asked, as a handler that forgot the check would.
+class Reader : public QObject {
+ public:
+  std::string text;
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) (void)StrToFloat(text);
+    return QObject::event(e);
+  }
+};
+}  // namespace
+
+// The converter's complaint, should it ever escape, reads in the language
+// the program shows, with the text the student typed.
+TEST(Application, AnEscapedConversionErrorIsShownInTheCurrentLanguage) {
+  struct Case {
+    const char* text;
+    Language language;
+    const char* shown;
+  } cases[] = {
+      {"1,5x", Language::Czech, "„1,5x“ není platné reálné číslo."},
+      {"1e999", Language::Czech, "„1e999“ je příliš velké číslo."},
+      {"1,5x", Language::English, "“1,5x” is not a valid real number."},
+      {"1e999", Language::English, "“1e999” is too large a number."},
+      {"ž", Language::English, "“ž” is not a valid real number."},
+  };
+  for (const Case& c : cases) {
+    SetLanguage(c.language);
+    ScopedRecordingMessages boxes;
+    Reader r;
+    r.text = c.text;
+    QEvent e(QEvent::User);
+    QApplication::sendEvent(&r, &e);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.text;
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.shown));
+  }
+  SetLanguage(Language::Czech);
+  // The exception's own text stays the Czech sentence.
+  try {
+    (void)StrToFloat("abc");
+    ADD_FAILURE() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "„abc“ není platné reálné číslo.");
+    EXPECT_EQ(e.Input(), "abc");
+  }
 }
 
 TEST(Application, AnExceptionWithoutAMessageIsShownWithACzechSentence) {

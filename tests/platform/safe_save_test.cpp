@@ -122,6 +122,58 @@ TEST_F(SafeSave, AMissingFolderIsNamedAsTheReason) {
   EXPECT_FALSE(QFile::exists(dir.filePath("neni")));
 }
 
+// Chart titles made file names: the system the test runs on takes each as a
+// file, written and read back, and none breaks a rule of either system.
+TEST(SafeFileName, EveryTitleGivesANameBothSystemsTake) {
+  struct Case {
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"Přechodová charakteristika", "Přechodová charakteristika"},
+      {"Step response", "Step response"},
+      {"|X(m)|", "_X(m)_"},
+      {"a/b\\c:d*e?f\"g<h>i", "a_b_c_d_e_f_g_h_i"},
+      {"  f(t) = sin ωt  ", "f(t) = sin ωt"},
+      {"Tab\there\nline", "Tab_here_line"},
+      {"Konec...", "Konec"},
+      {"Konec . . ", "Konec"},
+      {"CON", "CON_"},
+      {"lpt1", "lpt1_"},
+      {"Nul. data", "Nul_. data"},
+      {"com9 .x", "com9_ .x"},
+      {"Console", "Console"},
+      {"COM0", "COM0"},
+      {"...", ""},
+      {"", ""},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString refused = QStringLiteral("/\\:*?\"<>|");
+  for (const Case& c : cases) {
+    const QString name = SafeFileName(QString::fromUtf8(c.title));
+    EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.title;
+    if (name.isEmpty()) continue;
+    for (QChar ch : name) EXPECT_FALSE(refused.contains(ch) || ch.unicode() < 32) << c.title;
+    EXPECT_FALSE(name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) << c.title;
+    const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "COM1", "COM9", "LPT1", "LPT9"})
+      EXPECT_NE(base, QLatin1String(device)) << c.title;
+    // The file itself, with the suffix an export gives it.
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.title << ": " << f.errorString().toStdString();
+    f.write("x");
+    f.close();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(name + QStringLiteral(".png"))) << c.title;
+    EXPECT_TRUE(QFile::remove(path)) << c.title;
+  }
+  // A long title is cut, never inside a character.
+  const QString longTitle = QString(99, QLatin1Char('a')) + QString::fromUtf8("𝜔𝜔");
+  const QString cut = SafeFileName(longTitle);
+  EXPECT_EQ(cut, QString(99, QLatin1Char('a')));
+  EXPECT_EQ(SafeFileName(QString(300, QChar(0x10D))).size(), 100);
+}
+
 TEST(SaveErrorReason, NamesWhatTheSystemSaysInCzech) {
   const struct {
     int error;
