@@ -91,8 +91,8 @@ class Meter {
   void SetMode(const std::string& mode) { mode_ = mode; }
   // With a screen reader listening: after each handler the reader reads what
   // changed, as a bridge does on the change events (every chart's and
-  // surface's description, every control's name and value); the figures are
-  // named "reader/..." then.
+  // surface's description and painted lines, every control's name and
+  // value); the figures are named "reader/..." then.
   void SetReader(bool on) {
     reader_ = on;
     prefix_ = on ? "reader/" : "handlers/";
@@ -123,7 +123,13 @@ class Meter {
       QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
       if (!iface) continue;
       benchmark::DoNotOptimize(iface->text(QAccessible::Name));
-      if (qobject_cast<Surface*>(w)) benchmark::DoNotOptimize(iface->text(QAccessible::Description));
+      if (qobject_cast<Surface*>(w)) {
+        benchmark::DoNotOptimize(iface->text(QAccessible::Description));
+        // and the painted lines, each a text object
+        for (int i = 0; i < iface->childCount(); ++i)
+          if (QAccessibleInterface* line = iface->child(i); line && line->role() == QAccessible::StaticText)
+            benchmark::DoNotOptimize(line->text(QAccessible::Name));
+      }
       if (qobject_cast<ScrollBar*>(w)) benchmark::DoNotOptimize(iface->text(QAccessible::Value));
     }
   }

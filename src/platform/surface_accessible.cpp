@@ -428,6 +428,9 @@ class SurfaceAccessible : public ChoosableAccessible {
   // Pairs (old index, new index) of lines that stay the same, in order.
   std::vector<std::pair<int, int>> CommonLines(const std::vector<PaintedTexts::Line>& now) const {
     const int a = static_cast<int>(lines_.size()), b = static_cast<int>(now.size());
+    // A page of hundreds of lines is paired line by line instead: told as
+    // changed lines, it costs no quadratic table.
+    if (static_cast<long long>(a) * b > kMostPairs) return {};
     std::vector<int> run(static_cast<std::size_t>((a + 1) * (b + 1)), 0);
     auto at = [&](int i, int j) -> int& { return run[static_cast<std::size_t>(i * (b + 1) + j)]; };
     for (int i = a - 1; i >= 0; --i)
@@ -448,6 +451,7 @@ class SurfaceAccessible : public ChoosableAccessible {
     return out;
   }
 
+  static constexpr long long kMostPairs = 40000;
   mutable std::vector<Line> lines_;
   mutable quint64 synced_ = ~0ull;
   mutable bool seen_ = false;

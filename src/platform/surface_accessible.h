@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader and the keyboard get from the platform's controls: the
-// accessible interfaces of surfaces (the texts they show, what their owner
-// says of the drawing) and of scroll bars (the value as the window shows it),
+// accessible interfaces of surfaces (each line they paint a static text
+// object of its own, what their owner says of the drawing) and of scroll bars (the value as the window shows it),
 // names taken from the captions painted beside controls, the focus mark, and
 // pictures that are chosen from the keyboard.
 #include <QAccessibleWidget>
@@ -22,8 +22,10 @@ void InstallPlatformAccessibility();
 // or accessibility is on: only then are names looked up from painted texts.
 bool ReaderListening();
 
-// Tells a reader that a surface shows something new (DescriptionChanged),
-// at most a few times a second and only while a reader is listening.
+// Tells a reader that a surface shows something new (its painted lines that
+// changed, came or went; DescriptionChanged where its description changed),
+// at most a few times a second and only while a reader is listening (a
+// bridge, or an update handler a test installed).
 void NoteSurfaceChanged(Surface* surface);
 
 // The texts painted on the window's own surface beside a control: its caption

@@ -263,6 +263,28 @@ TEST_F(SurfaceTexts, ANoteIsSentOnceAfterABurstOfChanges) {
             QStringLiteral("Napětí U = 9 V"));
 }
 
+TEST_F(SurfaceTexts, ALongListingShiftedByALineReadsRightAfterwards) {
+  // Enough lines that they are paired line by line rather than matched.
+  auto* listing = new Surface(page.get());
+  listing->setGeometry(0, 0, 400, 4000);
+  int first = 0;
+  listing->OnPaint = [listing, &first] {
+    for (int row = 0; row < 250; ++row)
+      listing->GetCanvas()->TextOut(5, 15 * row, QStringLiteral("řádek %1").arg(first + row));
+  };
+  listing->show();
+  listing->Repaint();
+  QAccessibleInterface* r = QAccessible::queryAccessibleInterface(listing);
+  ASSERT_EQ(r->childCount(), 250);
+  first = 1;
+  listing->Repaint();
+  ASSERT_EQ(r->childCount(), 250);
+  for (int row = 0; row < 250; row += 49)
+    EXPECT_EQ(r->child(row)->text(QAccessible::Name), QStringLiteral("řádek %1").arg(row + 1));
+  EXPECT_EQ(r->child(249)->text(QAccessible::Name), QStringLiteral("řádek 250"));
+  delete listing;
+}
+
 TEST_F(SurfaceTexts, WidgetsOverAPictureKeepTheirPlaceBeforeItsLines) {
   auto* picture = new Surface(page.get());
   picture->setGeometry(400, 200, 200, 100);
