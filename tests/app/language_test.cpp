@@ -170,7 +170,7 @@ TEST_F(LanguageTest, AnOpenChartIsDescribedInTheNewLanguageAndSaysSo) {
   form->show();
   form->Skladvrobk2Click();
   w->Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   w->Button1Click();
   w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
   ASSERT_FALSE(w->ResultLine.isEmpty());
