@@ -59,3 +59,35 @@ void BM_WindowTick(benchmark::State& state) {
 BENCHMARK(BM_WindowTick)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// "Spustit simulaci" on a finished run, with the drawing it triggers (the
+// window and the chart painted, the screen updated): the heaviest handler at
+// a large zoom (`--zoom=200`).
+void BM_RestartFinishedRun(benchmark::State& state) {
+  orvel::ContinuousParameters params;
+  orvel::TForm2 form(params);
+  form.SetUpForMode(static_cast<int>(state.range(0)));
+  form.Open();
+  QApplication::processEvents();
+  auto settle = [&form] {
+    form.GetCanvas()->Flush();
+    form.Graf1->GetCanvas()->Flush();
+    QCoreApplication::sendPostedEvents();
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Button1Click();
+    while (form.Timer1->isActive()) form.Timer1Timer();
+    settle();
+    state.ResumeTiming();
+    form.Button1Click();
+    settle();
+  }
+  form.Timer1->stop();
+  form.Close();
+}
+BENCHMARK(BM_RestartFinishedRun)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <tuple>
 
 namespace orvel {
 
@@ -17,10 +19,15 @@ constexpr TColor kPenKey = RGB(255, 0, 0);
 constexpr TColor kGapKey = RGB(0, 255, 0);
 constexpr QRgb kEmptyKey = 0xFF0000FFu;
 
-int DeviceScale(const QImage& image) {
+// The image's device-pixel ratio as p / q with q small, else q = 0.
+std::pair<int, int> DeviceScale(const QImage& image) {
   const qreal dpr = image.devicePixelRatio();
-  const int whole = static_cast<int>(std::lround(dpr));
-  return (whole >= 1 && whole <= 4 && std::abs(dpr - whole) < 1e-9) ? whole : 0;
+  for (int q = 1; q <= 4; ++q) {
+    const long p = std::lround(dpr * q);
+    if (p >= 1 && p <= 8 * q && std::abs(dpr * q - p) < 1e-9 && std::gcd(p, long{q}) == 1)
+      return {static_cast<int>(p), q};
+  }
+  return {0, 0};
 }
 
 }  // namespace
@@ -36,18 +43,28 @@ LineStamps::Target LineStamps::Prepare(const Canvas& canvas) const {
   if (!enabled_ || !t.image || t.image->format() != QImage::Format_RGB32 || canvas.Pen.Width < 1 ||
       canvas.Pen.Width > 8 || canvas.ShownWidth() != canvas.Pen.Width)
     return t;
-  t.scale = DeviceScale(*t.image);
-  if (t.scale == 0) return t;
+  std::tie(t.p, t.q) = DeviceScale(*t.image);
+  if (t.q == 0) return t;
   // Qt clips a line that leaves the image before drawing it, which moves its
   // pixels: only lines well inside are copied.
   const int margin = canvas.Pen.Width + 2;
-  t.inside = QRect(margin, margin, t.image->width() / t.scale - 2 * margin,
-                   t.image->height() / t.scale - 2 * margin);
+  t.inside = QRect(margin, margin, t.image->width() * t.q / t.p - 2 * margin,
+                   t.image->height() * t.q / t.p - 2 * margin);
+  t.width = canvas.Pen.Width;
   t.valid = true;
   return t;
 }
 
+QPoint LineStamps::Phase(const Target& t, QPoint from) {
+  return QPoint(((from.x() % t.q) + t.q) % t.q, ((from.y() % t.q) + t.q) % t.q);
+}
+
 bool LineStamps::Fits(const Target& t, QPoint from, QPoint to) {
+  // At a ratio that is no whole number, the corners of a wide or slanting
+  // line lie on inexact device coordinates whose rounding differs from place
+  // to place; thin lines along the axes (frame and grid) have exact ones.
+  if (t.valid && t.q > 1 && (t.width != 1 || (from.x() != to.x() && from.y() != to.y())))
+    return false;
   return t.valid && t.inside.contains(from) && t.inside.contains(to) &&
          std::abs(to.x() - from.x()) <= kMaxExtent && std::abs(to.y() - from.y()) <= kMaxExtent;
 }
@@ -60,34 +77,45 @@ void LineStamps::RecordOnly(Canvas& canvas, F&& calls) {
   canvas.SetTarget(image);
 }
 
-const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int scale, int dx, int dy) {
+const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, const Target& t, QPoint phase,
+                                          int dx, int dy) {
   const TPen& pen = canvas.Pen;
-  const std::uint64_t penKey = (static_cast<std::uint64_t>(pen.Width) << 8) |
-                               (static_cast<std::uint64_t>(pen.Style) << 4) |
-                               static_cast<std::uint64_t>(scale);
+  const std::uint64_t penKey = (static_cast<std::uint64_t>(pen.Width) << 20) |
+                               (static_cast<std::uint64_t>(pen.Style) << 16) |
+                               (static_cast<std::uint64_t>(t.p) << 8) |
+                               (static_cast<std::uint64_t>(t.q) << 4) |
+                               static_cast<std::uint64_t>(phase.y() * t.q + phase.x());
   const bool inTable = std::abs(dx) <= 1 && std::abs(dy) < kTableRows;
-  const std::size_t slot = inTable ? static_cast<std::size_t>((dx + 1) * 2 * kTableRows + dy + kTableRows) : 0;
+  const std::size_t slot =
+      inTable ? static_cast<std::size_t>(((phase.y() * kMaxSteps + phase.x()) * 3 + dx + 1) * 2 *
+                                             kTableRows +
+                                         dy + kTableRows)
+              : 0;
   if (inTable) {
-    if (penKey != tablePen_) {
-      table_.fill(nullptr);
-      tablePen_ = penKey;
+    if ((penKey >> 4) != tablePen_) {
+      ++generation_;
+      tablePen_ = penKey >> 4;
     }
-    if (table_[slot]) return *table_[slot];
+    if (table_[slot].generation == generation_) return *table_[slot].stamp;
   }
-  const std::uint64_t key = (static_cast<std::uint64_t>(dx + 4096) << 40) |
-                            (static_cast<std::uint64_t>(dy + 4096) << 24) | penKey;
+  const std::uint64_t key = (static_cast<std::uint64_t>(dx + 4096) << 50) |
+                            (static_cast<std::uint64_t>(dy + 4096) << 36) | penKey;
   auto it = cache_.find(key);
   if (it != cache_.end()) {
-    if (inTable) table_[slot] = &it->second;
+    if (inTable) table_[slot] = {generation_, &it->second};
     return it->second;
   }
 
   // Draw the line once through a canvas with the same pen, in key colours.
-  const int pad = pen.Width + 4;
-  const QPoint start(pad + std::max(0, -dx), pad + std::max(0, -dy));
-  const QSize logical(std::abs(dx) + 2 * pad, std::abs(dy) + 2 * pad);
-  scratch_ = QImage(logical * scale, QImage::Format_RGB32);
-  scratch_.setDevicePixelRatio(scale);
+  // Whole steps of q around the line, its start at the same phase.
+  const int pad = (pen.Width + 4 + t.q - 1) / t.q * t.q;
+  const QPoint base(pad + (std::max(0, -dx) + t.q - 1) / t.q * t.q,
+                    pad + (std::max(0, -dy) + t.q - 1) / t.q * t.q);
+  const QPoint start = base + phase;
+  const QSize logical(base.x() + (std::max(0, dx) + 2 * t.q) / t.q * t.q + pad,
+                      base.y() + (std::max(0, dy) + 2 * t.q) / t.q * t.q + pad);
+  scratch_ = QImage(logical * t.p / t.q, QImage::Format_RGB32);
+  scratch_.setDevicePixelRatio(static_cast<qreal>(t.p) / t.q);
   scratch_.fill(kEmptyKey);
   {
     Canvas c;
@@ -100,7 +128,7 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int scale, int d
     c.Flush();
   }
   Stamp stamp;
-  const QPoint origin = start * scale;
+  const QPoint origin = base * t.p / t.q;
   for (int y = 0; y < scratch_.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
     int x = 0;
@@ -118,17 +146,17 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, int scale, int d
   }
   if (cache_.size() >= kMaxStamps) {
     cache_.clear();
-    table_.fill(nullptr);
+    ++generation_;
   }
   const Stamp& stored = cache_.emplace(key, std::move(stamp)).first->second;
-  if (inTable) table_[slot] = &stored;
+  if (inTable) table_[slot] = {generation_, &stored};
   return stored;
 }
 
 void LineStamps::Blit(QRgb* bits, qsizetype stride, const Target& t, QPoint from, const Stamp& stamp,
                       QRgb pen, QRgb background) {
   // Lines that fit lie well inside the image; the bounds are kept anyway.
-  const QPoint origin = from * t.scale;
+  const QPoint origin = (from - Phase(t, from)) * t.p / t.q;
   const int w = t.image->width(), h = t.image->height();
   for (const Span& s : stamp.spans) {
     const int y = origin.y() + s.dy;
@@ -151,7 +179,7 @@ void LineStamps::Line(Canvas& canvas, QPoint from, QPoint to) {
     canvas.LineTo(to.x(), to.y());
   });
   if (from == to) return;  // a zero-length line draws nothing
-  const Stamp& stamp = Find(canvas, t.scale, to.x() - from.x(), to.y() - from.y());
+  const Stamp& stamp = Find(canvas, t, Phase(t, from), to.x() - from.x(), to.y() - from.y());
   QRgb* bits = reinterpret_cast<QRgb*>(t.image->bits());
   Blit(bits, t.image->bytesPerLine() / 4, t, from, stamp, 0xFF000000u | canvas.Shown(canvas.Pen.Color, ColourUse::Line),
        0xFF000000u | canvas.Shown(canvas.Brush.Color, ColourUse::Fill));
@@ -172,8 +200,8 @@ void LineStamps::Polyline(Canvas& canvas, const QPoint* points, int count) {
              background = 0xFF000000u | canvas.Shown(canvas.Brush.Color, ColourUse::Fill);
   for (int i = 1; i < count; ++i) {
     if (points[i] == points[i - 1]) continue;
-    const Stamp& stamp =
-        Find(canvas, t.scale, points[i].x() - points[i - 1].x(), points[i].y() - points[i - 1].y());
+    const Stamp& stamp = Find(canvas, t, Phase(t, points[i - 1]), points[i].x() - points[i - 1].x(),
+                              points[i].y() - points[i - 1].y());
     Blit(bits, stride, t, points[i - 1], stamp, pen, background);
   }
 }

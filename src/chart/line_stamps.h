@@ -1,9 +1,11 @@
 #pragma once
 // Lines with exactly the pixels of Canvas::MoveTo/LineTo, drawn fast. The
 // pixels of an aliased line depend only on its direction and length, its pen
-// and the device-pixel ratio, never on where it starts; so each such line is
-// drawn once through the canvas itself into a scratch image, kept as spans,
-// and copied wherever it is needed. The canvas still records every call.
+// and the device-pixel ratio, never on where it starts: at a ratio p / q a
+// start q logical pixels further lies exactly p device pixels further, so
+// only where the start lies within such a step matters. Each line is drawn
+// once so through the canvas itself into a scratch image, kept as spans, and
+// copied wherever it is needed. The canvas still records every call.
 #include <QImage>
 #include <QPoint>
 #include <array>
@@ -47,12 +49,17 @@ class LineStamps {
   struct Target {
     bool valid = false;
     QImage* image = nullptr;
-    int scale = 0;
+    // The device-pixel ratio p / q in lowest terms.
+    int p = 0;
+    int q = 0;
+    int width = 0;
     QRect inside;  // logical; lines with both ends in it are copied
   };
+  // The start's place within a step of q logical pixels.
+  static QPoint Phase(const Target& t, QPoint from);
   Target Prepare(const Canvas& canvas) const;
   static bool Fits(const Target& t, QPoint from, QPoint to);
-  const Stamp& Find(const Canvas& canvas, int scale, int dx, int dy);
+  const Stamp& Find(const Canvas& canvas, const Target& t, QPoint phase, int dx, int dy);
   static void Blit(QRgb* bits, qsizetype stride, const Target& t, QPoint from, const Stamp& stamp,
                    QRgb pen, QRgb background);
   // Records the calls on the canvas without drawing them.
@@ -61,10 +68,17 @@ class LineStamps {
 
   bool enabled_ = true;
   std::unordered_map<std::uint64_t, Stamp> cache_;
-  // The short steps of one pen (a curve's one-pixel steps), found without hashing.
+  // The short steps of one pen (a curve's one-pixel steps), found without
+  // hashing; an entry of an older pen or cache is stale by its generation.
   static constexpr int kTableRows = 512;
+  static constexpr int kMaxSteps = 4;  // q up to this
+  struct Slot {
+    std::uint32_t generation = 0;
+    const Stamp* stamp = nullptr;
+  };
   std::uint64_t tablePen_ = ~std::uint64_t{0};
-  std::array<const Stamp*, 3 * 2 * kTableRows> table_{};
+  std::uint32_t generation_ = 1;
+  std::vector<Slot> table_ = std::vector<Slot>(kMaxSteps * kMaxSteps * 3 * 2 * kTableRows);
   QImage scratch_;
 };
 

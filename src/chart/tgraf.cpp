@@ -91,6 +91,41 @@ void TGraf::TraceCurve(int curve, std::int64_t fullScale) {
   s.fullScale = fullScale;
   graf::TraceCurve(Data, graf::kCurveBase[curve], s, trace_);
   DrawTrace(c, trace_);
+  int first = 0;
+  for (int r = 0; r < trace_.runCount; ++r) {
+    for (int k = 0; k < trace_.runLength[r]; ++k) {
+      const graf::GrafPoint a = trace_.points[first + std::max(0, k - 1)],
+                            b = trace_.points[first + k];
+      NoteInk(a.x, a.y, b.x, b.y);
+    }
+    first += trace_.runLength[r];
+  }
+}
+
+void TGraf::NoteInk(int x1, int y1, int x2, int y2) {
+  if (inkRows_.empty()) return;
+  // A wide pen's round ends and the device pixels' rounding stay within this.
+  constexpr int kReach = 4;
+  const int last = static_cast<int>(inkRows_.size()) - 1;
+  const int left = std::clamp(std::min(x1, x2) - kReach, 0, last);
+  const int right = std::clamp(std::max(x1, x2) + kReach, 0, last);
+  const int top = std::min(y1, y2) - kReach, bottom = std::max(y1, y2) + kReach;
+  for (int x = left; x <= right; ++x) {
+    inkRows_[x].first = std::min(inkRows_[x].first, top);
+    inkRows_[x].second = std::max(inkRows_[x].second, bottom);
+  }
+}
+
+bool TGraf::InkCannotReach(const QRect& box) const {
+  if (!inkMapped_) return false;
+  // Letters drawn before may hold pixels of a curve's colour too.
+  for (const QRect& t : textBoxes_)
+    if (t.intersects(box)) return false;
+  const int last = static_cast<int>(inkRows_.size()) - 1;
+  for (int x = std::max(0, box.left()); x <= std::min(last, box.right()); ++x)
+    if (inkRows_[x].first <= box.bottom() && inkRows_[x].second >= box.top()) return false;
+  // Ink further left or right than the columns mapped is out of the picture.
+  return true;
 }
 
 bool TGraf::ShowsData() const {
@@ -160,6 +195,9 @@ void TGraf::Paint() {
   const std::int64_t f = graf::FullScale(Data, ShowLine1, ShowLine2, ShowLine3, FYMaxChange);
   SnapWidth();
 
+  // Over a fresh background the curves and stems are the only data ink.
+  inkRows_.assign(std::max(1, width()), {INT_MAX, INT_MIN});
+  textBoxes_.clear();
   if (!FCarovyGraf) {
     c.Pen.Width = 2;
     const bool shown[3] = {ShowLine1, ShowLine2, ShowLine3};
@@ -172,8 +210,10 @@ void TGraf::Paint() {
     for (int k = 0; k < stems_.count; ++k) {
       const graf::Stem& s = stems_.stems[k];
       Line(c, {s.x, s.fromY}, {s.x, s.toY});
+      NoteInk(s.x, s.fromY, s.x, s.toY);
     }
   }
+  inkMapped_ = !FNeprekreslovat;
 
   // The texts come after the data, so that no curve or stem runs over a
   // letter: each where it hides nothing, else on its own box (PutText).
@@ -181,6 +221,8 @@ void TGraf::Paint() {
   labelsDrawn_ = false;
   c.Flush();
   PaintTexts(layout);
+  inkMapped_ = false;
+  inkRows_.clear();
   PaintLegend();
   --paintDepth_;
 }
@@ -221,6 +263,7 @@ void TGraf::PaintTickLabels(int layout, bool dataShown) {
 }
 
 bool TGraf::DataInkUnder(const QRect& box) {
+  if (InkCannotReach(box)) return false;
   Canvas& c = *GetCanvas();
   if (!c.Target()) return false;
   const QImage& image = *c.Target();
@@ -258,6 +301,9 @@ void TGraf::PutText(int x, int y, const QString& text, bool keep) {
     if (DataInkUnder(margin)) c.FillRect(margin);
   }
   c.TextOut(x, y, text);
+  // With room for letters that reach out of their box.
+  if (inkMapped_ && !text.isEmpty())
+    textBoxes_.push_back(QRect(QPoint(x, y), Measure(text)).adjusted(-3, -3, 3, 3));
   if (keep) texts_.push_back({QPoint(x, y), text, c.Font});
 }
 

@@ -137,6 +137,10 @@ class TGraf : public Surface {
   void PaintTickLabels(int layout, bool dataShown);
   // Whether a curve's or stem's pixel lies inside the box.
   bool DataInkUnder(const QRect& box);
+  // Notes the rows a curve's or stem's ink can reach in each column, so
+  // that a text box no data can touch is not scanned for it.
+  void NoteInk(int x1, int y1, int x2, int y2);
+  bool InkCannotReach(const QRect& box) const;
   // TextOut, on a box a pixel wider where data lies under it; kept (for
   // KresliData to draw again) unless `keep` is false.
   void PutText(int x, int y, const QString& text, bool keep = true);
@@ -169,6 +173,11 @@ class TGraf : public Surface {
   };
   std::vector<PlacedText> texts_;
   bool labelsDrawn_ = false;
+  // During a full paint's texts: the rows of data ink per column (first >
+  // second: none) and the boxes of the texts drawn so far.
+  bool inkMapped_ = false;
+  std::vector<std::pair<int, int>> inkRows_;
+  std::vector<QRect> textBoxes_;
   graf::TickLabels shownLabels_;
   QHash<QString, QSize> textSizes_;
   graf::CurveTrace trace_;

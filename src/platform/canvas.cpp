@@ -131,13 +131,54 @@ void Canvas::SetTarget(QImage* image) {
 }
 
 void Canvas::Flush() {
+  if (fillPending_) FillNow(nullptr);
   if (painter_) {
     painter_->end();
     painter_.reset();
   }
 }
 
+void Canvas::FillBeforeDrawing(QRgb pixel) {
+  Flush();
+  if (!image_) return;
+  fillPending_ = true;
+  fillPixel_ = pixel;
+}
+
+void Canvas::FillNow(const QRect* covered) const {
+  fillPending_ = false;
+  if (!image_ || image_->isNull()) return;
+  QImage& img = *image_;
+  if (!covered || img.depth() != 32) {
+    img.fill(fillPixel_);
+    return;
+  }
+  // The device pixels that lie wholly inside the box: any aliased fill of
+  // the box covers them.
+  const qreal dpr = img.devicePixelRatio();
+  const int left = std::max(0, static_cast<int>(std::ceil(covered->left() * dpr)));
+  const int top = std::max(0, static_cast<int>(std::ceil(covered->top() * dpr)));
+  const int right =
+      std::min(img.width(), static_cast<int>(std::floor((covered->right() + 1) * dpr)));
+  const int bottom =
+      std::min(img.height(), static_cast<int>(std::floor((covered->bottom() + 1) * dpr)));
+  if (left >= right || top >= bottom) {
+    img.fill(fillPixel_);
+    return;
+  }
+  for (int y = 0; y < img.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    if (y < top || y >= bottom) {
+      std::fill(row, row + img.width(), fillPixel_);
+    } else {
+      std::fill(row, row + left, fillPixel_);
+      std::fill(row + right, row + img.width(), fillPixel_);
+    }
+  }
+}
+
 QPainter& Canvas::Painter() {
+  if (fillPending_) FillNow(nullptr);
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -251,6 +292,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
   NoteGround(r);
+  if (fillPending_) FillNow(&r);
   QPainter& p = Painter();
   p.fillRect(r, ToQColor(Shown(Brush.Color, ColourUse::Fill)));
   ApplyPen(p, true);
@@ -276,6 +318,7 @@ void Canvas::FillRect(const QRect& r) {
   if (textLog_) textLog_->Cover(r);
   if (!image_ || r.isEmpty()) return;
   NoteGround(r);
+  if (fillPending_) FillNow(&r);
   Painter().fillRect(r, ToQColor(Shown(Brush.Color, ColourUse::Fill)));
 }
 
@@ -300,7 +343,12 @@ void Canvas::FloodFill(int x, int y, TColor border) {
     return v == borderRgb || v == borderFill;
   };
   if (isBorder(sx, sy)) return;
-  std::vector<unsigned char> done(static_cast<size_t>(w) * h, 0);
+  // Which pixels are filled: kept between fills and cleared span by span
+  // afterwards, so that a small fill in a large picture costs little.
+  thread_local std::vector<unsigned char> done;
+  thread_local std::vector<QRect> spans;
+  if (done.size() < static_cast<size_t>(w) * h) done.assign(static_cast<size_t>(w) * h, 0);
+  spans.clear();
   std::vector<QPoint> stack{{sx, sy}};
   while (!stack.empty()) {
     QPoint s = stack.back();
@@ -316,6 +364,7 @@ void Canvas::FloodFill(int x, int y, TColor border) {
       line[px] = fill;
       done[static_cast<size_t>(py) * w + px] = 1;
     }
+    spans.emplace_back(lx, py, rx - lx + 1, 1);
     for (int ny : {py - 1, py + 1}) {
       if (ny < 0 || ny >= h) continue;
       bool inRun = false;
@@ -326,6 +375,8 @@ void Canvas::FloodFill(int x, int y, TColor border) {
       }
     }
   }
+  for (const QRect& r : spans)
+    std::fill_n(done.begin() + static_cast<size_t>(r.y()) * w + r.x(), r.width(), 0);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {

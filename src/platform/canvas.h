@@ -123,9 +123,17 @@ class Canvas {
 
   // The image drawn into; its devicePixelRatio maps logical to device pixels.
   void SetTarget(QImage* image);
-  QImage* Target() const { return image_; }
+  // The image as drawn so far (a fill asked for is done first).
+  QImage* Target() const {
+    if (fillPending_) FillNow(nullptr);
+    return image_;
+  }
   // Ends pending drawing so that the image can be read or shown.
   void Flush();
+  // The whole image in one colour (stored as QImage::fill stores it) before
+  // anything else is drawn; where the first drawing is an opaque box, only
+  // around that box, which covers the rest anyway.
+  void FillBeforeDrawing(QRgb pixel);
 
   void MoveTo(int x, int y);
   // A line from the pen position to (x, y); the end pixel is left out.
@@ -182,8 +190,13 @@ class Canvas {
               TColor border = 0, const QVector<QPoint>* points = nullptr);
   qreal StrokeOffset() const;
   void NoteGround(const QRect& r);
+  // Does the fill asked for, leaving out the device pixels wholly inside
+  // the logical box `covered` (which is about to be filled opaquely).
+  void FillNow(const QRect* covered) const;
 
   QImage* image_ = nullptr;
+  mutable bool fillPending_ = false;
+  QRgb fillPixel_ = 0;
   std::unique_ptr<QPainter> painter_;
   QPoint penPos_{0, 0};
   CanvasRecord* record_ = nullptr;

@@ -91,8 +91,10 @@ void Surface::PaintNow() {
   EnsureImage();
   canvas_.SetColourContext(Kind, Color);
   if (Erase) {
-    canvas_.Flush();
-    FillWithColor(image_);
+    // Left to the canvas: most paints begin with a box over nearly all of it.
+    const TColor shown = canvas_.Shown(Color, ColourUse::Fill);
+    canvas_.FillBeforeDrawing(
+        QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF).rgba());
     texts_.Clear();
   }
   ++paints_;
@@ -138,8 +140,13 @@ void Surface::paintEvent(QPaintEvent* e) {
   canvas_.Flush();
   QPainter p(this);
   const qreal screenDpr = devicePixelRatioF();
-  p.drawImage(e->rect(), image_,
-              QRectF(QPointF(e->rect().topLeft()) * screenDpr, QSizeF(e->rect().size()) * screenDpr));
+  // Piece by piece: each piece is a plain copy, where the whole region (with
+  // the children's holes) would be blended span by span.
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * screenDpr, QSizeF(r.size()) * screenDpr));
+  }
+  p.setClipping(false);
   PaintFocusMark(p, this);
 }
 

@@ -14,6 +14,7 @@
 #include "graf_geometry.h"
 #include "line_stamps.h"
 #include "number_format.h"
+#include "view_scale.h"
 
 using namespace orvel;
 using Op = CanvasCall::Op;
@@ -663,23 +664,27 @@ TEST(ChartDrawing, BatchedTraceGivesThePixelsOfSingleSegments) {
 namespace {
 
 // Paints a configured chart once with stamped lines and once straight through
-// the canvas, and compares the pictures.
+// the canvas, and compares the pictures, at every zoom the view offers.
 void ExpectSamePicture(const std::function<void(TGraf&)>& setUp, const char* what) {
-  QImage pictures[2];
-  for (int k = 0; k < 2; ++k) {
-    LineStamps::Shared().SetEnabled(k == 0);
-    QWidget parent;
-    parent.resize(600, 450);
-    auto* g = new TGraf(&parent);
-    g->setGeometry(5, 5, 500, 369);
-    setUp(*g);
-    parent.show();
-    g->Repaint();
-    g->Repaint();
-    pictures[k] = g->Image().copy();
+  for (double scale : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+    QImage pictures[2];
+    for (int k = 0; k < 2; ++k) {
+      LineStamps::Shared().SetEnabled(k == 0);
+      QWidget parent;
+      parent.resize(600, 450);
+      auto* g = new TGraf(&parent);
+      g->setGeometry(5, 5, 500, 369);
+      setUp(*g);
+      ApplyScale(&parent, scale);
+      parent.show();
+      g->Repaint();
+      g->Repaint();
+      pictures[k] = g->Image().copy();
+    }
+    LineStamps::Shared().SetEnabled(true);
+    EXPECT_EQ(pictures[0].devicePixelRatio(), scale) << what;
+    EXPECT_TRUE(pictures[0] == pictures[1]) << what << " at " << scale;
   }
-  LineStamps::Shared().SetEnabled(true);
-  EXPECT_TRUE(pictures[0] == pictures[1]) << what;
 }
 
 }  // namespace
@@ -709,7 +714,7 @@ TEST(ChartDrawing, StampedLinesGiveThePixelsOfTheCanvas) {
 }
 
 TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
-  for (qreal dpr : {1.0, 2.0}) {
+  for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
     QImage a(QSize(300, 300) * dpr, QImage::Format_RGB32);
     a.setDevicePixelRatio(dpr);
     a.fill(Qt::white);
@@ -723,7 +728,9 @@ TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
       for (TPenStyle style : styles) {
         for (int width = 1; width <= 3; ++width) {
           c.Pen = TPen{clNavy, width, style};
-          for (QPoint d : {QPoint(250, 0), QPoint(0, -200), QPoint(1, 37), QPoint(-60, 140), QPoint(0, 0)}) {
+          for (QPoint d :
+               {QPoint(250, 0), QPoint(0, -200), QPoint(1, 37), QPoint(-60, 140), QPoint(0, 0),
+                QPoint(1, -1), QPoint(-1, 2), QPoint(0, 3), QPoint(3, 1)}) {
             const QPoint from(20 + 9 * n % 260, 150 + (n % 5) * 7);
             if (pass == 0) LineStamps::Shared().Line(c, from, from + d);
             else {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "canvas.h"
 
@@ -197,6 +198,85 @@ TEST(Canvas, FloodFillStopsAtTheBorderColour) {
   b.canvas.FloodFill(10, 20, clRed);
   EXPECT_EQ(b.At(5, 5), clWhite);
   EXPECT_EQ(b.At(20, 15), clAqua);
+}
+
+// A second fill in another part of the picture, and a fill in a smaller
+// picture after one in a larger, fill exactly their own areas.
+TEST(Canvas, FloodFillsOneAfterAnotherEachFillTheirWholeArea) {
+  for (qreal dpr : {1.0, 1.5, 2.0}) {
+    Board large(80, 60, dpr);
+    large.canvas.Pen.Color = clRed;
+    large.canvas.Brush.Color = clRed;
+    large.canvas.FillRect(QRect(40, 0, 2, 60));  // a wall down the middle
+    large.canvas.Brush.Color = clAqua;
+    large.canvas.FloodFill(10, 10, clRed);
+    large.canvas.Brush.Color = clYellow;
+    large.canvas.FloodFill(60, 30, clRed);
+    large.canvas.Brush.Color = clBlue;
+    large.canvas.FloodFill(70, 50, clRed);  // the yellow part again, now blue
+    Board small(30, 20, dpr);
+    small.canvas.Brush.Color = clLime;
+    small.canvas.FloodFill(5, 5, clRed);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const TColor want = x < 40 ? clAqua : x < 42 ? clRed : clBlue;
+        ASSERT_EQ(large.At(x, y), want) << dpr << " at " << x << "," << y;
+      }
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 30; ++x)
+        ASSERT_EQ(small.At(x, y), clLime) << dpr << " at " << x << "," << y;
+  }
+}
+
+// A fill asked for before the drawing: every pixel as if the whole picture
+// had been filled first, whether the first drawing is a box over part of it,
+// over all of it but its right column and bottom row, something else, or
+// nothing at all.
+TEST(Canvas, AFillBeforeDrawingGivesThePixelsOfAFillFirst) {
+  const std::function<void(Canvas&)> paints[] = {
+      [](Canvas& c) {
+        c.Pen.Color = clBlack;
+        c.Brush.Color = clBlack;
+        c.Rectangle(0, 0, 99, 69);
+        c.Pen.Color = clYellow;
+        c.MoveTo(5, 5);
+        c.LineTo(90, 60);
+      },
+      [](Canvas& c) {
+        c.Brush.Color = clNavy;
+        c.FillRect(QRect(13, 7, 31, 17));
+        c.Brush.Color = clRed;
+        c.Rectangle(50, 30, 60, 40);
+      },
+      [](Canvas& c) {
+        c.Pen.Color = clRed;
+        c.MoveTo(3, 3);
+        c.LineTo(40, 30);
+        c.Brush.Color = clBlue;
+        c.Rectangle(0, 0, 100, 70);
+      },
+      [](Canvas&) {},
+  };
+  for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    int k = 0;
+    for (const auto& paint : paints) {
+      const QRgb ground = QColor(Qt::green).rgba();
+      Board first(100, 70, dpr), deferred(100, 70, dpr);
+      first.image.fill(ground);
+      paint(first.canvas);
+      first.canvas.Flush();
+      deferred.canvas.FillBeforeDrawing(ground);
+      paint(deferred.canvas);
+      deferred.canvas.Flush();
+      EXPECT_TRUE(first.image == deferred.image) << "paint " << k << " at " << dpr;
+      ++k;
+    }
+  }
+  // Read before anything is drawn, the picture is already filled.
+  Board b(20, 10, 1.5);
+  b.canvas.FillBeforeDrawing(QColor(Qt::green).rgba());
+  EXPECT_EQ(b.canvas.Target()->pixel(29, 14), QColor(Qt::green).rgba());
+  EXPECT_EQ(b.At(0, 0), 0x00FF00u);
 }
 
 TEST(Canvas, StatePersistsAndTheRecorderLogsIt) {

@@ -13,6 +13,7 @@
 #include "language.h"
 #include "message_box.h"
 #include "number_format.h"
+#include "view_scale.h"
 
 using namespace orvel;
 
@@ -62,6 +63,51 @@ TEST(ExerciseWindow, RepaintFillsWithTheWindowColourAndRunsFormPaint) {
   EXPECT_EQ(w.brushAtPaint.front(), clBlack);
   EXPECT_EQ(w.brushAtPaint.back(), clRed);
   w.Close();
+}
+
+// The screen shows the window's picture everywhere around its controls, at
+// every zoom (a zoomed window's picture has more pixels than its design).
+TEST(ExerciseWindow, TheScreenShowsThePictureAroundTheControls) {
+  for (double scale : {1.0, 1.5, 2.0}) {
+    Probe w;
+    auto* a = new QWidget(&w);
+    a->setGeometry(100, 80, 120, 40);
+    auto* b = new QWidget(&w);
+    b->setGeometry(400, 300, 50, 200);
+    for (QWidget* child : {a, b}) {
+      child->setAutoFillBackground(true);
+      QPalette p = child->palette();
+      p.setColor(QPalette::Window, Qt::magenta);
+      child->setPalette(p);
+    }
+    ApplyScale(&w, scale);
+    w.Open();
+    w.Repaint();
+    // Diagonals in colours the controls do not have, crossing both.
+    Canvas& c = *w.GetCanvas();
+    c.Pen.Color = clYellow;
+    c.MoveTo(0, 0);
+    c.LineTo(899, 599);
+    c.MoveTo(899, 0);
+    c.LineTo(0, 599);
+    ASSERT_EQ(w.FormSurface()->pos(), QPoint(0, 0));
+    const QImage picture = w.FormSurface()->Image().copy();
+    const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), picture.size()) << scale;
+    int compared = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QPoint at = QPoint(x, y);
+        if (a->geometry().contains(at) || b->geometry().contains(at)) {
+          ASSERT_EQ(shown.pixel(x, y), QColor(Qt::magenta).rgb())
+              << scale << " at " << x << "," << y;
+          continue;
+        }
+        ASSERT_EQ(shown.pixel(x, y), picture.pixel(x, y)) << scale << " at " << x << "," << y;
+        ++compared;
+      }
+    EXPECT_GT(compared, shown.width() * shown.height() / 2);
+  }
 }
 
 TEST(ExerciseWindow, EveryWayOfClosingRunsTheCloseHandlerOnceAndOnlyHides) {
