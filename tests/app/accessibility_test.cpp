@@ -1,7 +1,8 @@
 // What a screen reader gets in every gallery state, asked through Qt's
 // accessibility layer as a reader's bridge asks: every control that takes
 // input has a name, every chart is a Chart named by its title with a
-// description, every picture has one, and a chart whose data differ from
+// description, every picture has one, every choice picture offers the
+// press action that chooses it, and a chart whose data differ from
 // the last state it was seen in is described differently; each drawn curve
 // is read by the meaning its exported column is named by. Every painted
 // line of a page is a text object of its own, where it shows, and the
@@ -225,6 +226,12 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
     if (TakesInput(w)) {
       ++looked;
       if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " has no name");
+    }
+    // A choice that can be chosen now is chosen by a reader's press action too.
+    if (w->property("orvelChoice").toBool() && w->isEnabled()) {
+      QAccessibleActionInterface* actions = iface->actionInterface();
+      if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        report.failures.push_back(what + " is a choice without the press action");
     }
     if (auto* chart = qobject_cast<TGraf*>(w)) {
       if (iface->role() != QAccessible::Chart) report.failures.push_back(what + " is not of role Chart");

@@ -111,7 +111,7 @@ TEST_F(ReachTest, AReaderChoosesEveryKindOfChoicePictureByItsPressAction) {
   TForm7* sampling = program->Windows.Form7;
   const Case cases[] = {
       {fourier, fourier->Image(4), [fourier] { return fourier->Selection; }, 4},
-      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, pulses->Selection() == 2 ? 3 : 2},
+      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, kRectangularSpectrum},
       {sampling, sampling->Graf2, [sampling] { return sampling->Selection; }, kCosine},
   };
   for (const Case& c : cases) {

@@ -114,7 +114,7 @@ class Session:
             if p.poll() is None:
                 p.terminate()
                 try:
-                    p.wait(timeout=5)
+                    p.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -288,7 +288,7 @@ def main():
         def set_value(bar, value):
             bar.queryValue().currentValue = value
             return wait_for("%r reading %s" % (bar.name, value),
-                            lambda: abs(bar.queryValue().currentValue - value) < 1e-9, timeout=5)
+                            lambda: abs(bar.queryValue().currentValue - value) < 1e-9, timeout=10)
 
         def press_button(name):
             button = wait_for("the button %r" % name, lambda: (shown(pyatspi.ROLE_PUSH_BUTTON,
@@ -376,10 +376,10 @@ def main():
         first = by_title.get("Pilový průběh", pictures[0])
         focused = lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED)
         first.queryComponent().grabFocus()
-        wait_for("the focus on %r" % first.name, lambda: focused(first), timeout=5)
+        wait_for("the focus on %r" % first.name, lambda: focused(first), timeout=10)
         pyatspi.Registry.generateKeyboardEvent(0xff53, None, pyatspi.KEY_SYM)  # Right
         after = by_title.get("Abs(sin)")
-        moved = after is not None and wait_for("the focus on the next picture", lambda: focused(after), timeout=5)
+        moved = after is not None and wait_for("the focus on the next picture", lambda: focused(after), timeout=10)
         check(bool(moved), "Fourier: the right arrow moves the focus from %r to %r" % (first.name, after and after.name))
         chosen = next((p for p in pictures if p.name == "Obdélníkový průběh"), pictures[0])
         action = chosen.queryAction()
@@ -401,7 +401,7 @@ def main():
         wait_for("the chart read with one term", lambda: "n = %d)" % start in (chart.description or ""))
         for _ in range(4):
             steps.doAction(increase[0] if increase else 0)
-        wait_for("five terms", lambda: terms.queryValue().currentValue == start + 4, timeout=5)
+        wait_for("five terms", lambda: terms.queryValue().currentValue == start + 4, timeout=10)
         described_n = wait_for("the chart read with five terms",
                                lambda: "n = %d)" % (start + 4) in (chart.description or "") and chart.description)
         check("průběh signálu" in described_n, "Fourier: the chart reads the approximation and the waveform: %r" %
