@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -123,6 +124,59 @@ TEST_F(PopupZoom, TheWarningBoxIsLargerAtTwoHundredPerCentAndFits) {
   // Qt caps a box's width by the screen's and wraps the text instead.
   EXPECT_GT(zoomed.size.width(), 1.2 * plain.size.width());
   EXPECT_GT(zoomed.size.height(), 1.2 * plain.size.height());
+}
+
+// Ctrl++ in a box or a file dialog zooms as in every window, and the open
+// dialog follows at once, on the screen.
+TEST_F(PopupZoom, AnOpenDialogHasTheZoomKeysAndFollowsThem) {
+  TForm2* w = OpenSystems(100);
+  SetMessageService(nullptr);
+  struct Seen {
+    int before = 0, after = 0;
+    QSize sizeBefore, sizeAfter;
+    bool fits = false;
+  };
+  std::vector<Seen> seen;
+  auto zoomInside = [&seen] {
+    WhileModal([&seen](QWidget* modal) {
+      ASSERT_TRUE(modal);
+      const auto textOf = [modal] {
+        const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        return PixelSize(label ? label->font() : modal->font());
+      };
+      QShortcut* in = nullptr;
+      for (QShortcut* k : modal->findChildren<QShortcut*>())
+        if (k->key() == QKeySequence(Qt::CTRL | Qt::Key_Plus)) in = k;
+      ASSERT_TRUE(in) << modal->metaObject()->className();
+      Seen s;
+      s.before = textOf();
+      s.sizeBefore = modal->size();
+      for (int i = 0; i < 3; ++i) emit in->activated();  // 125, 150, 200 %
+      ProcessEvents();
+      s.after = textOf();
+      s.sizeAfter = modal->size();
+      s.fits = FitsTheScreen(modal);
+      seen.push_back(s);
+    });
+  };
+  zoomInside();
+  ShowInputWarning(w);
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 200);
+  EXPECT_DOUBLE_EQ(ScaleOf(w), 2.0) << "the window behind follows too";
+  ViewScale::Instance().Choose(100);
+  ProcessEvents();
+  zoomInside();
+  AskSaveFileName(w, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+                  QStringLiteral("PNG (*.png)"));
+  SetMessageService(&messages);
+  ASSERT_EQ(seen.size(), 2u);
+  for (const Seen& s : seen) {
+    EXPECT_NEAR(s.after, 2 * s.before, 1);
+    EXPECT_GT(s.sizeAfter.width(), 1.2 * s.sizeBefore.width());
+    EXPECT_GT(s.sizeAfter.height(), 1.2 * s.sizeBefore.height());
+    EXPECT_TRUE(s.fits);
+  }
+  w->Close();
 }
 
 TEST_F(PopupZoom, TheExcitationListIsLargerAtTwoHundredPerCentAndFits) {

@@ -271,6 +271,23 @@ def main():
               "the painted line lies in the window's area: %r in %r" % ((box.x, box.y, box.width, box.height),
                                                                         (frame.x, frame.y, frame.width, frame.height)))
         check("Plocha dna S" not in (area.description or ""), "the area's description does not repeat the line")
+        # A new value on the bar changes the painted line: its text follows and a reader is told.
+        renamed = []
+        on_name = lambda event: renamed.append(event.source)
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        bar.queryValue().currentValue = 0.5
+        deadline = time.monotonic() + 10
+        now = said
+        while time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            now = line.queryText().getText(0, -1)
+            if now != said and any(t.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) for t in renamed if t):
+                break
+            time.sleep(0.02)
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+        check("0.50" in now, "the painted line reads the new value: %r" % now)
+        check(any(t.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) for t in renamed if t),
+              "the changed painted line tells a reader its new name")
         app_proc.terminate()
         app_proc.wait(timeout=10)
 
