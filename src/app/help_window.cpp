@@ -207,7 +207,19 @@ void HelpWindow::changeEvent(QEvent* e) {
   const QUrl now = HelpPageUrl(CzechPageOf(shown));
   if (now == shown) return;
   const double at = Browser->ScrolledPart();
-  Browser->setSource(now);
+  // The pages gone through before and after this one, in the new language
+  // too: "Zpět" and "Vpřed" then go where they went, never to a page of the
+  // old language, and the switch itself is no step back.
+  auto translated = [this](int i) { return HelpPageUrl(CzechPageOf(Browser->historyUrl(i))); };
+  QList<QUrl> trail;
+  for (int i = Browser->backwardHistoryCount(); i >= 1; --i) trail << translated(-i);
+  trail << now;
+  const int ahead = Browser->forwardHistoryCount();
+  for (int i = 1; i <= ahead; ++i) trail << translated(i);
+  Browser->setSource(trail.front());
+  Browser->clearHistory();
+  for (qsizetype k = 1; k < trail.size(); ++k) Browser->setSource(trail[k]);
+  for (int i = 0; i < ahead; ++i) Browser->backward();
   Browser->ScrollToPart(at);
   UpdateTitle();
 }
