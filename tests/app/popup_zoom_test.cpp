@@ -58,14 +58,18 @@ int PixelSize(const QFont& f) {
 
 // Runs `look` on the modal window the next step opens, then closes it.
 void WhileModal(const std::function<void(QWidget*)>& look) {
-  QTimer::singleShot(0, [look] {
+  // Never left waiting if the step opened nothing that can be seen at once.
+  auto* safety = new QTimer;
+  safety->setSingleShot(true);
+  QObject::connect(safety, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  safety->start(5000);
+  QTimer::singleShot(0, [look, safety] {
+    safety->deleteLater();
     QWidget* modal = QApplication::activeModalWidget();
     look(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
-  // Never left waiting if the step opened nothing modal.
-  QTimer::singleShot(5000, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
 }
 
