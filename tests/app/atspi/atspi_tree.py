@@ -326,10 +326,8 @@ def main():
                               shown(pyatspi.ROLE_SCROLL_BAR))
         names = [b.name for b in value_bars]
         check(sorted(names) == ["f(%d)" % k for k in range(4)], "DFŘ: the value bars are f(0)..f(3): %s" % names)
-        for bar in value_bars:
-            v = bar.queryValue()
-            if not (v.minimumValue == -10 and v.maximumValue == 10):
-                check(False, "DFŘ: %r from %r to %r" % (bar.name, v.minimumValue, v.maximumValue))
+        ranges = {b.name: (b.queryValue().minimumValue, b.queryValue().maximumValue) for b in value_bars}
+        check(all(r == (-10, 10) for r in ranges.values()), "DFŘ: every sample from -10 to 10: %s" % ranges)
         for bar in value_bars:
             set_value(bar, samples[int(bar.name[2])])
         check(all(abs(b.queryValue().currentValue - samples[int(b.name[2])]) < 1e-9 for b in value_bars),
@@ -405,7 +403,10 @@ def main():
         names = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         check(any(name == "Press" and "Enter" in said for name, said in names),
               "Fourier: the picture offers its press action, described: %s" % names)
-        action.doAction([i for i, (name, _) in enumerate(names) if name == "Press"][0] if names else 0)
+        press = [i for i, (name, _) in enumerate(names) if name == "Press"]
+        if not press:
+            fail("the picture %r has no press action" % chosen.name)
+        action.doAction(press[0])
         chart = wait_for("the chart of the chosen waveform", lambda: (shown(pyatspi.ROLE_CHART) or [None])[0])
         check(not shown(pyatspi.ROLE_IMAGE), "Fourier: the pictures give way to the chart %r" % chart.name)
         terms = wait_for("the bar of the number of terms", lambda: (shown(pyatspi.ROLE_SCROLL_BAR) or [None])[0])
