@@ -6,14 +6,18 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fonts.h"
 #include "language.h"
@@ -108,6 +112,20 @@ double HelpBrowser::ScrolledPart() const {
 void HelpBrowser::ScrollToPart(double part) {
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(qRound(part * bar->maximum()));
+}
+
+int HelpBrowser::TopPosition() const {
+  return cursorForPosition(QPoint(0, 1)).position();
+}
+
+void HelpBrowser::ScrollToPosition(int position) {
+  QTextCursor at(document());
+  at.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
+  const QTextBlock block = at.block();
+  const QTextLayout* layout = block.layout();
+  if (!layout) return;
+  const QTextLine line = layout->lineForTextPosition(at.positionInBlock());
+  verticalScrollBar()->setValue(qRound(layout->position().y() + (line.isValid() ? line.y() : 0)));
 }
 
 void HelpBrowser::ShowHtml(const QString& html) {
@@ -288,12 +306,12 @@ void HelpWindow::FitOnScreen() {
 }
 
 void HelpWindow::ApplyZoom() {
-  // The page stays at the same part of it, taken before the new size moves it.
-  const double at = Browser->ScrolledPart();
+  // The line at the top stays there, taken before the new size moves it.
+  const int top = Browser->TopPosition();
   ApplyScale(this, ViewScale::Instance().Scale(screen()));
   if (isVisible()) FitOnScreen();
   Browser->SetScale(ScaleOf(this));
-  Browser->ScrollToPart(at);
+  Browser->ScrollToPosition(top);
 }
 
 void HelpWindow::BringUp() {

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -317,7 +318,18 @@ TEST_F(PopupZoom, TheHelpTextFollowsTheZoomAlsoWhileItIsOpen) {
   QScrollBar* bar = help->Browser->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   bar->setValue(bar->maximum() / 2);
+  ProcessEvents();
+  // The first and last place in the text of the line at the top of the view.
+  const auto topLine = [help] {
+    QTextCursor top = help->Browser->cursorForPosition(QPoint(0, 1));
+    top.movePosition(QTextCursor::StartOfLine);
+    const int start = top.position();
+    top.movePosition(QTextCursor::EndOfLine);
+    return std::pair{start, top.position()};
+  };
   const QString title = help->windowTitle();
+  const int topBefore = topLine().first;
+  ASSERT_GT(topBefore, 0);
 
   ViewScale::Instance().Choose(200);
   ProcessEvents();
@@ -326,7 +338,10 @@ TEST_F(PopupZoom, TheHelpTextFollowsTheZoomAlsoWhileItIsOpen) {
   EXPECT_GT(line2, 1.8 * line1);
   // The same page, about as far down it, and the window on the screen.
   EXPECT_EQ(help->windowTitle(), title);
-  EXPECT_NEAR(double(bar->value()) / bar->maximum(), 0.5, 0.05);
+  // The text that began the top line is on the top line again.
+  const auto [start, end] = topLine();
+  EXPECT_LE(start, topBefore);
+  EXPECT_GE(end, topBefore);
   EXPECT_TRUE(FitsTheScreen(help));
 
   // A notice in place of a page follows as well.
