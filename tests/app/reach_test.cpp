@@ -20,6 +20,7 @@
 #include "graf_accessible.h"
 #include "scroll_bar.h"
 #include "tgraf.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -523,6 +524,32 @@ TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
     menu->close();
     QCoreApplication::processEvents();
   }
+}
+
+// A reader finds a chart and a bar where the screen shows them at every
+// zoom, and hears the same numbers: nothing of either is kept from before.
+TEST_F(ReachTest, PlacesFollowTheZoomAndTheWordsStay) {
+  TForm4* w = program->Windows.Form4;
+  form->Skladvrobk2Click();
+  OpenActive(w);
+  w->Button1Click();
+  w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  QAccessibleInterface* chart = Reader(w->Graf1);
+  QAccessibleInterface* bar = Reader(w->ScrollBar1);
+  const QString said = chart->text(QAccessible::Description);
+  const QString value = bar->text(QAccessible::Value);
+  auto onScreen = [](QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+  const QSize chartAt100 = chart->rect().size();
+  for (int percent : {200, 150, 100}) {
+    ViewScale::Instance().Choose(percent);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart->rect(), onScreen(w->Graf1)) << percent;
+    EXPECT_EQ(bar->rect(), onScreen(w->ScrollBar1)) << percent;
+    EXPECT_NEAR(chart->rect().width(), chartAt100.width() * percent / 100.0, 2) << percent;
+    EXPECT_EQ(chart->text(QAccessible::Description), said) << percent;
+    EXPECT_EQ(bar->text(QAccessible::Value), value) << percent;
+  }
+  w->Close();
 }
 
 TEST_F(ReachTest, TheTankReadsItsLevelAsTheChartShowsIt) {
