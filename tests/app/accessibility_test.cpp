@@ -244,6 +244,10 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
       const QString title = TGraf::Shown(chart->NazevGrafu()).trimmed();
       if (!title.isEmpty() && iface->text(QAccessible::Name) != title)
         report.failures.push_back(what + " is not named by its title \"" + Str(title) + "\"");
+      // An untitled chart is named by what its curve means, where the window says.
+      const QString meaning = QString::fromStdString(chart->Units.curveNames[0]).trimmed();
+      if (title.isEmpty() && !meaning.isEmpty() && !iface->text(QAccessible::Name).contains(meaning))
+        report.failures.push_back(what + " is untitled and not named by its curve's meaning " + Str(meaning));
       // Each drawn curve by its meaning, as its exported column names it; where
       // two or more curves are drawn, colour alone must not tell them apart.
       const bool drawn[3] = {chart->ShowLine1, chart->ShowLine2 && !chart->CarovyGraf(),

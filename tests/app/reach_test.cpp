@@ -723,7 +723,7 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
   chart->Repaint();
   QString said = Said();
   EXPECT_TRUE(said.contains(QStringLiteral("Červené svislé čáry vzorků"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("počet vzorků 2, největší 1.50 V při ω = 2 rad/s"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("počet nenulových vzorků 2, největší 1.50 V (ω = 2 rad/s), nejmenší -0.500 V (ω = 6 rad/s)"))) << said.toStdString();
   chart->Reading.Declare(graf::ReadingKind::Spectrum);
   chart->Repaint();
   said = Said();

@@ -360,9 +360,14 @@ def main():
                 continue
             print("     %s: %s" % (title, chart.description))
             if expected is None:
-                top = max(range(n), key=lambda k: abs(samples[k]))
-                check(re.search(r"největší %.2f při k = %d\b" % (samples[top], top), chart.description or "") is not None,
-                      "DFŘ: the samples read their largest, %.2f at k = %d" % (samples[top], top))
+                top = max(range(n), key=lambda k: samples[k])
+                low = min(range(n), key=lambda k: samples[k])
+                nonzero = sum(1 for v in samples if v != 0)
+                said = (chart.description or "").replace("−", "-")
+                check(re.search(r"počet nenulových vzorků %d, největší %.2f \(k = %d\), nejmenší %.2f \(k = %d\)" %
+                                (nonzero, samples[top], top, samples[low], low), said) is not None,
+                      "DFŘ: the samples read their count %d, largest %.2f at k = %d, smallest %.2f at k = %d" %
+                      (nonzero, samples[top], top, samples[low], low))
                 continue
             read = lines(chart)
             wanted = {m: v for m, v in enumerate(expected) if abs(v) > 1e-6}
