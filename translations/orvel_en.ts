@@ -1790,10 +1790,6 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
         <translation>, the %1 highest listed</translation>
     </message>
     <message>
-        <source>počet vzorků %1, největší %2 při %3</source>
-        <translation>%1 samples, the largest %2 at %3</translation>
-    </message>
-    <message>
         <source>od %1 do %2</source>
         <translation>from %1 to %2</translation>
     </message>
@@ -1840,6 +1836,14 @@ Enter a whole number from 1 to 5 and press “%2” again.</translation>
     <message>
         <source>graf</source>
         <translation>chart</translation>
+    </message>
+    <message>
+        <source>jediný nenulový vzorek %1 (%2)</source>
+        <translation>one nonzero sample, %1 (%2)</translation>
+    </message>
+    <message>
+        <source>počet nenulových vzorků %1, největší %2 (%3), nejmenší %4 (%5)</source>
+        <translation>%1 nonzero samples, the largest %2 (%3), the smallest %4 (%5)</translation>
     </message>
 </context>
 </TS>

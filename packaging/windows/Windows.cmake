@@ -58,6 +58,11 @@ install(CODE [[
   endif()
 ]])
 
+# One example set-up per exercise for a teacher to start from, in the folder
+# "examples" beside the program (share/doc/orvel/examples on Linux).
+file(GLOB orvel_examples ${PROJECT_SOURCE_DIR}/examples/*.orvel)
+install(FILES ${orvel_examples} DESTINATION examples)
+
 # The licences of what the folder holds: the faces the program carries, Qt
 # (LGPL 3) and the MinGW-w64 runtime, from the build machine's packages.
 get_property(font_licences GLOBAL PROPERTY ORVEL_FONT_LICENCES)
@@ -133,6 +138,7 @@ if(ORVEL_TESTS AND CMAKE_CROSSCOMPILING)
   # Installs the installer into a fresh Wine prefix and runs the installed
   # program on Xvfb; needs Wine, so it runs in cross builds.
   add_test(NAME windows_installer
-           COMMAND ${orvel_packaging_dir}/windows/check-installer ${CMAKE_BINARY_DIR} ${ORVEL_WINE})
+           COMMAND ${orvel_packaging_dir}/windows/check-installer ${CMAKE_BINARY_DIR} ${ORVEL_WINE}
+                   ${PROJECT_SOURCE_DIR}/examples)
   set_tests_properties(windows_installer PROPERTIES TIMEOUT 600)
 endif()

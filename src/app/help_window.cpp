@@ -6,14 +6,18 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QSettings>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fonts.h"
 #include "language.h"
@@ -110,6 +114,20 @@ void HelpBrowser::ScrollToPart(double part) {
   bar->setValue(qRound(part * bar->maximum()));
 }
 
+int HelpBrowser::TopPosition() const {
+  return cursorForPosition(QPoint(0, 1)).position();
+}
+
+void HelpBrowser::ScrollToPosition(int position) {
+  QTextCursor at(document());
+  at.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
+  const QTextBlock block = at.block();
+  const QTextLayout* layout = block.layout();
+  if (!layout) return;
+  const QTextLine line = layout->lineForTextPosition(at.positionInBlock());
+  verticalScrollBar()->setValue(qRound(layout->position().y() + (line.isValid() ? line.y() : 0)));
+}
+
 void HelpBrowser::ShowHtml(const QString& html) {
   shownHtml_ = html;
   setHtml(html);
@@ -189,7 +207,19 @@ void HelpWindow::changeEvent(QEvent* e) {
   const QUrl now = HelpPageUrl(CzechPageOf(shown));
   if (now == shown) return;
   const double at = Browser->ScrolledPart();
-  Browser->setSource(now);
+  // The pages gone through before and after this one, in the new language
+  // too: "Zpět" and "Vpřed" then go where they went, never to a page of the
+  // old language, and the switch itself is no step back.
+  auto translated = [this](int i) { return HelpPageUrl(CzechPageOf(Browser->historyUrl(i))); };
+  QList<QUrl> trail;
+  for (int i = Browser->backwardHistoryCount(); i >= 1; --i) trail << translated(-i);
+  trail << now;
+  const int ahead = Browser->forwardHistoryCount();
+  for (int i = 1; i <= ahead; ++i) trail << translated(i);
+  Browser->setSource(trail.front());
+  Browser->clearHistory();
+  for (qsizetype k = 1; k < trail.size(); ++k) Browser->setSource(trail[k]);
+  for (int i = 0; i < ahead; ++i) Browser->backward();
   Browser->ScrollToPart(at);
   UpdateTitle();
 }
@@ -276,12 +306,12 @@ void HelpWindow::FitOnScreen() {
 }
 
 void HelpWindow::ApplyZoom() {
-  // The page stays at the same part of it, taken before the new size moves it.
-  const double at = Browser->ScrolledPart();
+  // The line at the top stays there, taken before the new size moves it.
+  const int top = Browser->TopPosition();
   ApplyScale(this, ViewScale::Instance().Scale(screen()));
   if (isVisible()) FitOnScreen();
   Browser->SetScale(ScaleOf(this));
-  Browser->ScrollToPart(at);
+  Browser->ScrollToPosition(top);
 }
 
 void HelpWindow::BringUp() {

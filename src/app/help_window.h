@@ -40,6 +40,9 @@ class HelpBrowser : public QTextBrowser {
   // How far down the page is scrolled, 0 to 1, and scrolling there.
   double ScrolledPart() const;
   void ScrollToPart(double part);
+  // The place in the text at the top of the view, and scrolling it there.
+  int TopPosition() const;
+  void ScrollToPosition(int position);
 
  protected:
   // A long page is laid out whole at once, not bit by bit afterwards, so

@@ -157,12 +157,17 @@ QString SpectrumWords(const TGraf& g, const Curve& c, const AxisName& x, const A
   return words;
 }
 
+// A stem of zero draws nothing, so the stems read are the nonzero ones; their
+// places in brackets, since an axis may be captioned by a word ("roky").
 QString SamplesWords(const TGraf& g, const Curve& c, const AxisName& x, const AxisName& y) {
-  std::size_t top = 0;
-  for (std::size_t k = 1; k < c.value.size(); ++k)
-    if (std::abs(c.value[k]) > std::abs(c.value[top])) top = k;
-  return QCoreApplication::translate("orvel::TGraf", "počet vzorků %1, největší %2 při %3")
-      .arg(QString::number(c.value.size()), WithUnit(c.value[top], y.unit), Place(g, c.index[top], x));
+  const auto hi = std::max_element(c.value.begin(), c.value.end());
+  const auto lo = std::min_element(c.value.begin(), c.value.end());
+  const int iHi = c.index[static_cast<std::size_t>(hi - c.value.begin())];
+  const int iLo = c.index[static_cast<std::size_t>(lo - c.value.begin())];
+  if (c.value.size() == 1)
+    return QCoreApplication::translate("orvel::TGraf", "jediný nenulový vzorek %1 (%2)").arg(WithUnit(*hi, y.unit), Place(g, iHi, x));
+  return QCoreApplication::translate("orvel::TGraf", "počet nenulových vzorků %1, největší %2 (%3), nejmenší %4 (%5)")
+      .arg(QString::number(c.value.size()), WithUnit(*hi, y.unit), Place(g, iHi, x), WithUnit(*lo, y.unit), Place(g, iLo, x));
 }
 
 // The range an axis is labelled with: the smallest and largest label as shown.
@@ -245,7 +250,10 @@ QString ColourName(unsigned rgb) { return TrText(ColourOf(rgb).singular); }
 QString ChartName(const TGraf& chart) {
   const QString title = TGraf::Shown(chart.NazevGrafu()).trimmed();
   if (!chart.accessibleName().isEmpty()) return chart.accessibleName();
-  return title.isEmpty() ? QCoreApplication::translate("orvel::TGraf", "Graf %1").arg(chart.YAxisName()) : title;
+  if (!title.isEmpty()) return title;
+  // An untitled chart by what its curve means ("stav účtu [Kč]"), else by its axis.
+  const QString meaning = QString::fromStdString(chart.Units.curveNames[0]).trimmed();
+  return QCoreApplication::translate("orvel::TGraf", "Graf %1").arg(meaning.isEmpty() ? chart.YAxisName() : meaning);
 }
 
 QString ChartDescription(const TGraf& g) {

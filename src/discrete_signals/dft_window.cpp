@@ -283,7 +283,7 @@ void TForm9::Button1Click() {
     Graf2->NastavYMaxChange(DftScaleFor(Spectrum.Amplitudes).YMaxChange);
     // Every chart's top label is its full scale in its own units.
     const bool transform = Mode == 2;
-    DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("n"), QStringLiteral("f(n)"));
+    DeclareLines(Graf1, Samples, kDftUnits, QStringLiteral("k"), QStringLiteral("f(k)"));
     DeclareLines(Graf2, Spectrum.Amplitudes, kDftUnits, QStringLiteral("m"),
                  transform ? QStringLiteral("|X(m)|") : QStringLiteral("|c(m)|"));
     DeclareLines(Graf3, Spectrum.Phases, 1.0, QStringLiteral("m"), PhaseName());

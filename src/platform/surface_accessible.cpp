@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -470,12 +471,24 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
     return QAccessibleWidget::interface_cast(t);
   }
 
-  // The value the window's map gives the position; NaN where none is declared.
-  double Mapped() const {
+  // The value the window's map gives a position; NaN where none is declared.
+  // The windows keep their values as single floats: a reader gets the decimal
+  // the float stands for (0.1, not 0.100000001490116), as the window shows it.
+  double At(int position) const {
     ScrollBar* bar = Bar();
     if (!bar->ValueAt) return std::numeric_limits<double>::quiet_NaN();
-    return bar->ValueAt(bar->Position());
+    return SingleDecimal(bar->ValueAt(position));
   }
+  static double SingleDecimal(double v) {
+    if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max()) return v;
+    // The shortest decimal that reads back as the same float.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(v)).ptr;
+    double out = v;
+    std::from_chars(text, end, out);
+    return out;
+  }
+  double Mapped() const { return At(Bar()->Position()); }
 
   QString Unit() const {
     if (Bar()->Unit) return Bar()->Unit();
@@ -531,9 +544,9 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
     const double wanted = value.toDouble();
     if (!std::isfinite(wanted)) return;
     int best = bar->Position();
-    double bestGap = std::abs(bar->ValueAt(best) - wanted);
+    double bestGap = std::abs(At(best) - wanted);
     for (int p = bar->Min(); p <= bar->Max(); ++p) {
-      const double gap = std::abs(bar->ValueAt(p) - wanted);
+      const double gap = std::abs(At(p) - wanted);
       if (gap < bestGap || !std::isfinite(bestGap)) {
         best = p;
         bestGap = gap;
@@ -546,7 +559,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   QVariant minimumStepSize() const override {
     ScrollBar* bar = Bar();
     if (!bar->ValueAt || bar->Max() <= bar->Min()) return 0.0;
-    const double step = std::abs(bar->ValueAt(bar->Min() + 1) - bar->ValueAt(bar->Min()));
+    const double step = SingleDecimal(std::abs(At(bar->Min() + 1) - At(bar->Min())));
     return std::isfinite(step) ? step : 0.0;
   }
 
@@ -554,7 +567,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   QVariant End(bool top) const {
     ScrollBar* bar = Bar();
     if (bar->ValueAt) {
-      const double a = bar->ValueAt(bar->Min()), b = bar->ValueAt(bar->Max());
+      const double a = At(bar->Min()), b = At(bar->Max());
       if (std::isfinite(a) && std::isfinite(b)) return top ? std::max(a, b) : std::min(a, b);
     }
     const ShownValue v = Shown();

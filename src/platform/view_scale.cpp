@@ -190,6 +190,7 @@ void FollowOwnerScale(QWidget* w) {
   if (w->testAttribute(Qt::WA_WindowPropagation) || w->testAttribute(Qt::WA_SetFont)) return;
   const double s = PopupScale(w->parentWidget());
   PlacementOf(w).scale = s;  // what opens from it follows it
+  if (qobject_cast<QDialog*>(w)) AddZoomKeys(w);
   if (s == 1.0) return;
   ScaleFont(w, s, true);
   // A size Qt gave the dialog for the font it had then.
@@ -199,11 +200,15 @@ void FollowOwnerScale(QWidget* w) {
 
 // What a dialog's font does not size: the icons of its buttons and lists,
 // and column headings (a file dialog's), which keep the widths they had.
-void ScaleDialogParts(QWidget* dialog, double s) {
-  // Once per dialog, however often it shows.
-  constexpr const char* kPartsScaledProp = "orvelPartsScaled";
-  if (dialog->property(kPartsScaledProp).toBool()) return;
-  dialog->setProperty(kPartsScaledProp, true);
+void ScaleDialogParts(QWidget* dialog, double scale) {
+  // From the scale they show now, however often the dialog shows.
+  constexpr const char* kPartsScaleProp = "orvelPartsScale";
+  const double shown = dialog->property(kPartsScaleProp).isValid()
+                           ? dialog->property(kPartsScaleProp).toDouble()
+                           : 1.0;
+  if (scale == shown) return;
+  dialog->setProperty(kPartsScaleProp, scale);
+  const double s = scale / shown;
   const auto scaled = [s](QSize size) {
     return QSize(Scaled(size.width(), s), Scaled(size.height(), s));
   };
@@ -234,6 +239,17 @@ void ScaleDialogParts(QWidget* dialog, double s) {
   }
 }
 
+void BoundToScreen(QWidget* w) {
+  const QRect area = ScreenOf(w)->availableGeometry();
+  const QRect outer = w->frameGeometry(), inner = w->geometry();
+  const QSize frame = outer != inner ? outer.size() - inner.size()
+                                     : QSize(kAssumedFrame.left() + kAssumedFrame.right(),
+                                             kAssumedFrame.top() + kAssumedFrame.bottom());
+  const QSize room = area.size() - frame;
+  if (w->width() > room.width() || w->height() > room.height())
+    w->resize(w->size().boundedTo(room));
+}
+
 // A dialog the user can resize opens as much larger as its font, not only
 // as wide as its longer texts need (a file dialog's list would stay as short
 // as at 100 %); one larger than its screen's free area shrinks to it, and
@@ -251,14 +267,27 @@ void FitDialog(QWidget* w) {
     w->setFont(shown);
     w->resize(w->size().expandedTo(QSize(Scaled(plain.width(), s), Scaled(plain.height(), s))));
   }
-  const QRect area = ScreenOf(w)->availableGeometry();
-  const QRect outer = w->frameGeometry(), inner = w->geometry();
-  const QSize frame = outer != inner ? outer.size() - inner.size()
-                                     : QSize(kAssumedFrame.left() + kAssumedFrame.right(),
-                                             kAssumedFrame.top() + kAssumedFrame.bottom());
-  const QSize room = area.size() - frame;
-  if (w->width() > room.width() || w->height() > room.height())
-    w->resize(w->size().boundedTo(room));
+  BoundToScreen(w);
+}
+
+// A zoom chosen while a dialog is open (its own Ctrl++): it follows at once.
+void FollowZoomChange(QWidget* w) {
+  const Placement* p = FindPlacement(w);
+  if (!p || p->scale <= 0) return;  // one the zoom does not reach (its owner sets its font)
+  const double old = p->scale, s = PopupScale(w->parentWidget());
+  if (s == old) return;
+  PlacementOf(w).scale = s;
+  ScaleFont(w, s, true);
+  if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    ScaleBoxIcon(box, s / old);  // the box sizes itself to its new font
+    return;
+  }
+  if (!qobject_cast<QDialog*>(w)) return;
+  ScaleDialogParts(w, s);
+  if (w->minimumSize() != w->maximumSize())
+    w->resize(Scaled(w->width(), s / old), Scaled(w->height(), s / old));
+  BoundToScreen(w);
+  KeepOnScreen(w);
 }
 
 class PopupZoom : public QObject {
@@ -291,6 +320,14 @@ ViewScale& ViewScale::Instance() {
 ViewScale::ViewScale() {
   if (QCoreApplication* app = QCoreApplication::instance())
     app->installEventFilter(new PopupZoom(this));
+  // After the windows took the new scale: a dialog follows the window it belongs to.
+  connect(
+      this, &ViewScale::Changed, this,
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->isVisible() && IsQtDialogOrPopup(w)) FollowZoomChange(w);
+      },
+      Qt::QueuedConnection);
 }
 
 void ViewScale::Load() {

@@ -1,7 +1,8 @@
 // What a screen reader gets in every gallery state, asked through Qt's
 // accessibility layer as a reader's bridge asks: every control that takes
 // input has a name, every chart is a Chart named by its title with a
-// description, every picture has one, and a chart whose data differ from
+// description, every picture has one, every choice picture offers the
+// press action that chooses it, and a chart whose data differ from
 // the last state it was seen in is described differently; each drawn curve
 // is read by the meaning its exported column is named by. Every painted
 // line of a page is a text object of its own, where it shows, and the
@@ -226,6 +227,12 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
       ++looked;
       if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " has no name");
     }
+    // A choice that can be chosen now is chosen by a reader's press action too.
+    if (w->property("orvelChoice").toBool() && w->isEnabled()) {
+      QAccessibleActionInterface* actions = iface->actionInterface();
+      if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        report.failures.push_back(what + " is a choice without the press action");
+    }
     if (auto* chart = qobject_cast<TGraf*>(w)) {
       if (iface->role() != QAccessible::Chart) report.failures.push_back(what + " is not of role Chart");
       const QString description = iface->text(QAccessible::Description);
@@ -237,6 +244,10 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
       const QString title = TGraf::Shown(chart->NazevGrafu()).trimmed();
       if (!title.isEmpty() && iface->text(QAccessible::Name) != title)
         report.failures.push_back(what + " is not named by its title \"" + Str(title) + "\"");
+      // An untitled chart is named by what its curve means, where the window says.
+      const QString meaning = QString::fromStdString(chart->Units.curveNames[0]).trimmed();
+      if (title.isEmpty() && !meaning.isEmpty() && !iface->text(QAccessible::Name).contains(meaning))
+        report.failures.push_back(what + " is untitled and not named by its curve's meaning " + Str(meaning));
       // Each drawn curve by its meaning, as its exported column names it; where
       // two or more curves are drawn, colour alone must not tell them apart.
       const bool drawn[3] = {chart->ShowLine1, chart->ShowLine2 && !chart->CarovyGraf(),

@@ -200,6 +200,10 @@ class HelpPlaceTest : public AppTest {
   QTemporaryDir settingsDir;
 };
 
+// Twelve windows open one after another: under Wine on a busy machine one
+// activation may take longer than Qt's default five seconds.
+constexpr int kActivationWaitMs = 20000;
+
 QUrl PageUrl(const char* page) {
   return QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(page));
 }
@@ -222,7 +226,7 @@ TEST_F(HelpPlaceTest, F1InEveryExerciseOpensItsPageAndInTheMainWindowTheContents
     auto* window = form->findChild<ExerciseWindow*>(QString::fromLatin1(c.window));
     ASSERT_NE(window, nullptr);
     window->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kActivationWaitMs));
     // F1 wherever the focus is in the window.
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, Qt::Key_F1);
@@ -235,7 +239,7 @@ TEST_F(HelpPlaceTest, F1InEveryExerciseOpensItsPageAndInTheMainWindowTheContents
     window->Close();
   }
   form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form, kActivationWaitMs));
   QTest::keyClick(form, Qt::Key_F1);
   EXPECT_EQ(form->Help.Window()->Browser->source(), PageUrl("index.html"));
   EXPECT_TRUE(messages.boxes.empty());

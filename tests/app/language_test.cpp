@@ -128,6 +128,40 @@ TEST_F(LanguageTest, AnOpenHelpPageChangesItsLanguageWithTheProgram) {
   help->close();
 }
 
+// The help's history follows the switch: back and forward lead to the pages
+// read before, in the new language, and the switch is no step of its own.
+TEST_F(LanguageTest, TheHelpsHistoryKeepsItsPagesInTheNewLanguage) {
+  form->Help.ShowPage(QStringLiteral("index.html"));
+  HelpWindow* help = form->Help.Window();
+  ASSERT_NE(help, nullptr);
+  help->Browser->clearHistory();
+  EXPECT_FALSE(help->BackButton->isEnabled());
+  SetLanguage(Language::English);
+  EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/en/index.html")));
+  EXPECT_FALSE(help->BackButton->isEnabled());
+  EXPECT_EQ(help->Browser->backwardHistoryCount(), 0);
+  SetLanguage(Language::Czech);
+
+  form->Help.ShowPage(QStringLiteral("ovladani.html"));
+  form->Help.ShowPage(QStringLiteral("nastaveni.html"));
+  help->Browser->backward();
+  ASSERT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/ovladani.html")));
+  for (Language language : {Language::English, Language::Czech}) {
+    SetLanguage(language);
+    const QString folder = language == Language::English ? QStringLiteral("qrc:/help/en/") : QStringLiteral("qrc:/help/");
+    EXPECT_EQ(help->Browser->source(), QUrl(folder + QStringLiteral("ovladani.html")));
+    ASSERT_EQ(help->Browser->backwardHistoryCount(), 1);
+    ASSERT_EQ(help->Browser->forwardHistoryCount(), 1);
+    EXPECT_EQ(help->Browser->historyUrl(-1), QUrl(folder + QStringLiteral("index.html")));
+    EXPECT_EQ(help->Browser->historyUrl(1), QUrl(folder + QStringLiteral("nastaveni.html")));
+    EXPECT_TRUE(help->BackButton->isEnabled());
+    EXPECT_TRUE(help->ForwardButton->isEnabled());
+  }
+  help->BackButton->click();
+  EXPECT_EQ(help->Browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+  help->close();
+}
+
 // A reader who asks an open chart after the switch hears it in the new
 // language, curves' meanings included, and is told that it changed; the
 // chart's own picture is drawn again in that language.
@@ -136,7 +170,7 @@ TEST_F(LanguageTest, AnOpenChartIsDescribedInTheNewLanguageAndSaysSo) {
   form->show();
   form->Skladvrobk2Click();
   w->Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   w->Button1Click();
   w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
   ASSERT_FALSE(w->ResultLine.isEmpty());

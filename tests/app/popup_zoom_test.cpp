@@ -13,9 +13,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -56,14 +58,18 @@ int PixelSize(const QFont& f) {
 
 // Runs `look` on the modal window the next step opens, then closes it.
 void WhileModal(const std::function<void(QWidget*)>& look) {
-  QTimer::singleShot(0, [look] {
+  // Never left waiting if the step opened nothing that can be seen at once.
+  auto* safety = new QTimer;
+  safety->setSingleShot(true);
+  QObject::connect(safety, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  safety->start(5000);
+  QTimer::singleShot(0, [look, safety] {
+    safety->deleteLater();
     QWidget* modal = QApplication::activeModalWidget();
     look(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
-  // Never left waiting if the step opened nothing modal.
-  QTimer::singleShot(5000, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
 }
 
@@ -123,6 +129,59 @@ TEST_F(PopupZoom, TheWarningBoxIsLargerAtTwoHundredPerCentAndFits) {
   // Qt caps a box's width by the screen's and wraps the text instead.
   EXPECT_GT(zoomed.size.width(), 1.2 * plain.size.width());
   EXPECT_GT(zoomed.size.height(), 1.2 * plain.size.height());
+}
+
+// Ctrl++ in a box or a file dialog zooms as in every window, and the open
+// dialog follows at once, on the screen.
+TEST_F(PopupZoom, AnOpenDialogHasTheZoomKeysAndFollowsThem) {
+  TForm2* w = OpenSystems(100);
+  SetMessageService(nullptr);
+  struct Seen {
+    int before = 0, after = 0;
+    QSize sizeBefore, sizeAfter;
+    bool fits = false;
+  };
+  std::vector<Seen> seen;
+  auto zoomInside = [&seen] {
+    WhileModal([&seen](QWidget* modal) {
+      ASSERT_TRUE(modal);
+      const auto textOf = [modal] {
+        const auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        return PixelSize(label ? label->font() : modal->font());
+      };
+      QShortcut* in = nullptr;
+      for (QShortcut* k : modal->findChildren<QShortcut*>())
+        if (k->key() == QKeySequence(Qt::CTRL | Qt::Key_Plus)) in = k;
+      ASSERT_TRUE(in) << modal->metaObject()->className();
+      Seen s;
+      s.before = textOf();
+      s.sizeBefore = modal->size();
+      for (int i = 0; i < 3; ++i) emit in->activated();  // 125, 150, 200 %
+      ProcessEvents();
+      s.after = textOf();
+      s.sizeAfter = modal->size();
+      s.fits = FitsTheScreen(modal);
+      seen.push_back(s);
+    });
+  };
+  zoomInside();
+  ShowInputWarning(w);
+  EXPECT_EQ(ViewScale::Instance().Chosen(), 200);
+  EXPECT_DOUBLE_EQ(ScaleOf(w), 2.0) << "the window behind follows too";
+  ViewScale::Instance().Choose(100);
+  ProcessEvents();
+  zoomInside();
+  AskSaveFileName(w, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+                  QStringLiteral("PNG (*.png)"));
+  SetMessageService(&messages);
+  ASSERT_EQ(seen.size(), 2u);
+  for (const Seen& s : seen) {
+    EXPECT_NEAR(s.after, 2 * s.before, 1);
+    EXPECT_GT(s.sizeAfter.width(), 1.2 * s.sizeBefore.width());
+    EXPECT_GT(s.sizeAfter.height(), 1.2 * s.sizeBefore.height());
+    EXPECT_TRUE(s.fits);
+  }
+  w->Close();
 }
 
 TEST_F(PopupZoom, TheExcitationListIsLargerAtTwoHundredPerCentAndFits) {
@@ -263,7 +322,18 @@ TEST_F(PopupZoom, TheHelpTextFollowsTheZoomAlsoWhileItIsOpen) {
   QScrollBar* bar = help->Browser->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   bar->setValue(bar->maximum() / 2);
+  ProcessEvents();
+  // The first and last place in the text of the line at the top of the view.
+  const auto topLine = [help] {
+    QTextCursor top = help->Browser->cursorForPosition(QPoint(0, 1));
+    top.movePosition(QTextCursor::StartOfLine);
+    const int start = top.position();
+    top.movePosition(QTextCursor::EndOfLine);
+    return std::pair{start, top.position()};
+  };
   const QString title = help->windowTitle();
+  const int topBefore = topLine().first;
+  ASSERT_GT(topBefore, 0);
 
   ViewScale::Instance().Choose(200);
   ProcessEvents();
@@ -272,7 +342,10 @@ TEST_F(PopupZoom, TheHelpTextFollowsTheZoomAlsoWhileItIsOpen) {
   EXPECT_GT(line2, 1.8 * line1);
   // The same page, about as far down it, and the window on the screen.
   EXPECT_EQ(help->windowTitle(), title);
-  EXPECT_NEAR(double(bar->value()) / bar->maximum(), 0.5, 0.05);
+  // The text that began the top line is on the top line again.
+  const auto [start, end] = topLine();
+  EXPECT_LE(start, topBefore);
+  EXPECT_GE(end, topBefore);
   EXPECT_TRUE(FitsTheScreen(help));
 
   // A notice in place of a page follows as well.

@@ -20,6 +20,7 @@
 #include "graf_accessible.h"
 #include "scroll_bar.h"
 #include "tgraf.h"
+#include "view_scale.h"
 
 namespace orvel {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(ReachTest, AReaderChoosesEveryKindOfChoicePictureByItsPressAction) {
   TForm7* sampling = program->Windows.Form7;
   const Case cases[] = {
       {fourier, fourier->Image(4), [fourier] { return fourier->Selection; }, 4},
-      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, pulses->Selection() == 2 ? 3 : 2},
+      {pulses, pulses->Image2, [pulses] { return pulses->Selection(); }, kRectangularSpectrum},
       {sampling, sampling->Graf2, [sampling] { return sampling->Selection; }, kCosine},
   };
   for (const Case& c : cases) {
@@ -525,6 +526,32 @@ TEST_F(ReachTest, TheMenuKeyAndShiftF10OpenTheChartMenu) {
   }
 }
 
+// A reader finds a chart and a bar where the screen shows them at every
+// zoom, and hears the same numbers: nothing of either is kept from before.
+TEST_F(ReachTest, PlacesFollowTheZoomAndTheWordsStay) {
+  TForm4* w = program->Windows.Form4;
+  form->Skladvrobk2Click();
+  OpenActive(w);
+  w->Button1Click();
+  w->ScrollBar1->UserAction(QAbstractSlider::SliderSingleStepAdd);
+  QAccessibleInterface* chart = Reader(w->Graf1);
+  QAccessibleInterface* bar = Reader(w->ScrollBar1);
+  const QString said = chart->text(QAccessible::Description);
+  const QString value = bar->text(QAccessible::Value);
+  auto onScreen = [](QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+  const QSize chartAt100 = chart->rect().size();
+  for (int percent : {200, 150, 100}) {
+    ViewScale::Instance().Choose(percent);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart->rect(), onScreen(w->Graf1)) << percent;
+    EXPECT_EQ(bar->rect(), onScreen(w->ScrollBar1)) << percent;
+    EXPECT_NEAR(chart->rect().width(), chartAt100.width() * percent / 100.0, 2) << percent;
+    EXPECT_EQ(chart->text(QAccessible::Description), said) << percent;
+    EXPECT_EQ(bar->text(QAccessible::Value), value) << percent;
+  }
+  w->Close();
+}
+
 TEST_F(ReachTest, TheTankReadsItsLevelAsTheChartShowsIt) {
   TForm2* w = program->Windows.Form2;
   w->SetUpForMode(1);
@@ -696,7 +723,7 @@ TEST_F(ChartReading, StemsAreCountedAndASpectrumListsItsLines) {
   chart->Repaint();
   QString said = Said();
   EXPECT_TRUE(said.contains(QStringLiteral("Červené svislé čáry vzorků"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("počet vzorků 2, největší 1.50 V při ω = 2 rad/s"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("počet nenulových vzorků 2, největší 1.50 V (ω = 2 rad/s), nejmenší -0.500 V (ω = 6 rad/s)"))) << said.toStdString();
   chart->Reading.Declare(graf::ReadingKind::Spectrum);
   chart->Repaint();
   said = Said();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -104,4 +106,36 @@ TEST(ScrollBar, TheThumbIsSquareAndFollowsThePosition) {
   EXPECT_EQ(left.left(), groove.left());
   EXPECT_EQ(right.right(), groove.right());
   EXPECT_NEAR(middle.center().x(), groove.center().x(), 1);
+}
+
+// The windows keep their values as single floats; a reader gets the decimals
+// they stand for, as the window shows them, not the float's binary tail.
+TEST(ScrollBar, AReaderGetsTheDecimalsOfSingleFloatValues) {
+  ScrollBar bar;
+  bar.SetMax(99);
+  bar.SetPosition(2);
+  bar.ValueAt = [](int p) { return static_cast<double>(static_cast<float>(0.1 * p + 0.1)); };
+  bar.Unit = [] { return QStringLiteral("s"); };
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&bar);
+  QAccessibleValueInterface* value = reader->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toDouble(), 0.1);
+  EXPECT_EQ(value->maximumValue().toDouble(), 10.0);
+  EXPECT_EQ(value->minimumStepSize().toDouble(), 0.1);
+  EXPECT_EQ(value->currentValue().toDouble(), 0.3);
+  EXPECT_EQ(reader->text(QAccessible::Value), QStringLiteral("0.3"));
+  EXPECT_TRUE(reader->text(QAccessible::Description).contains(QStringLiteral("Rozsah 0.1 až 10.")))
+      << reader->text(QAccessible::Description).toStdString();
+  value->setCurrentValue(2.5);
+  EXPECT_EQ(bar.Position(), 24);
+
+  // Near -10 a float's step of 0.1 is furthest from 0.1.
+  bar.SetMax(200);
+  bar.ValueAt = [](int p) { return static_cast<double>(static_cast<float>((p - 100) * 0.1)); };
+  EXPECT_EQ(value->minimumValue().toDouble(), -10.0);
+  EXPECT_EQ(value->minimumStepSize().toDouble(), 0.1);
+  // Whole numbers keep every digit a float holds.
+  bar.ValueAt = [](int p) { return 12345678.0 + p; };
+  EXPECT_EQ(value->maximumValue().toDouble(), 12345878.0);
+  EXPECT_EQ(value->minimumStepSize().toDouble(), 1.0);
 }

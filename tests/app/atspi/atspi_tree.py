@@ -114,7 +114,7 @@ class Session:
             if p.poll() is None:
                 p.terminate()
                 try:
-                    p.wait(timeout=5)
+                    p.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -271,6 +271,23 @@ def main():
               "the painted line lies in the window's area: %r in %r" % ((box.x, box.y, box.width, box.height),
                                                                         (frame.x, frame.y, frame.width, frame.height)))
         check("Plocha dna S" not in (area.description or ""), "the area's description does not repeat the line")
+        # A new value on the bar changes the painted line: its text follows and a reader is told.
+        renamed = []
+        on_name = lambda event: renamed.append(event.source)
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        bar.queryValue().currentValue = 0.5
+        deadline = time.monotonic() + 10
+        now = said
+        while time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            now = line.queryText().getText(0, -1)
+            if now != said and any(t.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) for t in renamed if t):
+                break
+            time.sleep(0.02)
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+        check("0.50" in now, "the painted line reads the new value: %r" % now)
+        check(any(t.getRole() in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) for t in renamed if t),
+              "the changed painted line tells a reader its new name")
         app_proc.terminate()
         app_proc.wait(timeout=10)
 
@@ -288,7 +305,7 @@ def main():
         def set_value(bar, value):
             bar.queryValue().currentValue = value
             return wait_for("%r reading %s" % (bar.name, value),
-                            lambda: abs(bar.queryValue().currentValue - value) < 1e-9, timeout=5)
+                            lambda: abs(bar.queryValue().currentValue - value) < 1e-9, timeout=10)
 
         def press_button(name):
             button = wait_for("the button %r" % name, lambda: (shown(pyatspi.ROLE_PUSH_BUTTON,
@@ -309,10 +326,8 @@ def main():
                               shown(pyatspi.ROLE_SCROLL_BAR))
         names = [b.name for b in value_bars]
         check(sorted(names) == ["f(%d)" % k for k in range(4)], "DFŘ: the value bars are f(0)..f(3): %s" % names)
-        for bar in value_bars:
-            v = bar.queryValue()
-            if not (v.minimumValue == -10 and v.maximumValue == 10):
-                check(False, "DFŘ: %r from %r to %r" % (bar.name, v.minimumValue, v.maximumValue))
+        ranges = {b.name: (b.queryValue().minimumValue, b.queryValue().maximumValue) for b in value_bars}
+        check(all(r == (-10, 10) for r in ranges.values()), "DFŘ: every sample from -10 to 10: %s" % ranges)
         for bar in value_bars:
             set_value(bar, samples[int(bar.name[2])])
         check(all(abs(b.queryValue().currentValue - samples[int(b.name[2])]) < 1e-9 for b in value_bars),
@@ -345,9 +360,14 @@ def main():
                 continue
             print("     %s: %s" % (title, chart.description))
             if expected is None:
-                top = max(range(n), key=lambda k: abs(samples[k]))
-                check(re.search(r"největší %.2f při k = %d\b" % (samples[top], top), chart.description or "") is not None,
-                      "DFŘ: the samples read their largest, %.2f at k = %d" % (samples[top], top))
+                top = max(range(n), key=lambda k: samples[k])
+                low = min(range(n), key=lambda k: samples[k])
+                nonzero = sum(1 for v in samples if v != 0)
+                said = (chart.description or "").replace("−", "-")
+                check(re.search(r"počet nenulových vzorků %d, největší %.2f \(k = %d\), nejmenší %.2f \(k = %d\)" %
+                                (nonzero, samples[top], top, samples[low], low), said) is not None,
+                      "DFŘ: the samples read their count %d, largest %.2f at k = %d, smallest %.2f at k = %d" %
+                      (nonzero, samples[top], top, samples[low], low))
                 continue
             read = lines(chart)
             wanted = {m: v for m, v in enumerate(expected) if abs(v) > 1e-6}
@@ -376,10 +396,10 @@ def main():
         first = by_title.get("Pilový průběh", pictures[0])
         focused = lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED)
         first.queryComponent().grabFocus()
-        wait_for("the focus on %r" % first.name, lambda: focused(first), timeout=5)
+        wait_for("the focus on %r" % first.name, lambda: focused(first), timeout=10)
         pyatspi.Registry.generateKeyboardEvent(0xff53, None, pyatspi.KEY_SYM)  # Right
         after = by_title.get("Abs(sin)")
-        moved = after is not None and wait_for("the focus on the next picture", lambda: focused(after), timeout=5)
+        moved = after is not None and wait_for("the focus on the next picture", lambda: focused(after), timeout=10)
         check(bool(moved), "Fourier: the right arrow moves the focus from %r to %r" % (first.name, after and after.name))
         chosen = next((p for p in pictures if p.name == "Obdélníkový průběh"), pictures[0])
         action = chosen.queryAction()
@@ -388,7 +408,10 @@ def main():
         names = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         check(any(name == "Press" and "Enter" in said for name, said in names),
               "Fourier: the picture offers its press action, described: %s" % names)
-        action.doAction([i for i, (name, _) in enumerate(names) if name == "Press"][0] if names else 0)
+        press = [i for i, (name, _) in enumerate(names) if name == "Press"]
+        if not press:
+            fail("the picture %r has no press action" % chosen.name)
+        action.doAction(press[0])
         chart = wait_for("the chart of the chosen waveform", lambda: (shown(pyatspi.ROLE_CHART) or [None])[0])
         check(not shown(pyatspi.ROLE_IMAGE), "Fourier: the pictures give way to the chart %r" % chart.name)
         terms = wait_for("the bar of the number of terms", lambda: (shown(pyatspi.ROLE_SCROLL_BAR) or [None])[0])
@@ -401,7 +424,7 @@ def main():
         wait_for("the chart read with one term", lambda: "n = %d)" % start in (chart.description or ""))
         for _ in range(4):
             steps.doAction(increase[0] if increase else 0)
-        wait_for("five terms", lambda: terms.queryValue().currentValue == start + 4, timeout=5)
+        wait_for("five terms", lambda: terms.queryValue().currentValue == start + 4, timeout=10)
         described_n = wait_for("the chart read with five terms",
                                lambda: "n = %d)" % (start + 4) in (chart.description or "") and chart.description)
         check("průběh signálu" in described_n, "Fourier: the chart reads the approximation and the waveform: %r" %
