@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
+#include <string>
 
 #include "bench_setups.h"
 #include "goals.h"
@@ -20,13 +21,14 @@ namespace {
 
 using namespace orvel;
 
-// The chart benchmark's 500 x 369 chart with three 420-sample curves, shown at 200 %.
-void BM_ChartFullPaintAt200(benchmark::State& state) {
+// The chart benchmark's 500 x 369 chart with three 420-sample curves, shown
+// at 200 % (and, as BM_ChartFullPaintAtZoom/150, at other zooms).
+void ChartFullPaintAt(benchmark::State& state, double scale) {
   QWidget window;
   TGraf chart(&window);
   bench::FillBenchChart(chart);
   window.resize(500, 369);
-  ApplyScale(&window, 2.0);
+  ApplyScale(&window, scale);
   window.show();
   chart.Repaint();
   for (auto _ : state) {
@@ -35,8 +37,16 @@ void BM_ChartFullPaintAt200(benchmark::State& state) {
   }
   state.counters["device_width"] = chart.Image().width();
 }
+void BM_ChartFullPaintAt200(benchmark::State& state) { ChartFullPaintAt(state, 2.0); }
 BENCHMARK(BM_ChartFullPaintAt200)->Unit(benchmark::kMicrosecond);
-const bool kChartGoal = (bench::GoalUnder("BM_ChartFullPaintAt200", 1e-3), true);
+void BM_ChartFullPaintAtZoom(benchmark::State& state) { ChartFullPaintAt(state, state.range(0) / 100.0); }
+BENCHMARK(BM_ChartFullPaintAtZoom)->Arg(125)->Arg(150)->Arg(250)->Arg(300)->Unit(benchmark::kMicrosecond);
+const bool kChartGoal = [] {
+  bench::GoalUnder("BM_ChartFullPaintAt200", 0.25e-3);
+  for (const char* zoom : {"125", "150", "250", "300"})
+    bench::GoalUnder(std::string("BM_ChartFullPaintAtZoom/") + zoom, 1e-3);
+  return true;
+}();
 
 // Every exercise window open; one change of zoom (100 % <-> 200 %), with
 // every window laid out again and every surface repainted.

@@ -253,8 +253,16 @@ void TGraf::DrawAxes(bool ground, const std::vector<AxesLine>& lines) {
     drawLines();
     return;
   }
-  if (axesCopy_.lines != lines || axesCopy_.ground != ground || axesCopy_.logical != QSize(W, H) ||
-      axesCopy_.size != image->size() || axesCopy_.dpr != image->devicePixelRatio()) {
+  // A window that sets a chart's width before each paint has it drawn at
+  // that width and at the snapped one: both are kept.
+  auto same = [&](const AxesCopy& k) {
+    return k.lines == lines && k.ground == ground && k.logical == QSize(W, H) && k.size == image->size() &&
+           k.dpr == image->devicePixelRatio();
+  };
+  if (!same(axesCopies_[0]) && same(axesCopies_[1])) std::swap(axesCopies_[0], axesCopies_[1]);
+  AxesCopy& kept = axesCopies_[0];
+  if (!same(kept)) {
+    std::swap(axesCopies_[0], axesCopies_[1]);
     constexpr QRgb kEmpty = 0xFF0000FFu;
     constexpr TColor kPen = RGB(255, 0, 0), kGap = RGB(0, 255, 0);
     QImage scratch(image->size(), QImage::Format_RGB32);
@@ -272,22 +280,22 @@ void TGraf::DrawAxes(bool ground, const std::vector<AxesLine>& lines) {
       Line(keyed, l.line);
     }
     keyed.Flush();
-    axesCopy_.spans.clear();
+    kept.spans.clear();
     for (int y = 0; y < scratch.height(); ++y) {
       const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
       for (int x = 0; x < scratch.width();) {
         const QRgb v = row[x];
         int end = x + 1;
         while (end < scratch.width() && row[end] == v) ++end;
-        if (v != kEmpty) axesCopy_.spans.push_back({y, x, end - x, (v & 0xFFFFFFu) == kPen});
+        if (v != kEmpty) kept.spans.push_back({y, x, end - x, (v & 0xFFFFFFu) == kPen});
         x = end;
       }
     }
-    axesCopy_.lines = lines;
-    axesCopy_.ground = ground;
-    axesCopy_.logical = QSize(W, H);
-    axesCopy_.size = image->size();
-    axesCopy_.dpr = image->devicePixelRatio();
+    kept.lines = lines;
+    kept.ground = ground;
+    kept.logical = QSize(W, H);
+    kept.size = image->size();
+    kept.dpr = image->devicePixelRatio();
   }
   // What the background box notes (the ground the colours below are shown
   // on), and the calls as drawing them would make them, for a recorder.
@@ -303,7 +311,7 @@ void TGraf::DrawAxes(bool ground, const std::vector<AxesLine>& lines) {
   const QRgb gap = 0xFF000000u | c.Shown(c.Brush.Color, ColourUse::Fill);
   QRgb* bits = reinterpret_cast<QRgb*>(image->bits());
   const qsizetype stride = image->bytesPerLine() / 4;
-  for (const AxesSpan& span : axesCopy_.spans)
+  for (const AxesSpan& span : kept.spans)
     std::fill_n(bits + span.y * stride + span.x, span.length, span.pen ? pen : gap);
   const AxesLine& last = lines.back();
   c.Pen.Width = last.width;

@@ -205,7 +205,7 @@ class TGraf : public Surface {
     std::vector<AxesSpan> spans;
   };
   std::vector<AxesLine> axesLines_;
-  AxesCopy axesCopy_;
+  AxesCopy axesCopies_[2];  // the last used first
   bool inkMapped_ = false;
   std::vector<std::pair<int, int>> inkRows_;
   std::vector<QRect> textBoxes_;
