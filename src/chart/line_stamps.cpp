@@ -55,9 +55,6 @@ LineStamps::Target LineStamps::Prepare(const Canvas& canvas) const {
   return t;
 }
 
-QPoint LineStamps::Phase(const Target& t, QPoint from) {
-  return QPoint(((from.x() % t.q) + t.q) % t.q, ((from.y() % t.q) + t.q) % t.q);
-}
 
 bool LineStamps::Fits(const Target& t, QPoint from, QPoint to) {
   // At a ratio that is no whole number, the corners of a wide or slanting
@@ -156,7 +153,8 @@ const LineStamps::Stamp& LineStamps::Find(const Canvas& canvas, const Target& t,
 void LineStamps::Blit(QRgb* bits, qsizetype stride, const Target& t, QPoint from, const Stamp& stamp,
                       QRgb pen, QRgb background) {
   // Lines that fit lie well inside the image; the bounds are kept anyway.
-  const QPoint origin = (from - Phase(t, from)) * t.p / t.q;
+  const QPoint base = from - Phase(t, from);
+  const QPoint origin = t.q == 1 ? base * t.p : QPoint(base.x() / t.q * t.p, base.y() / t.q * t.p);
   const int w = t.image->width(), h = t.image->height();
   for (const Span& s : stamp.spans) {
     const int y = origin.y() + s.dy;

@@ -56,7 +56,10 @@ class LineStamps {
     QRect inside;  // logical; lines with both ends in it are copied
   };
   // The start's place within a step of q logical pixels.
-  static QPoint Phase(const Target& t, QPoint from);
+  static QPoint Phase(const Target& t, QPoint from) {
+    if (t.q == 1) return {};
+    return QPoint(((from.x() % t.q) + t.q) % t.q, ((from.y() % t.q) + t.q) % t.q);
+  }
   Target Prepare(const Canvas& canvas) const;
   static bool Fits(const Target& t, QPoint from, QPoint to);
   const Stamp& Find(const Canvas& canvas, const Target& t, QPoint phase, int dx, int dy);

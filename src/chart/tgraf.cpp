@@ -104,12 +104,10 @@ void TGraf::TraceCurve(int curve, std::int64_t fullScale) {
 
 void TGraf::NoteInk(int x1, int y1, int x2, int y2) {
   if (inkRows_.empty()) return;
-  // A wide pen's round ends and the device pixels' rounding stay within this.
-  constexpr int kReach = 4;
   const int last = static_cast<int>(inkRows_.size()) - 1;
-  const int left = std::clamp(std::min(x1, x2) - kReach, 0, last);
-  const int right = std::clamp(std::max(x1, x2) + kReach, 0, last);
-  const int top = std::min(y1, y2) - kReach, bottom = std::max(y1, y2) + kReach;
+  const int left = std::clamp(std::min(x1, x2), 0, last);
+  const int right = std::clamp(std::max(x1, x2), 0, last);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   for (int x = left; x <= right; ++x) {
     inkRows_[x].first = std::min(inkRows_[x].first, top);
     inkRows_[x].second = std::max(inkRows_[x].second, bottom);
@@ -121,9 +119,13 @@ bool TGraf::InkCannotReach(const QRect& box) const {
   // Letters drawn before may hold pixels of a curve's colour too.
   for (const QRect& t : textBoxes_)
     if (t.intersects(box)) return false;
+  // A wide pen's round ends and the device pixels' rounding stay within
+  // this of the lines' ends.
+  constexpr int kReach = 4;
+  const QRect near = box.adjusted(-kReach, -kReach, kReach, kReach);
   const int last = static_cast<int>(inkRows_.size()) - 1;
-  for (int x = std::max(0, box.left()); x <= std::min(last, box.right()); ++x)
-    if (inkRows_[x].first <= box.bottom() && inkRows_[x].second >= box.top()) return false;
+  for (int x = std::max(0, near.left()); x <= std::min(last, near.right()); ++x)
+    if (inkRows_[x].first <= near.bottom() && inkRows_[x].second >= near.top()) return false;
   // Ink further left or right than the columns mapped is out of the picture.
   return true;
 }
@@ -166,10 +168,7 @@ void TGraf::Paint() {
   Canvas& c = *GetCanvas();
   c.Brush.Color = FBarvaPozadi;
   c.Pen.Color = clBlack;
-  c.Pen.Width = 2;
-  if (!FNeprekreslovat) c.Rectangle(0, 0, width() - 1, height() - 1);
   c.Pen.Color = clBlack;
-  c.Pen.Width = 3;
   if (FTypOs != 1 && FTypOs != 2) NastavTypOs(1);
   const int layout = graf::EffectiveLayout(FTypOs);
 
@@ -180,17 +179,15 @@ void TGraf::Paint() {
     if (!title.isEmpty() && title.left() <= width() / 2 + 2 && title.right() >= width() / 2 - 2)
       axes.yAxis.from.y = std::max(axes.yAxis.from.y, title.bottom() + 3);
   }
-  for (int k = 0; k < axes.tickCount; ++k) Line(c, axes.ticks[k]);
-  Line(c, axes.yAxis);
-  c.Pen.Width = 1;
-  c.Pen.Style = TPenStyle::psDash;
-  for (int k = 1; k < axes.frameCount; ++k) Line(c, axes.frame[k - 1], axes.frame[k]);
-  c.Pen.Style = TPenStyle::psDot;
-  for (int k = 0; k < axes.gridCount; ++k) Line(c, axes.grid[k]);
-  c.Pen.Width = 2;
-  c.Pen.Style = TPenStyle::psSolid;
-
-  Line(c, graf::XAxis(width(), height()));
+  std::vector<AxesLine>& lines = axesLines_;
+  lines.clear();
+  for (int k = 0; k < axes.tickCount; ++k) lines.push_back({axes.ticks[k], 3, TPenStyle::psSolid});
+  lines.push_back({axes.yAxis, 3, TPenStyle::psSolid});
+  for (int k = 1; k < axes.frameCount; ++k)
+    lines.push_back({{axes.frame[k - 1], axes.frame[k]}, 1, TPenStyle::psDash});
+  for (int k = 0; k < axes.gridCount; ++k) lines.push_back({axes.grid[k], 1, TPenStyle::psDot});
+  lines.push_back({graf::XAxis(width(), height()), 2, TPenStyle::psSolid});
+  DrawAxes(!FNeprekreslovat, lines);
 
   const std::int64_t f = graf::FullScale(Data, ShowLine1, ShowLine2, ShowLine3, FYMaxChange);
   SnapWidth();
@@ -225,6 +222,93 @@ void TGraf::Paint() {
   inkRows_.clear();
   PaintLegend();
   --paintDepth_;
+}
+
+void TGraf::DrawAxes(bool ground, const std::vector<AxesLine>& lines) {
+  Canvas& c = *GetCanvas();
+  const int W = width(), H = height();
+  auto drawLines = [&c, &lines] {
+    for (const AxesLine& l : lines) {
+      c.Pen.Width = l.width;
+      c.Pen.Style = l.style;
+      Line(c, l.line);
+    }
+  };
+  // The background with its outline and the lines are all black on the
+  // background (the gaps of dashes and dots), so their pixels depend only on
+  // the lines and the picture's size: they are drawn once in key colours and
+  // then copied, in the colours shown now.
+  QImage* image = c.Target();
+  bool copy = image && image->format() == QImage::Format_RGB32 && LineStamps::Shared().Enabled() &&
+              c.Brush.Color != clBlack;
+  c.Pen.Width = 2;
+  copy = copy && c.ShownWidth() == 2;
+  for (const AxesLine& l : lines) {
+    c.Pen.Width = l.width;
+    copy = copy && c.ShownWidth() == l.width;
+  }
+  if (!copy) {
+    c.Pen.Width = 2;
+    if (ground) c.Rectangle(0, 0, W - 1, H - 1);
+    drawLines();
+    return;
+  }
+  if (axesCopy_.lines != lines || axesCopy_.ground != ground || axesCopy_.logical != QSize(W, H) ||
+      axesCopy_.size != image->size() || axesCopy_.dpr != image->devicePixelRatio()) {
+    constexpr QRgb kEmpty = 0xFF0000FFu;
+    constexpr TColor kPen = RGB(255, 0, 0), kGap = RGB(0, 255, 0);
+    QImage scratch(image->size(), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(image->devicePixelRatio());
+    scratch.fill(kEmpty);
+    Canvas keyed;
+    keyed.SetTarget(&scratch);
+    keyed.Pen.Color = kPen;
+    keyed.Brush.Color = kGap;
+    keyed.Pen.Width = 2;
+    if (ground) keyed.Rectangle(0, 0, W - 1, H - 1);
+    for (const AxesLine& l : lines) {
+      keyed.Pen.Width = l.width;
+      keyed.Pen.Style = l.style;
+      Line(keyed, l.line);
+    }
+    keyed.Flush();
+    axesCopy_.spans.clear();
+    for (int y = 0; y < scratch.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+      for (int x = 0; x < scratch.width();) {
+        const QRgb v = row[x];
+        int end = x + 1;
+        while (end < scratch.width() && row[end] == v) ++end;
+        if (v != kEmpty) axesCopy_.spans.push_back({y, x, end - x, (v & 0xFFFFFFu) == kPen});
+        x = end;
+      }
+    }
+    axesCopy_.lines = lines;
+    axesCopy_.ground = ground;
+    axesCopy_.logical = QSize(W, H);
+    axesCopy_.size = image->size();
+    axesCopy_.dpr = image->devicePixelRatio();
+  }
+  // What the background box notes (the ground the colours below are shown
+  // on), and the calls as drawing them would make them, for a recorder.
+  c.Pen.Width = 2;
+  if (ground) c.NoteRectangle(0, 0, W - 1, H - 1);
+  if (c.Recorder()) {
+    c.SetTarget(nullptr);
+    drawLines();
+    c.SetTarget(image);
+  }
+  c.Pen.Color = clBlack;
+  const QRgb pen = 0xFF000000u | c.Shown(clBlack, ColourUse::Line);
+  const QRgb gap = 0xFF000000u | c.Shown(c.Brush.Color, ColourUse::Fill);
+  QRgb* bits = reinterpret_cast<QRgb*>(image->bits());
+  const qsizetype stride = image->bytesPerLine() / 4;
+  for (const AxesSpan& span : axesCopy_.spans)
+    std::fill_n(bits + span.y * stride + span.x, span.length, span.pen ? pen : gap);
+  const AxesLine& last = lines.back();
+  c.Pen.Width = last.width;
+  c.Pen.Style = last.style;
+  c.SetPenPos(ToQPoint(last.line.to));
 }
 
 void TGraf::PaintTexts(int layout) {
@@ -336,7 +420,7 @@ QPoint TGraf::YCaptionPlace() {
   return QPoint(45, 22);
 }
 
-int TGraf::InkUnder(const QRect& box, int enough) {
+int TGraf::InkUnder(const QRect& box, int enough, RowInk& rows) {
   if (!rect().contains(box)) return box.width() * box.height() + 1;
   // The image being drawn: the shown one, or a picture being rendered. The
   // paint flushed it before the texts; texts since then are already in it.
@@ -348,10 +432,22 @@ int TGraf::InkUnder(const QRect& box, int enough) {
                              QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1))
                            .intersected(image.rect());
   const QRgb background = c.Shown(FBarvaPozadi, ColourUse::Fill) & 0xFFFFFFu;
+  // Places tried one after another overlap: each row of a column range is
+  // counted once.
+  auto range = std::find_if(rows.begin(), rows.end(), [&device](const RowInkRange& r) {
+    return r.left == device.left() && r.right == device.right();
+  });
+  if (range == rows.end())
+    range = rows.insert(rows.end(), {device.left(), device.right(), std::vector<int>(image.height(), -1)});
   int ink = 0;
   for (int y = device.top(); y <= device.bottom(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = device.left(); x <= device.right(); ++x) ink += (row[x] & 0xFFFFFFu) != background;
+    int& counted = range->counts[y];
+    if (counted < 0) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      counted = 0;
+      for (int x = device.left(); x <= device.right(); ++x) counted += (row[x] & 0xFFFFFFu) != background;
+    }
+    ink += counted;
     if (ink >= enough) return ink;
   }
   return ink;
@@ -373,9 +469,10 @@ QSize TGraf::Measure(const QString& text) {
 QPoint TGraf::LeastInkPlace(const std::vector<QPoint>& places, QSize box) {
   QPoint best = places.front();
   int least = -1;
+  RowInk rows;
   for (const QPoint& p : places) {
     // Counting stops once a place is no better than the best so far.
-    const int ink = InkUnder(QRect(p, box), least < 0 ? INT_MAX : least);
+    const int ink = InkUnder(QRect(p, box), least < 0 ? INT_MAX : least, rows);
     if (least < 0 || ink < least) {
       least = ink;
       best = p;

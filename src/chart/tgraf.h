@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas.h"
 #include "chart_reading.h"
 #include "chart_units.h"
 #include "colors.h"
@@ -135,6 +136,15 @@ class TGraf : public Surface {
   // The captions, the tick labels (with data only) and the title.
   void PaintTexts(int layout);
   void PaintTickLabels(int layout, bool dataShown);
+  // The axes, ticks, frame and grid, black on the background.
+  struct AxesLine {
+    graf::Line line;
+    int width = 1;
+    TPenStyle style = TPenStyle::psSolid;
+    bool operator==(const AxesLine&) const = default;
+  };
+  // With `ground`, the background box with its outline first.
+  void DrawAxes(bool ground, const std::vector<AxesLine>& lines);
   // Whether a curve's or stem's pixel lies inside the box.
   bool DataInkUnder(const QRect& box);
   // Notes the rows a curve's or stem's ink can reach in each column, so
@@ -155,8 +165,14 @@ class TGraf : public Surface {
   // The size of a text's box in the canvas font now.
   QSize Measure(const QString& text);
   // How many pixels inside the box show something other than the background
-  // (counted up to at least `enough`).
-  int InkUnder(const QRect& box, int enough);
+  // (counted up to at least `enough`); `rows` keeps the rows counted for
+  // the places of one search, which draws nothing meanwhile.
+  struct RowInkRange {
+    int left = -1, right = -1;
+    std::vector<int> counts;  // per device row, -1 until counted
+  };
+  using RowInk = std::vector<RowInkRange>;
+  int InkUnder(const QRect& box, int enough, RowInk& rows);
   // The first of the places where a box would hide no ink, else the one
   // where it would hide the least.
   QPoint LeastInkPlace(const std::vector<QPoint>& places, QSize box);
@@ -175,6 +191,21 @@ class TGraf : public Surface {
   bool labelsDrawn_ = false;
   // During a full paint's texts: the rows of data ink per column (first >
   // second: none) and the boxes of the texts drawn so far.
+  // The pixels of the last axes drawn: spans of pen or gap colour.
+  struct AxesSpan {
+    int y, x, length;
+    bool pen;
+  };
+  struct AxesCopy {
+    std::vector<AxesLine> lines;
+    bool ground = false;
+    QSize logical;
+    QSize size;
+    qreal dpr = 0;
+    std::vector<AxesSpan> spans;
+  };
+  std::vector<AxesLine> axesLines_;
+  AxesCopy axesCopy_;
   bool inkMapped_ = false;
   std::vector<std::pair<int, int>> inkRows_;
   std::vector<QRect> textBoxes_;

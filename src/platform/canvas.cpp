@@ -286,12 +286,17 @@ void Canvas::Polyline(const QPoint* points, int count) {
   p.drawLines(lines.constData(), lines.size());
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+QRect Canvas::NoteRectangle(int x1, int y1, int x2, int y2) {
   Record(CanvasCall::Op::Rectangle, {x1, y1}, {x2, y2});
   const QRect r = Normalised(x1, y1, x2, y2);
   if (textLog_) textLog_->Cover(r);
+  if (image_ && !r.isEmpty()) NoteGround(r);
+  return r;
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const QRect r = NoteRectangle(x1, y1, x2, y2);
   if (!image_ || r.isEmpty()) return;
-  NoteGround(r);
   if (fillPending_) FillNow(&r);
   QPainter& p = Painter();
   p.fillRect(r, ToQColor(Shown(Brush.Color, ColourUse::Fill)));

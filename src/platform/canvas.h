@@ -148,6 +148,9 @@ class Canvas {
   // Corners in any order; the right column and the bottom row are left out.
   // Filled with the brush, outlined with the pen.
   void Rectangle(int x1, int y1, int x2, int y2);
+  // What Rectangle does besides drawing (for a caller that puts its pixels
+  // there itself): the record, the texts it covers, the ground it lays.
+  QRect NoteRectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
   // Fills with the brush, no outline; right column and bottom row left out.
   void FillRect(const QRect& r);

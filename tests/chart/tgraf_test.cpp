@@ -713,6 +713,34 @@ TEST(ChartDrawing, StampedLinesGiveThePixelsOfTheCanvas) {
       "stems in the second layout");
 }
 
+// The axes, frame and grid kept from one paint are drawn in the colours of
+// the next: a chart painted on one background and then on another shows
+// what a chart painted on the second alone shows.
+TEST(ChartDrawing, KeptAxesTakeTheColoursOfEachPaint) {
+  for (double scale : {1.0, 1.5, 2.0}) {
+    QImage pictures[2];
+    for (int k = 0; k < 2; ++k) {
+      LineStamps::Shared().SetEnabled(k == 0);
+      QWidget parent;
+      parent.resize(600, 450);
+      auto* g = new TGraf(&parent);
+      g->setGeometry(5, 5, 500, 369);
+      g->NastavTypOs(2);
+      for (int i = 0; i <= 420; ++i) g->Data[i] = (i % 50) - 25;
+      g->ShowLine1 = true;
+      ApplyScale(&parent, scale);
+      parent.show();
+      g->NastavBarvuPozadi(k == 0 ? cl3DLight : clWhite);
+      g->Repaint();
+      g->NastavBarvuPozadi(clWhite);
+      g->Repaint();
+      pictures[k] = g->Image().copy();
+    }
+    LineStamps::Shared().SetEnabled(true);
+    EXPECT_TRUE(pictures[0] == pictures[1]) << scale;
+  }
+}
+
 TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
   for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
     QImage a(QSize(300, 300) * dpr, QImage::Format_RGB32);
