@@ -407,10 +407,6 @@
         <translation>Window area</translation>
     </message>
     <message>
-        <source>Jednotka: %1</source>
-        <translation>Unit: %1</translation>
-    </message>
-    <message>
         <source>Šipky mění hodnotu o malý krok, Page Up a Page Down o velký krok, Home a End ji nastaví na kraj rozsahu.</source>
         <translation>The arrow keys change the value by a small step, Page Up and Page Down by a large step, Home and End set it to the end of the range.</translation>
     </message>
@@ -425,6 +421,10 @@
     <message>
         <source>Vybere tento obrázek jako Enter nebo mezerník.</source>
         <translation>Chooses this picture as Enter or Space does.</translation>
+    </message>
+    <message>
+        <source>Jednotka: %1.</source>
+        <translation>Unit: %1.</translation>
     </message>
 </context>
 <context>
@@ -774,6 +774,10 @@
     <message>
         <source>Tvz=</source>
         <translation>Ts=</translation>
+    </message>
+    <message>
+        <source>Vzorkovací perioda Tvz</source>
+        <translation>Sampling period Ts</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,12 @@ TForm13::TForm13(QWidget* parent)
   ScrollBar1->ValueAt = [](int p) { return double(SamplingPeriodFromPosition(p)); };
   ScrollBar1->Unit = [] { return QStringLiteral("s"); };
   ScrollBar1->OnScroll = [this](TScrollCode code, int pos) { ScrollBar1Scroll(code, pos); };
+  RetranslateUi();
+}
+
+void TForm13::RetranslateUi() {
+  SamplingWindow::RetranslateUi();
+  ScrollBar1->setAccessibleName(tr("Vzorkovací perioda Tvz"));
 }
 
 namespace {

@@ -33,6 +33,8 @@ class TForm13 : public SamplingWindow {
 
   void ShowSampling();
   void ShowOverview();
+  // The bar is captioned only "Tvz=": a reader gets what it sets.
+  void RetranslateUi() override;
   // Samples the chosen signal into Graf5 and repaints it.
   void SampleSignal();
 

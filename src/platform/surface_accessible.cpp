@@ -33,19 +33,23 @@ namespace {
 
 QString TrText(const char* text) { return QCoreApplication::translate("orvel::Reach", text); }
 
-// The value text of a bar split into its number and what follows it (a unit).
+// The value text of a bar split into its number, as painted, and what follows
+// it (a unit). A symbol painted before it ("n= 2", "c 0 =1") is not the value.
 struct ShownValue {
   bool number = false;
   double value = 0.0;
+  QString digits;
   QString unit;
 };
 ShownValue ParseShown(const QString& text) {
   static const QRegularExpression kNumber(
       QStringLiteral("^\\s*([-+−]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][-+]?\\d+)?)\\s*(.*)$"));
-  const auto m = kNumber.match(text);
+  const qsizetype equals = text.lastIndexOf(QLatin1Char('='));
+  const auto m = kNumber.match(equals >= 0 ? text.mid(equals + 1) : text);
   ShownValue v;
   if (!m.hasMatch()) return v;
-  QString digits = m.captured(1);
+  v.digits = m.captured(1);
+  QString digits = v.digits;
   digits.replace(QChar(0x2212), QLatin1Char('-'));
   bool ok = false;
   v.value = digits.toDouble(&ok);
@@ -497,7 +501,10 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
+      // The number as painted; its unit is in the description.
       const QString shown = ValueBeside(Bar());
+      const ShownValue parsed = ParseShown(shown);
+      if (parsed.number) return parsed.digits;
       if (!shown.isEmpty()) return shown;
       // A window that paints no value beside the bar: its map says it.
       const double v = Mapped();
@@ -509,7 +516,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
       QStringList parts;
       if (!Bar()->accessibleDescription().isEmpty()) parts << Bar()->accessibleDescription();
       const QString unit = Unit();
-      if (!unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1").arg(unit);
+      if (!unit.isEmpty()) parts << QCoreApplication::translate("orvel::Reach", "Jednotka: %1.").arg(unit);
       const QVariant low = minimumValue(), high = maximumValue();
       if (Bar()->ValueAt && low.toDouble() < high.toDouble())
         parts << QCoreApplication::translate("orvel::Reach", "Rozsah %1 až %2.")

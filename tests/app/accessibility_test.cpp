@@ -191,6 +191,15 @@ void CheckBar(ScrollBar* bar, QAccessibleInterface* iface, const std::string& wh
   if (!shown.isEmpty() && painted.ok &&
       std::abs(painted.value - mapped) > painted.halfDigit + 1e-9 * std::abs(mapped))
     report.failures.push_back(what + ": shows " + Str(shown) + ", its map says " + std::to_string(mapped));
+  // The value read is the number as painted: no symbol before it ("n= 2"), no
+  // unit after it ("0.5[s]"); the unit is in the description.
+  if (!shown.isEmpty() && painted.ok) {
+    bool number = false;
+    const double read = iface->text(QAccessible::Value).toDouble(&number);
+    if (!number || std::abs(read - painted.value) > painted.halfDigit)
+      report.failures.push_back(what + ": shows " + Str(shown) + ", a reader gets the value " +
+                                Str(iface->text(QAccessible::Value)));
+  }
   const QString caption = CaptionBeside(bar);
   static const QRegularExpression kBracket(QStringLiteral("\\[([^\\]]*)\\]"));
   const auto unit = kBracket.match(caption);
@@ -236,7 +245,7 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
     if (auto* chart = qobject_cast<TGraf*>(w)) {
       if (iface->role() != QAccessible::Chart) report.failures.push_back(what + " is not of role Chart");
       const QString description = iface->text(QAccessible::Description);
-      // ORVEL_PRINT_DESCRIPTIONS=1 shows what a reader hears of every chart.
+      // ORVEL_PRINT_DESCRIPTIONS=1 shows what a reader hears of every chart, bar and page.
       if (qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
         std::printf("%s | %s\n", Str(iface->text(QAccessible::Name)).c_str(), Str(description).c_str());
       if (description.trimmed().isEmpty()) report.failures.push_back(what + " has no description");
@@ -285,7 +294,12 @@ void CheckState(QWidget* window, const std::string& state, StateReport& report) 
         report.failures.push_back(what + " is a picture without a description");
       if (iface->text(QAccessible::Name).trimmed().isEmpty()) report.failures.push_back(what + " is a picture without a name");
     }
-    if (auto* bar = qobject_cast<ScrollBar*>(w); bar && bar->isEnabled()) CheckBar(bar, iface, what, report);
+    if (auto* bar = qobject_cast<ScrollBar*>(w); bar && bar->isEnabled()) {
+      if (qEnvironmentVariableIsSet("ORVEL_PRINT_DESCRIPTIONS"))
+        std::printf("%s = %s | %s\n", Str(iface->text(QAccessible::Name)).c_str(), Str(iface->text(QAccessible::Value)).c_str(),
+                    Str(iface->text(QAccessible::Description)).c_str());
+      CheckBar(bar, iface, what, report);
+    }
     if (auto* bar = qobject_cast<QAbstractSlider*>(w); bar && iface->valueInterface() &&
                                                       iface->text(QAccessible::Value).trimmed().isEmpty())
       report.failures.push_back(what + " has no value");
