@@ -50,18 +50,15 @@ LineStamps::Target LineStamps::Prepare(const Canvas& canvas) const {
   const int margin = canvas.Pen.Width + 2;
   t.inside = QRect(margin, margin, t.image->width() * t.q / t.p - 2 * margin,
                    t.image->height() * t.q / t.p - 2 * margin);
-  t.width = canvas.Pen.Width;
   t.valid = true;
   return t;
 }
 
 
 bool LineStamps::Fits(const Target& t, QPoint from, QPoint to) {
-  // At a ratio that is no whole number, the corners of a wide or slanting
-  // line lie on inexact device coordinates whose rounding differs from place
-  // to place; thin lines along the axes (frame and grid) have exact ones.
-  if (t.valid && t.q > 1 && (t.width != 1 || (from.x() != to.x() && from.y() != to.y())))
-    return false;
+  // At a ratio that is no whole number the corners of a wide or slanting
+  // line lie on inexact device coordinates whose rounding differs a little
+  // from place to place: a copy is the same line within a device pixel.
   return t.valid && t.inside.contains(from) && t.inside.contains(to) &&
          std::abs(to.x() - from.x()) <= kMaxExtent && std::abs(to.y() - from.y()) <= kMaxExtent;
 }

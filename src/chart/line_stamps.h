@@ -1,9 +1,12 @@
 #pragma once
-// Lines with exactly the pixels of Canvas::MoveTo/LineTo, drawn fast. The
-// pixels of an aliased line depend only on its direction and length, its pen
-// and the device-pixel ratio, never on where it starts: at a ratio p / q a
-// start q logical pixels further lies exactly p device pixels further, so
-// only where the start lies within such a step matters. Each line is drawn
+// Lines with the pixels of Canvas::MoveTo/LineTo, drawn fast. The pixels of
+// an aliased line depend only on its direction and length, its pen and the
+// device-pixel ratio, never on where it starts: at a ratio p / q a start q
+// logical pixels further lies p device pixels further, so only where the
+// start lies within such a step matters. At a whole ratio the copies are
+// Qt's pixels exactly; at one that is no whole number a wide or slanting
+// line's corners round a little differently from place to place, so a copy
+// may differ from Qt's line by a pixel at its edge. Each line is drawn
 // once so through the canvas itself into a scratch image, kept as spans, and
 // copied wherever it is needed. The canvas still records every call.
 #include <QImage>
@@ -52,7 +55,6 @@ class LineStamps {
     // The device-pixel ratio p / q in lowest terms.
     int p = 0;
     int q = 0;
-    int width = 0;
     QRect inside;  // logical; lines with both ends in it are copied
   };
   // The start's place within a step of q logical pixels.

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
+#include <string>
 #include <limits>
 #include <map>
 #include <memory>
@@ -663,10 +665,41 @@ TEST(ChartDrawing, BatchedTraceGivesThePixelsOfSingleSegments) {
 
 namespace {
 
+// Pixels of `a` that differ from `b` and have no pixel of their colour in `b`
+// within one device pixel (the eight around and the pixel itself).
+int FarPixels(const QImage& a, const QImage& b) {
+  int far = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb v = a.pixel(x, y);
+      if (b.pixel(x, y) == v) continue;
+      bool near = false;
+      for (int yy = std::max(0, y - 1); yy <= std::min(b.height() - 1, y + 1) && !near; ++yy)
+        for (int xx = std::max(0, x - 1); xx <= std::min(b.width() - 1, x + 1) && !near; ++xx)
+          near = b.pixel(xx, yy) == v;
+      far += !near;
+    }
+  }
+  return far;
+}
+
+// At a whole zoom stamped lines are Qt's pixels; at a zoom that is no whole
+// number every pixel of either picture is within a pixel of one of its
+// colour in the other.
+void ExpectSameOrNear(const QImage& stamped, const QImage& direct, double scale, const std::string& what) {
+  ASSERT_EQ(stamped.size(), direct.size()) << what;
+  if (scale == std::floor(scale)) {
+    EXPECT_TRUE(stamped == direct) << what << " at " << scale;
+    return;
+  }
+  EXPECT_EQ(FarPixels(stamped, direct), 0) << what << " at " << scale;
+  EXPECT_EQ(FarPixels(direct, stamped), 0) << what << " at " << scale;
+}
+
 // Paints a configured chart once with stamped lines and once straight through
 // the canvas, and compares the pictures, at every zoom the view offers.
 void ExpectSamePicture(const std::function<void(TGraf&)>& setUp, const char* what) {
-  for (double scale : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+  for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
     QImage pictures[2];
     for (int k = 0; k < 2; ++k) {
       LineStamps::Shared().SetEnabled(k == 0);
@@ -683,7 +716,7 @@ void ExpectSamePicture(const std::function<void(TGraf&)>& setUp, const char* wha
     }
     LineStamps::Shared().SetEnabled(true);
     EXPECT_EQ(pictures[0].devicePixelRatio(), scale) << what;
-    EXPECT_TRUE(pictures[0] == pictures[1]) << what << " at " << scale;
+    ExpectSameOrNear(pictures[0], pictures[1], scale, what);
   }
 }
 
@@ -742,7 +775,7 @@ TEST(ChartDrawing, KeptAxesTakeTheColoursOfEachPaint) {
 }
 
 TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
-  for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+  for (qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
     QImage a(QSize(300, 300) * dpr, QImage::Format_RGB32);
     a.setDevicePixelRatio(dpr);
     a.fill(Qt::white);
@@ -778,7 +811,50 @@ TEST(ChartDrawing, StampedLinesMatchEveryPenStyleAndWidth) {
       }
       c.Flush();
     }
-    EXPECT_TRUE(a == b) << dpr;
+    ExpectSameOrNear(a, b, dpr, "lines");
+  }
+}
+
+// A curve's wide lines at a zoom that is no whole number: each line drawn
+// alone covers what Qt's covers, within a pixel, as wide as Qt's across it.
+TEST(ChartDrawing, StampedCurveLinesAtFractionalZoomCoverQtsLine) {
+  const QPoint steps[] = {{1, 0},  {1, 1},   {1, -1},  {1, 7},    {1, -40}, {1, 200},
+                          {0, 13}, {5, -3},  {-1, 12}, {30, 29},  {2, -1},  {-17, -90}};
+  for (qreal dpr : {1.25, 1.5, 1.75, 2.5}) {
+    for (const QPoint d : steps) {
+      QImage img[2];
+      for (int pass = 0; pass < 2; ++pass) {
+        img[pass] = QImage(QSize(400, 400) * dpr, QImage::Format_RGB32);
+        img[pass].setDevicePixelRatio(dpr);
+        img[pass].fill(Qt::white);
+        Canvas c;
+        c.SetTarget(&img[pass]);
+        c.Pen = TPen{clRed, 2, TPenStyle::psSolid};
+        // Starts at every place within a step of the zoom's ratio.
+        for (int k = 0; k < 4; ++k) {
+          const QPoint from(100 + 37 * k + k % 2, 150 + 9 * k + (k / 2));
+          if (pass == 0) LineStamps::Shared().Line(c, from, from + d);
+          else {
+            c.MoveTo(from.x(), from.y());
+            c.LineTo(from.x() + d.x(), from.y() + d.y());
+          }
+        }
+        c.Flush();
+      }
+      const std::string what = "step " + std::to_string(d.x()) + "," + std::to_string(d.y()) + " at " +
+                               std::to_string(dpr);
+      EXPECT_EQ(FarPixels(img[0], img[1]), 0) << what;
+      EXPECT_EQ(FarPixels(img[1], img[0]), 0) << what;
+      // As wide: a line a pixel thinner or thicker would differ by a pixel
+      // per device pixel of each of the four lines' lengths.
+      int pen[2] = {0, 0};
+      for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < img[pass].height(); ++y)
+          for (int x = 0; x < img[pass].width(); ++x) pen[pass] += (img[pass].pixel(x, y) & 0xFFFFFF) == clRed;
+      const int length = static_cast<int>(std::ceil(std::hypot(d.x(), d.y()) * dpr)) + 4;
+      EXPECT_GT(pen[1], 0) << what;
+      EXPECT_LE(std::abs(pen[0] - pen[1]), length) << what;
+    }
   }
 }
 
