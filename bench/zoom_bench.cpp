@@ -43,8 +43,10 @@ void BM_ChartFullPaintAtZoom(benchmark::State& state) { ChartFullPaintAt(state, 
 BENCHMARK(BM_ChartFullPaintAtZoom)->Arg(125)->Arg(150)->Arg(250)->Arg(300)->Unit(benchmark::kMicrosecond);
 const bool kChartGoal = [] {
   bench::GoalUnder("BM_ChartFullPaintAt200", 0.25e-3);
+  // Curves are copied at every zoom, whole or not: no zoom costs much more
+  // than 200 %.
   for (const char* zoom : {"125", "150", "250", "300"})
-    bench::GoalUnder(std::string("BM_ChartFullPaintAtZoom/") + zoom, 1e-3);
+    bench::GoalUnder(std::string("BM_ChartFullPaintAtZoom/") + zoom, 0.5e-3);
   return true;
 }();
 
