@@ -39,6 +39,42 @@ class ReachTest : public AppTest {
     QCoreApplication::processEvents();
   }
   static QAccessibleInterface* Reader(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+  // What a reader gets of a bar: the range and step of the values shown, the
+  // unit ("" for a pure number) and the range in its description; a value the
+  // reader sets moves the bar to `position` and is read back as the bare number.
+  struct BarReading {
+    double low, high, step;
+    const char* unit;
+    double wanted;
+    int position;
+  };
+  static void ExpectBarReads(ScrollBar* bar, const BarReading& r, const std::string& what) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QAccessibleInterface* reader = Reader(bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr) << what;
+    const double slack = 1e-6 * std::max(1.0, std::abs(r.high));
+    EXPECT_NEAR(value->minimumValue().toDouble(), r.low, slack) << what;
+    EXPECT_NEAR(value->maximumValue().toDouble(), r.high, slack) << what;
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), r.step, slack) << what;
+    const QString description = reader->text(QAccessible::Description);
+    if (*r.unit)
+      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1.").arg(QString::fromUtf8(r.unit))))
+          << what << ": " << description.toStdString();
+    else
+      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << what << ": " << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Rozsah %1 až %2.").arg(r.low).arg(r.high)))
+        << what << ": " << description.toStdString();
+    value->setCurrentValue(r.wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(bar->Position(), r.position) << what;
+    EXPECT_NEAR(value->currentValue().toDouble(), r.wanted, slack) << what;
+    bool number = false;
+    const double read = reader->text(QAccessible::Value).toDouble(&number);
+    EXPECT_TRUE(number) << what << ": " << reader->text(QAccessible::Value).toStdString();
+    EXPECT_NEAR(read, r.wanted, slack) << what;
+  }
 };
 
 TEST_F(ReachTest, FourierPicturesTakeTheFocusMoveByArrowsAndChooseWithEnter) {
@@ -239,22 +275,9 @@ TEST_F(ReachTest, ABarsRangeAndUnitAreThoseOfTheValueShown) {
     w->SetUpForMode(c.mode);
     OpenActive(w);
     ScrollBar* const bars[4] = {w->ScrollBar1, w->ScrollBar2, w->ScrollBar3, w->ScrollBar4};
-    ScrollBar* bar = bars[c.bar - 1];
-    QAccessibleInterface* reader = Reader(bar);
-    QAccessibleValueInterface* value = reader->valueInterface();
-    ASSERT_NE(value, nullptr);
-    const std::string where = "mode " + std::to_string(c.mode) + " bar " + std::to_string(c.bar);
-    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-6) << where;
-    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-5) << where;
-    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-6) << where;
-    EXPECT_TRUE(reader->text(QAccessible::Description).contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
-        << where << ": " << reader->text(QAccessible::Description).toStdString();
     // A reader sets a value in those units; the window shows it as after a drag.
-    const double wanted = c.low + 2 * c.step;
-    value->setCurrentValue(wanted);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    EXPECT_NEAR(reader->text(QAccessible::Value).toDouble(), wanted, 1e-6) << where;
-    EXPECT_EQ(bar->Position(), 2) << where;
+    ExpectBarReads(bars[c.bar - 1], {c.low, c.high, c.step, c.unit, c.low + 2 * c.step, 2},
+                   "mode " + std::to_string(c.mode) + " bar " + std::to_string(c.bar));
     w->close();
   }
 }
@@ -333,31 +356,8 @@ TEST_F(ReachTest, ContinuousSignalAndStabilityBarsReadTheirShownValues) {
   for (const Case& c : cases) {
     ScrollBar* bar = c.open();
     ASSERT_TRUE(bar->isVisible()) << c.what;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QAccessibleInterface* reader = Reader(bar);
-    QAccessibleValueInterface* value = reader->valueInterface();
-    ASSERT_NE(value, nullptr) << c.what;
-    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, 1e-9) << c.what;
-    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, 1e-9) << c.what;
-    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, 1e-9) << c.what;
-    const QString description = reader->text(QAccessible::Description);
-    if (*c.unit)
-      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
-          << c.what << ": " << description.toStdString();
-    else
-      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("Rozsah %1 až %2.").arg(c.low).arg(c.high)))
-        << c.what << ": " << description.toStdString();
-
-    value->setCurrentValue(c.wanted);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    EXPECT_EQ(bar->Position(), c.position) << c.what;
-    EXPECT_NEAR(c.set(), c.wanted, 1e-9) << c.what;
-    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, 1e-9) << c.what;
-    // What is painted beside the bar ("k=3", "c0=7" or a bare number) reads the same.
-    const QString shown = reader->text(QAccessible::Value);
-    EXPECT_NEAR(shown.mid(shown.lastIndexOf(QLatin1Char('=')) + 1).toDouble(), c.wanted, 1e-9)
-        << c.what << ": " << shown.toStdString();
+    ExpectBarReads(bar, {c.low, c.high, c.step, c.unit, c.wanted, c.position}, c.what);
+    EXPECT_NEAR(c.set(), c.wanted, 1e-9) << c.what;  // what the window now works with
     bar->window()->close();
   }
 }
@@ -382,13 +382,6 @@ TEST_F(ReachTest, TrigonometricFormBarsAreReadByTheirWholePrompts) {
   EXPECT_EQ(Reader(w->ScrollBar5)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu úhlového kmitočtu ω:"));
   EXPECT_EQ(Reader(w->ScrollBar6)->text(QAccessible::Name), QStringLiteral("Zadej hodnotu počáteční fáze φ:"));
   w->close();
-}
-
-// The number of a value as the window paints it ("100 [ks]", "2.5[s]", "n= 2").
-double LeadingNumber(const QString& text) {
-  static const QRegularExpression kNumber(QStringLiteral("^\\s*(?:[^\\s=\\d]+=\\s*)?(-?\\d+(?:\\.\\d+)?)"));
-  const auto m = kNumber.match(text);
-  return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
 }
 
 // The bars of the discrete windows: the range, the step and the unit a reader
@@ -476,27 +469,7 @@ TEST_F(ReachTest, DiscreteBarsGiveTheRangeStepAndUnitOfTheValueShown) {
   for (const Case& c : cases) {
     ScrollBar* bar = c.open();
     ASSERT_TRUE(bar->isVisible()) << c.what;
-    QAccessibleInterface* reader = Reader(bar);
-    QAccessibleValueInterface* value = reader->valueInterface();
-    ASSERT_NE(value, nullptr) << c.what;
-    const double slack = 1e-6 * std::max(1.0, std::abs(c.high));
-    EXPECT_NEAR(value->minimumValue().toDouble(), c.low, slack) << c.what;
-    EXPECT_NEAR(value->maximumValue().toDouble(), c.high, slack) << c.what;
-    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.step, slack) << c.what;
-    const QString description = reader->text(QAccessible::Description);
-    if (*c.unit)
-      EXPECT_TRUE(description.contains(QStringLiteral("Jednotka: %1").arg(QString::fromUtf8(c.unit))))
-          << c.what << ": " << description.toStdString();
-    else
-      EXPECT_FALSE(description.contains(QStringLiteral("Jednotka"))) << c.what << ": " << description.toStdString();
-    value->setCurrentValue(c.wanted);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    EXPECT_EQ(bar->Position(), c.position) << c.what;
-    EXPECT_NEAR(value->currentValue().toDouble(), c.wanted, slack) << c.what;
-    // What the window paints beside the bar, or where it paints nothing
-    // there, what the reader says.
-    EXPECT_NEAR(LeadingNumber(reader->text(QAccessible::Value)), c.wanted, slack)
-        << c.what << ": " << reader->text(QAccessible::Value).toStdString();
+    ExpectBarReads(bar, {c.low, c.high, c.step, c.unit, c.wanted, c.position}, c.what);
     bar->window()->close();
   }
 }

@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <limits>
 #include <map>
@@ -696,25 +698,35 @@ void ExpectSameOrNear(const QImage& stamped, const QImage& direct, double scale,
   EXPECT_EQ(FarPixels(direct, stamped), 0) << what << " at " << scale;
 }
 
+// A chart at `scale`, painted by `paint` once with stamped lines (picture 0)
+// and once straight through the canvas (picture 1).
+std::array<QImage, 2> PaintedBothWays(double scale, const std::function<void(TGraf&)>& setUp,
+                                      const std::function<void(TGraf&, bool stamped)>& paint) {
+  std::array<QImage, 2> pictures;
+  for (int k = 0; k < 2; ++k) {
+    LineStamps::Shared().SetEnabled(k == 0);
+    QWidget parent;
+    parent.resize(600, 450);
+    auto* g = new TGraf(&parent);
+    g->setGeometry(5, 5, 500, 369);
+    setUp(*g);
+    ApplyScale(&parent, scale);
+    parent.show();
+    paint(*g, k == 0);
+    pictures[k] = g->Image().copy();
+  }
+  LineStamps::Shared().SetEnabled(true);
+  return pictures;
+}
+
 // Paints a configured chart once with stamped lines and once straight through
 // the canvas, and compares the pictures, at every zoom the view offers.
 void ExpectSamePicture(const std::function<void(TGraf&)>& setUp, const char* what) {
   for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
-    QImage pictures[2];
-    for (int k = 0; k < 2; ++k) {
-      LineStamps::Shared().SetEnabled(k == 0);
-      QWidget parent;
-      parent.resize(600, 450);
-      auto* g = new TGraf(&parent);
-      g->setGeometry(5, 5, 500, 369);
-      setUp(*g);
-      ApplyScale(&parent, scale);
-      parent.show();
-      g->Repaint();
-      g->Repaint();
-      pictures[k] = g->Image().copy();
-    }
-    LineStamps::Shared().SetEnabled(true);
+    const auto pictures = PaintedBothWays(scale, setUp, [](TGraf& g, bool) {
+      g.Repaint();
+      g.Repaint();
+    });
     EXPECT_EQ(pictures[0].devicePixelRatio(), scale) << what;
     ExpectSameOrNear(pictures[0], pictures[1], scale, what);
   }
@@ -751,25 +763,19 @@ TEST(ChartDrawing, StampedLinesGiveThePixelsOfTheCanvas) {
 // what a chart painted on the second alone shows.
 TEST(ChartDrawing, KeptAxesTakeTheColoursOfEachPaint) {
   for (double scale : {1.0, 1.5, 2.0}) {
-    QImage pictures[2];
-    for (int k = 0; k < 2; ++k) {
-      LineStamps::Shared().SetEnabled(k == 0);
-      QWidget parent;
-      parent.resize(600, 450);
-      auto* g = new TGraf(&parent);
-      g->setGeometry(5, 5, 500, 369);
-      g->NastavTypOs(2);
-      for (int i = 0; i <= 420; ++i) g->Data[i] = (i % 50) - 25;
-      g->ShowLine1 = true;
-      ApplyScale(&parent, scale);
-      parent.show();
-      g->NastavBarvuPozadi(k == 0 ? cl3DLight : clWhite);
-      g->Repaint();
-      g->NastavBarvuPozadi(clWhite);
-      g->Repaint();
-      pictures[k] = g->Image().copy();
-    }
-    LineStamps::Shared().SetEnabled(true);
+    const auto pictures = PaintedBothWays(
+        scale,
+        [](TGraf& g) {
+          g.NastavTypOs(2);
+          for (int i = 0; i <= 420; ++i) g.Data[i] = (i % 50) - 25;
+          g.ShowLine1 = true;
+        },
+        [](TGraf& g, bool stamped) {
+          g.NastavBarvuPozadi(stamped ? cl3DLight : clWhite);
+          g.Repaint();
+          g.NastavBarvuPozadi(clWhite);
+          g.Repaint();
+        });
     EXPECT_TRUE(pictures[0] == pictures[1]) << scale;
   }
 }
